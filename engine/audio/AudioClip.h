@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A sound made in memory: interleaved signed 16-bit stereo samples at 44,100 Hz, the
+// format the mixer is opened with, so a clip plays without conversion.
+struct AudioClip {
+    static constexpr int kSampleRate = 44100;
+    static constexpr int kChannels = 2;
+
+    std::string name;
+    std::vector<std::int16_t> samples;  // frames * kChannels
+
+    std::size_t Frames() const { return samples.size() / kChannels; }
+    float LengthSeconds() const { return static_cast<float>(Frames()) / kSampleRate; }
+};
+
+} // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/audio/ClipLibrary.h"
+
+namespace engine {
+
+std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& ClipLibrary::Entries() {
+    static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> entries;
+    return entries;
+}
+
+void ClipLibrary::Add(AudioClip clip) {
+    std::string name = clip.name;
+    Entries()[name] = std::make_shared<const AudioClip>(std::move(clip));
+}
+
+std::shared_ptr<const AudioClip> ClipLibrary::Find(const std::string& name) {
+    auto it = Entries().find(name);
+    return it == Entries().end() ? nullptr : it->second;
+}
+
+std::size_t ClipLibrary::Count() { return Entries().size(); }
+void ClipLibrary::Clear() { Entries().clear(); }
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The debug log: every line goes to stderr (unless muted) and is kept, so tests can read
+// what the game said. Lines are kept up to a bound; older ones are dropped.
+class Log {
+public:
+    enum class Level { Info, Warning, Error };
+    struct Line {
+        Level level;
+        std::string text;
+    };
+
+    static void Info(std::string_view text) { Write(Level::Info, text); }
+    static void Warning(std::string_view text) { Write(Level::Warning, text); }
+    static void Error(std::string_view text) { Write(Level::Error, text); }
+    static void Write(Level level, std::string_view text);
+
+    static const std::vector<Line>& Lines();
+    // True when some kept line of that level contains the text.
+    static bool Contains(std::string_view text, Level level);
+    static bool Contains(std::string_view text);
+    static void Clear();
+    // Stops (or restarts) echoing to stderr; lines are still kept.
+    static void SetEcho(bool echo);
+};
+
+} // namespace engine
