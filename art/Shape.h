@@ -1,0 +1,22 @@
+#pragma once
+#include "art/PixelBox.h"
+#include "engine/core/Vec2.h"
+
+namespace art {
+
+// A filled region of the canvas, described by its signed distance: negative inside,
+// positive outside, in pixels. Canvas coordinates run x right and y down; a pixel's
+// centre is at (column + 0.5, row + 0.5).
+//
+// Distance may answer a bound instead of the exact distance, as long as it has the right
+// sign and its magnitude never exceeds the true distance to the outline: the coverage walk
+// relies on that to skip tiles that lie wholly inside or outside.
+class Shape {
+public:
+    virtual ~Shape() = default;
+    virtual float Distance(engine::Vec2 p) const = 0;
+    // A box holding every point with Distance < 0.
+    virtual PixelBox Bounds() const = 0;
+};
+
+} // namespace art
