@@ -1,0 +1,27 @@
+#pragma once
+#include "sound/kit/PitchSweep.h"
+#include "sound/kit/Signal.h"
+#include "sound/kit/Waveform.h"
+
+namespace sound {
+
+// A phase-accumulating oscillator. Every waveform starts at its zero crossing (phase 0 of
+// a sine), except Square, which starts high: shape its start with an envelope.
+// pulseWidth (0 < w < 1) is the high share of a Square period; 0.5 is a plain square.
+class Oscillator {
+public:
+    explicit Oscillator(Waveform waveform, float pulseWidth = 0.5f);
+
+    // The value at the current phase, then one frame's advance at hz.
+    float Next(float hz);
+    Signal Render(const PitchSweep& sweep, std::size_t frames);
+
+private:
+    float Shape(float phase, float step) const;
+
+    Waveform waveform_;
+    float pulseWidth_;
+    float phase_ = 0;  // 0..1
+};
+
+} // namespace sound
