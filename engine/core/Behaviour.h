@@ -1,0 +1,52 @@
+#pragma once
+#include "engine/core/Cloneable.h"
+#include "engine/core/Component.h"
+#include "engine/core/Sequence.h"
+
+namespace engine {
+
+class Collider;
+
+// A piece of game logic on a scene object. The runtime calls its hooks in this order:
+// - Awake once, when the object is first active in the hierarchy (for objects of a scene
+//   being built: after the whole scene exists, in creation order, parent before children;
+//   for copies of a template and objects created at run time: inside the creating call);
+// - OnEnable right after Awake, and whenever it becomes enabled on an active object again;
+// - Start once, before its first Update, in the frame after it was first enabled (in the
+//   same frame for the objects of a scene just loaded), in the order behaviours were added;
+// - Update every frame while enabled on an active object;
+// - OnTriggerEnter after a physics step, on both objects of a new trigger contact;
+// - OnDisable when it stops being enabled on an active object (also before destruction);
+// - OnDestroy once, when its object is destroyed, if Awake had run.
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    Behaviour(const Behaviour& other) : Component(other) {}
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+
+    // Starts a sequence on this behaviour's object; its first step runs inside this call.
+    SequenceId StartSequence(Sequence sequence);
+    void StopSequence(SequenceId id);
+    void StopAllSequences();
+
+    bool HasStarted() const { return started_; }
+
+protected:
+    void OnGoLive() override { OnEnable(); }
+    void OnGoIdle() override { OnDisable(); }
+    void OnWake() override { Awake(); }
+    void OnDestroyed() override { OnDestroy(); }
+
+private:
+    friend class Runtime;
+    bool started_ = false;
+};
+
+} // namespace engine
