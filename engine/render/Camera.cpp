@@ -1,0 +1,42 @@
+#include "engine/render/Camera.h"
+
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/render/ReferenceScreen.h"
+
+namespace engine {
+
+Camera* Camera::Main() {
+    Runtime* runtime = Runtime::CurrentOrNull();
+    if (!runtime) return nullptr;
+    std::vector<Camera*> cameras;
+    runtime->FindObjectsOfType(cameras);
+    for (Camera* camera : cameras)
+        if (camera->IsLive() && camera->Object().Tag() == "MainCamera") return camera;
+    for (Camera* camera : cameras)
+        if (camera->IsLive()) return camera;
+    return nullptr;
+}
+
+float Camera::ViewWidth() const { return ViewHeight() * ReferenceScreen::kAspect; }
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+    const Vec3 eye = Object().Position();
+    return {(world.x - eye.x) / ViewWidth() + 0.5f, (world.y - eye.y) / ViewHeight() + 0.5f, world.z - eye.z};
+}
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
+    const Vec3 eye = Object().Position();
+    return {eye.x + (viewport.x - 0.5f) * ViewWidth(), eye.y + (viewport.y - 0.5f) * ViewHeight(), eye.z + viewport.z};
+}
+
+Vec2 Camera::ViewportToCanvas(Vec3 viewport) {
+    return {viewport.x * ReferenceScreen::kWidth, (1 - viewport.y) * ReferenceScreen::kHeight};
+}
+
+Vec3 Camera::CanvasToViewport(Vec2 canvas) {
+    return {canvas.x / ReferenceScreen::kWidth, 1 - canvas.y / ReferenceScreen::kHeight, 0};
+}
+
+} // namespace engine

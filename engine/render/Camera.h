@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/core/Cloneable.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vec2.h"
+#include "engine/core/Vec3.h"
+
+namespace engine {
+
+// An orthographic camera looking down the z axis at its object's position. It shows
+// 2 × OrthographicSize world units of height over the reference canvas, and as many of
+// width as the canvas's aspect gives (5.625 × 10 units for the default size of 5).
+// Viewport points run from (0, 0) at the bottom left of the view to (1, 1) at the top right;
+// their z is the distance in front of the camera, so a viewport point with z = 0 converts to
+// a world point at the camera's own depth.
+class Camera : public Cloneable<Camera, Component> {
+public:
+    // The camera the game draws with: the first live camera tagged "MainCamera", else the
+    // first live camera; null when there is none.
+    static Camera* Main();
+
+    float OrthographicSize() const { return orthographicSize_; }
+    void SetOrthographicSize(float halfHeight) { orthographicSize_ = halfHeight; }
+    float ViewHeight() const { return 2 * orthographicSize_; }
+    float ViewWidth() const;
+
+    Vec3 WorldToViewportPoint(Vec3 world) const;
+    Vec3 ViewportToWorldPoint(Vec3 viewport) const;
+    // Reference canvas pixels (origin top left) to and from viewport points at z = 0.
+    static Vec2 ViewportToCanvas(Vec3 viewport);
+    static Vec3 CanvasToViewport(Vec2 canvas);
+    Vec2 WorldToCanvas(Vec3 world) const { return ViewportToCanvas(WorldToViewportPoint(world)); }
+    Vec3 CanvasToWorld(Vec2 canvas) const { return ViewportToWorldPoint(CanvasToViewport(canvas)); }
+
+private:
+    float orthographicSize_ = 5;
+};
+
+} // namespace engine

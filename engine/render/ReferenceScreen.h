@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+
+// The portrait reference canvas the game is laid out on, in reference pixels. The window
+// shows it scaled and letterboxed; pointer positions arrive in these units, origin at the
+// top left.
+struct ReferenceScreen {
+    static constexpr float kWidth = 720;
+    static constexpr float kHeight = 1280;
+    static constexpr float kAspect = kWidth / kHeight;
+};
+
+} // namespace engine
