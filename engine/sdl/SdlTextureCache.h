@@ -1,0 +1,34 @@
+#pragma once
+#include <map>
+#include <memory>
+
+#include "engine/render/Picture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+// Textures of pictures for one renderer, made on first use and kept while the picture
+// lives: a picture drawn every frame is uploaded once. Textures blend with straight alpha.
+class SdlTextureCache {
+public:
+    explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SdlTextureCache();
+    SdlTextureCache(const SdlTextureCache&) = delete;
+    SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
+    // Null for a null or empty picture, or when the renderer cannot make the texture.
+    SDL_Texture* Get(const std::shared_ptr<const Picture>& picture);
+    void Clear();
+
+private:
+    struct Entry {
+        std::weak_ptr<const Picture> picture;
+        SDL_Texture* texture;
+    };
+    SDL_Renderer* renderer_;
+    std::map<const Picture*, Entry> entries_;
+};
+
+} // namespace engine
