@@ -1,0 +1,79 @@
+#include "engine/platform/Platform.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/platform/AdsStandIn.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/RecordingUrlOpener.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<UrlOpener>& HeldOpener() {
+    static std::unique_ptr<UrlOpener> opener;
+    return opener;
+}
+
+std::unique_ptr<AdsSdk>& HeldAds() {
+    static std::unique_ptr<AdsSdk> ads;
+    return ads;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// Printable ASCII other than the space: what an address may hold unescaped.
+bool IsAddressCharacter(char c) { return c > ' ' && c < 0x7f; }
+
+// A refused address as the log shows it: control characters and bytes outside ASCII become
+// '?', so the text cannot break or forge log lines.
+std::string Shown(std::string_view url) {
+    std::string shown;
+    for (char c : url) shown += IsAddressCharacter(c) || c == ' ' ? c : '?';
+    return shown;
+}
+
+} // namespace
+
+bool Platform::IsOpenableUrl(std::string_view url) {
+    std::size_t schemeLength = 0;
+    if (StartsWithNoCase(url, "https://")) schemeLength = 8;
+    else if (StartsWithNoCase(url, "http://")) schemeLength = 7;
+    else return false;
+    if (!std::all_of(url.begin(), url.end(), IsAddressCharacter)) return false;
+    // A host must follow the scheme (a name, a number or a bracketed IPv6 address):
+    // "https://", "https:///path" and "http://:80" have none.
+    if (url.size() == schemeLength) return false;
+    const char first = url[schemeLength];
+    return std::isalnum(static_cast<unsigned char>(first)) || first == '[';
+}
+
+bool Platform::OpenUrl(const std::string& url) {
+    if (!IsOpenableUrl(url)) {
+        Log::Warning("Refused to open '" + Shown(url) + "': only absolute http:// and https:// addresses are opened");
+        return false;
+    }
+    return Opener().Open(url);
+}
+
+UrlOpener& Platform::Opener() {
+    auto& opener = HeldOpener();
+    if (!opener) opener = std::make_unique<RecordingUrlOpener>();
+    return *opener;
+}
+
+void Platform::UseUrlOpener(std::unique_ptr<UrlOpener> opener) { HeldOpener() = std::move(opener); }
+
+AdsSdk& Platform::Ads() {
+    auto& ads = HeldAds();
+    if (!ads) ads = std::make_unique<AdsStandIn>();
+    return *ads;
+}
+
+void Platform::UseAds(std::unique_ptr<AdsSdk> ads) { HeldAds() = std::move(ads); }
+
+} // namespace engine

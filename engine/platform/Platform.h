@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/AdsSdk.h"
+#include "engine/platform/UrlOpener.h"
+
+namespace engine {
+
+// The platform services the game calls: opening an address and the advertising SDK. Each
+// is one current instance, replaced as a whole by the program at start-up (and by tests);
+// until then, and after a Use(nullptr), a fresh stand-in: a RecordingUrlOpener and an
+// AdsStandIn. Replacing a service destroys the previous one: references to it become invalid.
+class Platform {
+public:
+    // Hands the address to the current opener if it is an absolute http:// or https:// address
+    // (IsOpenableUrl); anything else is refused with a warning and never passed on. Answers
+    // whether the opener took it. The address reaches no shell.
+    static bool OpenUrl(const std::string& url);
+    // An http or https scheme (either case), "://", a host, and no spaces, control characters
+    // or bytes outside ASCII anywhere.
+    static bool IsOpenableUrl(std::string_view url);
+    static UrlOpener& Opener();
+    static void UseUrlOpener(std::unique_ptr<UrlOpener> opener);
+
+    static AdsSdk& Ads();
+    static void UseAds(std::unique_ptr<AdsSdk> ads);
+};
+
+} // namespace engine
