@@ -1,0 +1,50 @@
+#include "art/KnifeStyles.h"
+
+#include "art/Palette.h"
+
+namespace art {
+
+using Blade = KnifeStyle::Blade;
+using Grip = KnifeStyle::Grip;
+using engine::Color;
+
+const std::array<KnifeStyle, KnifeStyles::kSkinCount>& KnifeStyles::Skins() {
+    static const std::array<KnifeStyle, kSkinCount> skins{{
+        // 0 Kitchen: steel and walnut, the knife everyone starts with.
+        {Blade::Classic, Grip::Rivets, Palette::Steel, Palette::SteelShade, Palette::Iron, Palette::Bark,
+         Palette::Steel},
+        // 1 Royal dagger: gold guard, crimson wrap.
+        {Blade::Dagger, Grip::Wrap, Palette::Steel, Palette::SteelShade, Palette::Gold, Palette::RedDark,
+         Palette::Gold},
+        // 2 Butcher: a broad dark cleaver on an orange grip.
+        {Blade::Cleaver, Grip::Rivets, Color::Hex(0x4A5064), Color::Hex(0x2C3040), Palette::Iron, Palette::Orange,
+         Palette::Ink},
+        // 3 Neon: a curved cyan blade, purple grip.
+        {Blade::Scimitar, Grip::Rings, Palette::Cyan, Color::Hex(0x1E9FC4), Palette::Magenta, Palette::Purple,
+         Palette::Cyan},
+        // 4 Jungle: a wavy bronze blade, green wrap.
+        {Blade::Wavy, Grip::Wrap, Color::Hex(0xE6A865), Palette::Bronze, Palette::GreenDark, Palette::Green,
+         Palette::GreenDark},
+        // 5 Shadow: a black tanto with a red edge and a white wrap.
+        {Blade::Tanto, Grip::Wrap, Color::Hex(0x30334A), Palette::Red, Palette::Ink, Palette::White, Palette::Ink},
+        // 6 Hunter: serrated steel on olive.
+        {Blade::Serrated, Grip::Rings, Palette::Steel, Palette::SteelShade, Palette::Bark, Color::Hex(0x6E7A3A),
+         Color::Hex(0x3F4722)},
+        // 7 Crystal: a magenta needle on gold.
+        {Blade::Needle, Grip::Rings, Color::Hex(0xFF9AD5), Palette::Magenta, Palette::Gold, Palette::Purple,
+         Palette::Gold},
+    }};
+    return skins;
+}
+
+KnifeStyle KnifeStyles::Stuck() {
+    return {Blade::Classic, Grip::Rivets, Palette::Muted, Palette::MutedDark, Palette::MutedDark,
+            Color::Hex(0x3A3E4D), Palette::Muted};
+}
+
+KnifeStyle KnifeStyles::Silhouette() {
+    return {Blade::Classic, Grip::Rivets, Palette::White, Palette::White, Palette::White, Palette::White,
+            Palette::White};
+}
+
+} // namespace art

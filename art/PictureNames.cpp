@@ -1,0 +1,21 @@
+#include "art/PictureNames.h"
+
+namespace art {
+
+std::vector<std::string> PictureNames::All() {
+    std::vector<std::string> names{Backdrop, Knife, StuckKnife, Obstacle, Coin, Spark, Chip, Shard, Dot, Square,
+                                   Button, RoundButton, Panel, CountdownRing, CoinIcon, KnifeIcon, PlayIcon,
+                                   RestartIcon, ShopIcon, SettingsIcon, SoundOnIcon, SoundOffIcon, MusicOnIcon,
+                                   MusicOffIcon, StarIcon, GiftIcon, VideoIcon, BackIcon, LockIcon, CheckIcon};
+    std::vector<std::string> discs{Target};
+    discs.insert(discs.end(), Bosses.begin(), Bosses.end());
+    for (const std::string& disc : discs) {
+        names.push_back(disc);
+        for (int i = 0; i < DiscPieces; ++i) names.push_back(Piece(disc, i));
+    }
+    for (int i = 0; i < CoinPieces; ++i) names.push_back(Piece(Coin, i));
+    for (int i = 0; i < KnifeSkins; ++i) names.push_back(KnifeSkin(i));
+    return names;
+}
+
+} // namespace art

@@ -1,0 +1,86 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+namespace art {
+
+// The names under which ArtLibrary::BuildAll registers every picture of the game.
+//
+// World pictures use 128 pixels per world unit (the camera shows 10 units of height
+// on a 1280-pixel reference screen, so they are drawn 1:1) and pivot at their centre:
+//   Backdrop       180 x 320 at 32 px/unit: 5.625 x 10 units, fills the view stretched.
+//   Target, Bosses 384 x 384: discs of radius 188 px (1.47 units) around the pivot.
+//   Piece(disc, i) the DiscPieces wedges of a disc (CoinPieces for the coin), cut
+//                  from the very picture: each keeps the disc's pivot, so a piece put at
+//                  the disc's position, rotation and scale lies exactly where it was cut
+//                  from. Piece i of a disc spans the screen angles 90 + 90 i .. 180 + 90 i
+//                  (counter-clockwise from pointing right), so its own centre is
+//                  about 0.88 units away toward angle 135 + 90 i.
+//   Knife, KnifeSkin(i), StuckKnife
+//                  40 x 154 (0.31 x 1.2 units), pointing up; the tip, the point that meets
+//                  the rim, is the middle of the top edge: 77 px = 0.6 units straight
+//                  above the pivot. Knife is the same picture as KnifeSkin(0).
+//   Obstacle       64 x 64 (0.5 units), an apple.
+//   Coin           58 x 58 (0.45 units).
+//   Spark, Chip, Shard, Dot, Square
+//                  particles: Spark and Chip for a knife's hit, Chip and Shard for
+//                  bursts; Shard, Dot and Square are white, for tinting.
+//
+// UI pictures are in reference pixels (pixelsPerUnit 1), white or light so that they can
+// be tinted, pivot at their centre: Button 360 x 128, RoundButton 144 x 144,
+// Panel 560 x 720, CountdownRing 240 x 240, the icons 96 x 96, KnifeIcon 24 x 93,
+// CoinIcon 64 x 64 (gold, not for tinting).
+class PictureNames {
+public:
+    static constexpr const char* Backdrop = "backdrop";
+    static constexpr const char* Target = "target";
+    static constexpr std::array<const char*, 6> Bosses{"boss_cheese", "boss_shield", "boss_tyre",
+                                                       "boss_pizza",  "boss_planet", "boss_clock"};
+    static constexpr int DiscPieces = 4;
+    static constexpr float FirstPieceAngle = 90;
+
+    static constexpr const char* Knife = "knife";
+    static constexpr int KnifeSkins = 8;
+    static constexpr const char* StuckKnife = "knife_stuck";
+    static constexpr const char* Obstacle = "obstacle";
+    static constexpr const char* Coin = "coin";
+    static constexpr int CoinPieces = 3;
+
+    static constexpr const char* Spark = "fx_spark";
+    static constexpr const char* Chip = "fx_chip";
+    static constexpr const char* Shard = "fx_shard";
+    static constexpr const char* Dot = "fx_dot";
+    static constexpr const char* Square = "fx_square";
+
+    static constexpr const char* Button = "ui_button";
+    static constexpr const char* RoundButton = "ui_button_round";
+    static constexpr const char* Panel = "ui_panel";
+    static constexpr const char* CountdownRing = "ui_countdown_ring";
+    static constexpr const char* CoinIcon = "ui_coin";
+    static constexpr const char* KnifeIcon = "ui_knife";
+
+    static constexpr const char* PlayIcon = "icon_play";
+    static constexpr const char* RestartIcon = "icon_restart";
+    static constexpr const char* ShopIcon = "icon_shop";
+    static constexpr const char* SettingsIcon = "icon_settings";
+    static constexpr const char* SoundOnIcon = "icon_sound_on";
+    static constexpr const char* SoundOffIcon = "icon_sound_off";
+    static constexpr const char* MusicOnIcon = "icon_music_on";
+    static constexpr const char* MusicOffIcon = "icon_music_off";
+    static constexpr const char* StarIcon = "icon_star";
+    static constexpr const char* GiftIcon = "icon_gift";
+    static constexpr const char* VideoIcon = "icon_video";
+    static constexpr const char* BackIcon = "icon_back";
+    static constexpr const char* LockIcon = "icon_lock";
+    static constexpr const char* CheckIcon = "icon_check";
+
+    // "knife_skin_<i>" for skins 0 .. KnifeSkins - 1.
+    static std::string KnifeSkin(int index) { return "knife_skin_" + std::to_string(index); }
+    // "<whole>_piece_<i>".
+    static std::string Piece(const std::string& whole, int index) { return whole + "_piece_" + std::to_string(index); }
+    // Every name above, pieces and skins spelt out.
+    static std::vector<std::string> All();
+};
+
+} // namespace art
