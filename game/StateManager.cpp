@@ -1,0 +1,45 @@
+#include "game/StateManager.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/prefs/Preferences.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+namespace QuillmereGames {
+
+void StateManager::Awake() {
+    if (Instance()) {
+        engine::SceneObject::DestroyImmediate(&Object());
+        return;
+    }
+    instance_.Reset(this);
+    engine::SceneObject::SurviveLoads(Object());
+}
+
+void StateManager::Start() { ResetState(); }
+
+void StateManager::ResetState() {
+    currentState_ = 0;
+    highestState_ = engine::Preferences::Current().GetInt(HIGHESTSTATE, 0);
+    hasNewBestState_ = false;
+}
+
+void StateManager::AddState(int amount) {
+    std::int64_t next = static_cast<std::int64_t>(currentState_) + amount;
+    currentState_ = static_cast<int>(std::clamp<std::int64_t>(next, INT_MIN, INT_MAX));
+    StateUpdated.Raise(currentState_);
+    bool newBest = currentState_ > highestState_;
+    if (newBest) UpdateHighState(currentState_);
+    hasNewBestState_ = newBest;
+}
+
+void StateManager::UpdateHighState(int newHighState) {
+    if (newHighState <= highestState_) return;
+    highestState_ = newHighState;
+    engine::Preferences::Current().SetInt(HIGHESTSTATE, newHighState);
+    HighestStateUpdated.Raise(highestState_);
+}
+
+} // namespace QuillmereGames

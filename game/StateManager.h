@@ -1,0 +1,48 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace QuillmereGames {
+
+// The stage number of the current run of play and the best stage ever reached, which is
+// kept in the preference store. One store serves the whole run of the program: the first
+// one survives scene loads, and a store that arrives with a later load destroys its own
+// object at once. Before its first frame the store resets itself, so the best stage is
+// loaded before any stage is chosen.
+class StateManager : public engine::Cloneable<StateManager, engine::Behaviour> {
+public:
+    // The surviving store; null before one exists.
+    static StateManager* Instance() { return instance_.Get(); }
+
+    // Raised with the new stage number by every AddState.
+    inline static engine::Event<int> StateUpdated;
+    // Raised with the new best stage when one is stored.
+    inline static engine::Event<int> HighestStateUpdated;
+
+    // 0 when no stage has been chosen since the last reset.
+    int CurrentState() const { return currentState_; }
+    int HighestState() const { return highestState_; }
+    // True when the last AddState set a new best.
+    bool HasNewBestState() const { return hasNewBestState_; }
+
+    // Back to no stage, the best stage read again from the store; raises nothing.
+    void ResetState();
+    // Moves the stage number on (saturating at the 32-bit limits), then stores a new best.
+    void AddState(int amount);
+    // Stores and announces the value when it beats the best stage; otherwise does nothing.
+    void UpdateHighState(int newHighState);
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    static constexpr const char* HIGHESTSTATE = "HIGHESTSTATE";
+    inline static engine::Ref<StateManager> instance_;
+
+    int currentState_ = 0;
+    int highestState_ = 0;
+    bool hasNewBestState_ = false;
+};
+
+} // namespace QuillmereGames
