@@ -4,8 +4,36 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/DataFolder.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/ManualClock.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/sdl/SdlUrlOpener.h"
+
+namespace {
+
+// The store goes in before any scene is built; the desktop opens addresses with the system's
+// browser, headless runs keep the recording opener. False (after saying why) when the data
+// folder asked for cannot be one.
+bool InstallServices(const Options& options) {
+    DataFolder::Choice data = DataFolder::Pick(options.dataDir);
+    if (!data.error.empty()) {
+        std::fprintf(stderr, "rimshot: %s\n", data.error.c_str());
+        return false;
+    }
+    if (data.folder.empty()) {
+        engine::Log::Warning(data.warning + "; progress will not be kept this session");
+        engine::Preferences::Use(engine::PreferenceStore::InMemory());
+    } else {
+        engine::Preferences::Use(engine::PreferenceStore::OpenInFolder(data.folder));
+    }
+    if (!options.headless) engine::Platform::UseUrlOpener(std::make_unique<engine::SdlUrlOpener>());
+    return true;
+}
+
+} // namespace
 
 int Program::Main(const std::vector<std::string>& args) {
     CommandLine::Result parsed = CommandLine::Parse(args);
@@ -22,6 +50,7 @@ int Program::Main(const std::vector<std::string>& args) {
         std::printf("rimshot %s\n", RIMSHOT_VERSION);
         return 0;
     }
+    if (!InstallServices(options)) return 2;
     return RunHeadless(options);
 }
 
@@ -32,7 +61,10 @@ int Program::RunHeadless(const Options& options) {
     runtime.RegisterScene("Empty", [](engine::Runtime&) {});
     runtime.LoadNow("Empty");
     std::int64_t frames = options.frames.value_or(60);
-    for (std::int64_t i = 0; i < frames; ++i) runtime.Frame(1.0f / 60.0f);
+    for (std::int64_t i = 0; i < frames; ++i) {
+        runtime.Frame(1.0f / 60.0f);
+        engine::Platform::Ads().AdvanceVirtual(runtime.Clock().UnscaledDeltaTime());
+    }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("{\"frames\":%lld,\"simulatedSeconds\":%.3f,\"wallSeconds\":%.3f}\n", static_cast<long long>(frames),
                 runtime.Clock().Time(), wall);

@@ -1,0 +1,49 @@
+#pragma once
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/engine/prefs/PreferenceStoreTestFolder.h"
+
+extern char** environ;
+
+namespace app::test {
+
+// The built program run as a child process with the given arguments, started directly (no
+// shell), its output kept: what a user or a script would see.
+struct ProgramRun {
+    int status = -1;  // the exit status; -1 when it did not exit normally
+    std::string out;
+    std::string err;
+
+    static ProgramRun Of(const std::vector<std::string>& args) {
+        engine::test::PreferenceStoreTestFolder folder;
+        const std::string outFile = folder / "stdout", errFile = folder / "stderr";
+        std::vector<std::string> words{RIMSHOT_BINARY};
+        words.insert(words.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ProgramRun run;
+        pid_t pid = 0;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+            int wstatus = 0;
+            if (waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        run.out = engine::test::PreferenceStoreTestFolder::Read(outFile);
+        run.err = engine::test::PreferenceStoreTestFolder::Read(errFile);
+        return run;
+    }
+};
+
+} // namespace app::test

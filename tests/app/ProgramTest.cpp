@@ -1,0 +1,95 @@
+#include "app/Program.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "engine/platform/Platform.h"
+#include "engine/platform/RecordingUrlOpener.h"
+#include "engine/prefs/Preferences.h"
+#include "tests/app/ProgramRun.h"
+
+namespace app::test {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::test::PreferenceStoreTestFolder;
+
+struct CommandCase {
+    const char* what;
+    std::vector<std::string> args;
+    int status;
+    std::string out;  // text stdout must contain
+    std::string err;  // text stderr must contain
+};
+void PrintTo(const CommandCase& c, std::ostream* out) { *out << c.what; }
+
+class ProgramCommandLine : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(ProgramCommandLine, AnswersWithTheRightStatusAndText) {
+    const CommandCase& c = GetParam();
+    ProgramRun run = ProgramRun::Of(c.args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+    if (c.status != 0) {
+        EXPECT_EQ(run.out, "") << "an error prints nothing on stdout";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ProgramCommandLine,
+    ::testing::Values(
+        CommandCase{"Help", {"--help"}, 0, "Usage: rimshot [OPTIONS]", ""},
+        CommandCase{"HelpListsTheDataFolder", {"--help"}, 0, "--data-dir DIR", ""},
+        CommandCase{"Version", {"--version"}, 0, std::string("rimshot ") + RIMSHOT_VERSION + "\n", ""},
+        CommandCase{"UnknownFlag", {"--fly"}, 2, "", "unknown option '--fly'"},
+        CommandCase{"StrayWord", {"knives"}, 2, "", "unknown option 'knives'"},
+        CommandCase{"ZeroFrames", {"--headless", "--frames", "0"}, 2, "", "bad value '0' for option '--frames'"},
+        CommandCase{"WordForFrames", {"--frames=ten"}, 2, "", "bad value 'ten' for option '--frames'"},
+        CommandCase{"NegativeSeed", {"--seed", "-1"}, 2, "", "bad value '-1' for option '--seed'"},
+        CommandCase{"MissingValue", {"--data-dir"}, 2, "", "option '--data-dir' needs a value DIR"},
+        CommandCase{"EmptyDataDir", {"--data-dir="}, 2, "", "bad value '' for option '--data-dir'"},
+        CommandCase{"ValueForASwitch", {"--headless=yes"}, 2, "", "option '--headless' takes no value"}),
+    [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.what); });
+
+TEST(ProgramDataFolder, AFileGivenAsTheDataFolderIsAnErrorNamingIt) {
+    PreferenceStoreTestFolder folder;
+    const std::string file = folder / "progress.txt";
+    PreferenceStoreTestFolder::Write(file, "not a folder");
+    ProgramRun run = ProgramRun::Of({"--headless", "--frames", "1", "--data-dir", file});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("--data-dir '" + file + "' is a file"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(PreferenceStoreTestFolder::Read(file), "not a folder") << "the file is left alone";
+}
+
+TEST(ProgramDataFolder, AFreshFolderIsCreatedWithTheStoreInIt) {
+    PreferenceStoreTestFolder folder;
+    const std::string data = folder / "new/nested";
+    ProgramRun run = ProgramRun::Of({"--headless", "--frames", "1", "--data-dir", data});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::is_regular_file(data + "/prefs.sqlite3"));
+}
+
+TEST(ProgramHeadless, PrintsOneJsonSummaryOnStdout) {
+    PreferenceStoreTestFolder folder;
+    ProgramRun run = ProgramRun::Of({"--headless", "--frames", "90", "--seed", "7", "--data-dir", folder.Path()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::regex summary(R"(\{"frames":90,"simulatedSeconds":1\.500,"wallSeconds":[0-9]+\.[0-9]{3}\}\n)");
+    EXPECT_TRUE(std::regex_match(run.out, summary)) << run.out;
+}
+
+// In-process: what the program leaves installed once it has run headless.
+TEST(ProgramServices, TheStoreIsTheDataFoldersAndHeadlessKeepsTheRecordingOpener) {
+    PreferenceStoreTestFolder folder;
+    engine::Platform::UseUrlOpener(nullptr);
+    ASSERT_EQ(Program::Main({"--headless", "--frames", "1", "--data-dir", folder.Path()}), 0);
+    EXPECT_EQ(engine::Preferences::Current().Path(), folder.StoreFile());
+    EXPECT_NE(dynamic_cast<engine::RecordingUrlOpener*>(&engine::Platform::Opener()), nullptr);
+    engine::Preferences::Use(nullptr);
+}
+
+} // namespace
+} // namespace app::test
