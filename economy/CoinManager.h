@@ -1,0 +1,47 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+#include <cstdint>
+
+namespace QuillmereGames {
+
+// The player's coin balance, kept in the preference store under "QUILLMERE_COINS" and
+// written there on every change. One wallet serves the whole run of the program: the
+// first one survives scene loads, and a wallet that arrives with a later load destroys its
+// own object at once. Before its first frame the wallet loads the stored balance (or
+// initialCoins when none is stored); until then Coins reads 0.
+//
+// The balance may go negative (callers that spend check it first); it saturates at the
+// 32-bit limits instead of wrapping round.
+class CoinManager : public engine::Cloneable<CoinManager, engine::Behaviour> {
+public:
+    static CoinManager* Instance() { return instance_.Get(); }
+
+    // Raised with the new balance after every change.
+    inline static engine::Event<int> CoinsUpdated;
+
+    // The balance a player starts with when nothing is stored.
+    int initialCoins = 0;
+
+    int Coins() const { return currentCoins; }
+
+    void AddCoins(int amount);
+    void RemoveCoins(int amount);
+    // Reads the stored balance again; writes and raises nothing.
+    void ResetCoins();
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    static constexpr const char* PPK_COINS = "QUILLMERE_COINS";
+    inline static engine::Ref<CoinManager> instance_;
+
+    void SetCoins(std::int64_t coins);
+
+    int currentCoins = 0;
+};
+
+} // namespace QuillmereGames
