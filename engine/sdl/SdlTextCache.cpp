@@ -1,0 +1,102 @@
+#include "engine/sdl/SdlTextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kOpeningSize = 32;
+
+int WrappedAlign(UiAlign alignment) {
+    switch (static_cast<int>(alignment) % 3) {
+    case 0: return TTF_WRAPPED_ALIGN_LEFT;
+    case 1: return TTF_WRAPPED_ALIGN_CENTER;
+    default: return TTF_WRAPPED_ALIGN_RIGHT;
+    }
+}
+
+TTF_Font* OpenFont(const std::string& path, std::string& why) {
+    TTF_Font* font = TTF_OpenFont(path.c_str(), kOpeningSize);
+    if (!font) why = "cannot open the font file \"" + path + "\": " + TTF_GetError();
+    return font;
+}
+
+} // namespace
+
+SdlTextCache::FontFiles SdlTextCache::FontFiles::DejaVu() {
+    return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+}
+
+std::unique_ptr<SdlTextCache> SdlTextCache::Open(SDL_Renderer* renderer, const FontFiles& files, std::string* error) {
+    std::string why;
+    TTF_Font* regular = nullptr;
+    TTF_Font* bold = nullptr;
+    if (TTF_Init() != 0) {
+        why = std::string("cannot start the font renderer: ") + TTF_GetError();
+    } else if ((regular = OpenFont(files.regular, why)) && (bold = OpenFont(files.bold, why))) {
+        return std::unique_ptr<SdlTextCache>(new SdlTextCache(renderer, regular, bold));
+    } else {
+        if (regular) TTF_CloseFont(regular);
+        TTF_Quit();
+    }
+    Log::Error(why);
+    if (error) *error = why;
+    return nullptr;
+}
+
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, TTF_Font* regular, TTF_Font* bold)
+    : renderer_(renderer), regular_(regular), bold_(bold) {}
+
+SdlTextCache::~SdlTextCache() {
+    for (auto& [key, entry] : entries_)
+        if (entry.text.texture) SDL_DestroyTexture(entry.text.texture);
+    TTF_CloseFont(regular_);
+    TTF_CloseFont(bold_);
+    TTF_Quit();
+}
+
+SdlTextCache::TextTexture SdlTextCache::Get(const std::string& text, int size, bool bold, UiAlign alignment) {
+    if (text.empty()) return {};
+    Key key{text, size, bold, WrappedAlign(alignment)};
+    auto found = entries_.find(key);
+    if (found == entries_.end())
+        found = entries_.emplace(std::move(key), Entry{Render(text, size, bold, alignment), frame_}).first;
+    found->second.lastUsed = frame_;
+    return found->second.text;
+}
+
+// A text that cannot be drawn is kept as an entry without a texture, so it is said once.
+SdlTextCache::TextTexture SdlTextCache::Render(const std::string& text, int size, bool bold, UiAlign alignment) {
+    TTF_Font* font = bold ? bold_ : regular_;
+    TTF_SetFontSize(font, size < 1 ? 1 : size);
+    TTF_SetFontWrappedAlign(font, WrappedAlign(alignment));
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    TextTexture made;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        made = {texture, surface->w, surface->h};
+        ++texturesMade_;
+    } else {
+        Log::Error("cannot draw the text \"" + text + "\": " + SDL_GetError());
+    }
+    SDL_FreeSurface(surface);
+    return made;
+}
+
+void SdlTextCache::EndFrame() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastUsed >= kKeepFrames) {
+            if (it->second.text.texture) SDL_DestroyTexture(it->second.text.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ++frame_;
+}
+
+} // namespace engine

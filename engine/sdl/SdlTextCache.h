@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/ui/UiAlign.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _TTF_Font;
+using TTF_Font = _TTF_Font;
+
+namespace engine {
+
+// Textures of texts for one renderer, through SDL2_ttf. A text is rendered once per
+// distinct (text, size, bold, alignment) and kept while it is drawn, so a text that does
+// not change costs no rendering per frame. Textures are white with the glyphs' coverage as
+// alpha: the drawer tints them, so a change of colour or a fade makes no new texture.
+// Entries not used for kKeepFrames frames are dropped at EndFrame.
+class SdlTextCache {
+public:
+    struct FontFiles {
+        std::string regular;
+        std::string bold;
+        // DejaVu Sans from fonts-dejavu-core.
+        static FontFiles DejaVu();
+    };
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;  // null for an empty text or one that cannot be drawn
+        int width = 0;
+        int height = 0;
+    };
+    static constexpr std::uint64_t kKeepFrames = 120;
+
+    // Opens both fonts. When one cannot be opened: null, and `error` (when given) says
+    // which path was looked at and why; the same goes to the log.
+    static std::unique_ptr<SdlTextCache> Open(SDL_Renderer* renderer, const FontFiles& files,
+                                              std::string* error = nullptr);
+    ~SdlTextCache();
+    SdlTextCache(const SdlTextCache&) = delete;
+    SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+    // Lines split at '\n' are aligned left, centred or right by the alignment's column.
+    TextTexture Get(const std::string& text, int size, bool bold, UiAlign alignment);
+    void EndFrame();
+
+    std::size_t Count() const { return entries_.size(); }
+    // Textures rendered since the cache was opened.
+    std::uint64_t TexturesMade() const { return texturesMade_; }
+
+private:
+    using Key = std::tuple<std::string, int, bool, int>;
+    struct Entry {
+        TextTexture text;
+        std::uint64_t lastUsed;
+    };
+    SdlTextCache(SDL_Renderer* renderer, TTF_Font* regular, TTF_Font* bold);
+    TextTexture Render(const std::string& text, int size, bool bold, UiAlign alignment);
+
+    SDL_Renderer* renderer_;
+    TTF_Font* regular_;
+    TTF_Font* bold_;
+    std::map<Key, Entry> entries_;
+    std::uint64_t frame_ = 0;
+    std::uint64_t texturesMade_ = 0;
+};
+
+} // namespace engine

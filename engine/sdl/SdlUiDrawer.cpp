@@ -1,0 +1,70 @@
+#include "engine/sdl/SdlUiDrawer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/sdl/SdlTextureCache.h"
+
+namespace engine {
+namespace {
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+} // namespace
+
+std::unique_ptr<SdlUiDrawer> SdlUiDrawer::Open(SDL_Renderer* renderer, SdlTextureCache& pictures,
+                                               const SdlTextCache::FontFiles& fonts, std::string* error) {
+    std::unique_ptr<SdlTextCache> texts = SdlTextCache::Open(renderer, fonts, error);
+    if (!texts) return nullptr;
+    return std::make_unique<SdlUiDrawer>(renderer, pictures, std::move(texts));
+}
+
+SdlUiDrawer::SdlUiDrawer(SDL_Renderer* renderer, SdlTextureCache& pictures, std::unique_ptr<SdlTextCache> texts)
+    : renderer_(renderer), pictures_(pictures), texts_(std::move(texts)) {}
+
+SdlUiDrawer::~SdlUiDrawer() = default;
+
+void SdlUiDrawer::Draw(const Runtime& runtime) {
+    list_.Collect(runtime);
+    Draw(list_);
+}
+
+void SdlUiDrawer::Draw(const UiDrawList& list) {
+    for (const UiDrawItem& item : list.Items()) {
+        if (item.kind == UiDrawItem::Kind::Image)
+            DrawImage(item);
+        else
+            DrawText(item);
+    }
+    texts_->EndFrame();
+}
+
+void SdlUiDrawer::DrawImage(const UiDrawItem& item) {
+    SDL_Texture* texture = item.picture ? pictures_.Get(item.picture) : nullptr;
+    if (item.picture && !texture) return;  // the cache has said why
+    mesh_.Build(item.rect, item.fillMethod, item.fillAmount);
+    Submit(texture, item.color);
+}
+
+// Glyphs are placed on whole pixels, so unscaled text stays sharp.
+void SdlUiDrawer::DrawText(const UiDrawItem& item) {
+    const SdlTextCache::TextTexture text = texts_->Get(item.text, item.fontSize, item.bold, item.alignment);
+    if (!text.texture) return;
+    const Vec2 size{text.width * item.scale.x, text.height * item.scale.y};
+    const Vec2 align = AlignmentFraction(item.alignment);
+    const float x = std::round(item.rect.x + (item.rect.width - size.x) * align.x);
+    const float y = std::round(item.rect.y + (item.rect.height - size.y) * align.y);
+    mesh_.Build({x, y, size.x, size.y}, UiImage::FillMethod::Horizontal, 1);
+    Submit(text.texture, item.color);
+}
+
+void SdlUiDrawer::Submit(SDL_Texture* texture, const Color& color) {
+    if (mesh_.Indices().empty()) return;
+    const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    vertices_.clear();
+    for (const UiVertex& v : mesh_.Vertices())
+        vertices_.push_back(SDL_Vertex{{v.position.x, v.position.y}, tint, {v.uv.x, v.uv.y}});
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), mesh_.Indices().data(),
+                       static_cast<int>(mesh_.Indices().size()));
+}
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/sdl/SdlTextCache.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiImageMesh.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+class Runtime;
+class SdlTextureCache;
+
+// Draws the UI of a runtime with an SDL renderer, over whatever is drawn already, in
+// reference pixels (the renderer's logical size is the reference canvas). Images are
+// textured triangles (SDL_RenderGeometry) cut by their fill; pictures come from the
+// window's texture cache, texts from the drawer's own text cache. Call Draw once per
+// rendered frame: it also lets the text cache drop texts no longer shown.
+class SdlUiDrawer {
+public:
+    // Opens the fonts; null when one cannot be opened, with `error` naming the path.
+    static std::unique_ptr<SdlUiDrawer> Open(SDL_Renderer* renderer, SdlTextureCache& pictures,
+                                             const SdlTextCache::FontFiles& fonts, std::string* error = nullptr);
+    SdlUiDrawer(SDL_Renderer* renderer, SdlTextureCache& pictures, std::unique_ptr<SdlTextCache> texts);
+    ~SdlUiDrawer();
+
+    void Draw(const Runtime& runtime);
+    void Draw(const UiDrawList& list);
+
+    SdlTextCache& Texts() { return *texts_; }
+    const UiDrawList& LastList() const { return list_; }
+
+private:
+    void DrawImage(const UiDrawItem& item);
+    void DrawText(const UiDrawItem& item);
+    void Submit(SDL_Texture* texture, const Color& color);
+
+    SDL_Renderer* renderer_;
+    SdlTextureCache& pictures_;
+    std::unique_ptr<SdlTextCache> texts_;
+    UiDrawList list_;
+    UiImageMesh mesh_;
+    std::vector<SDL_Vertex> vertices_;
+};
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+#include <vector>
+
+#include "engine/ui/PixelRect.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiVertex.h"
+
+namespace engine {
+
+// The triangles that draw an image's rect cut by its fill. Horizontal and vertical fills
+// crop one quad (its picture coordinates cropped alike); a radial fill is a fan around the
+// centre, from the top clockwise, through the rect's corners it has passed. A fill of 0
+// gives no triangles, a fill of 1 the whole rect.
+class UiImageMesh {
+public:
+    void Build(const PixelRect& rect, UiImage::FillMethod method, float amount);
+    const std::vector<UiVertex>& Vertices() const { return vertices_; }
+    // Three indices into Vertices() per triangle.
+    const std::vector<int>& Indices() const { return indices_; }
+
+private:
+    void Quad(const PixelRect& rect, Vec2 uvMin, Vec2 uvMax);
+    void RadialFan(const PixelRect& rect, float amount);
+    void Add(const PixelRect& rect, Vec2 uv) {
+        vertices_.push_back({{rect.x + uv.x * rect.width, rect.y + uv.y * rect.height}, uv});
+    }
+
+    std::vector<UiVertex> vertices_;
+    std::vector<int> indices_;
+};
+
+} // namespace engine
