@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/sdl/BackgroundPause.h"
+#include "engine/sdl/FramePacer.h"
+#include "engine/sdl/SdlFrameDrawer.h"
+#include "engine/sdl/SdlInputMapper.h"
+#include "engine/sdl/SdlVideo.h"
+#include "engine/sdl/SdlWindow.h"
+
+namespace engine {
+
+class Runtime;
+
+// The game in a window: SDL's video, the window (SdlWindow) and the frame loop around a
+// runtime. Each frame it
+// - waits until the frame is due at Time::TargetFrameRate (FramePacer) and holds scaled
+//   time at 0 while the program is in the background (BackgroundPause);
+// - in the frame's input stage, reads the window's events: pointer and keys into the
+//   frame's input (SdlInputMapper), F11 toggles fullscreen, closing the window ends the loop;
+// - in the frame's render stage, draws the frame (SdlFrameDrawer: backdrop, world, then the
+//   overlays) and presents it.
+//
+// Other drawers join the frame through AddOverlay and draw their pictures through
+// Textures() (see SdlFrameDrawer).
+class SdlApp {
+public:
+    // Null when there is no display or no window can open; error then says why, in one line.
+    static std::unique_ptr<SdlApp> Open(const SdlWindowSettings& settings, std::string& error);
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    SdlWindow& Window() { return *window_; }
+    SdlFrameDrawer& Drawer() { return drawer_; }
+    SdlTextureCache& Textures() { return drawer_.Textures(); }
+    // Called with the renderer after the world, in the order added, every frame.
+    void AddOverlay(SdlFrameDrawer::Overlay overlay) { drawer_.AddOverlay(std::move(overlay)); }
+    // Told true when the program goes to the background and false when it comes back
+    // (music pauses through this).
+    void SetPauseCallback(std::function<void(bool paused)> callback) { pause_.SetCallback(std::move(callback)); }
+
+    // Runs frames until the window closes, or until `frames` frames have been presented.
+    // The runtime's input source and render stage are this app's during the call.
+    void Run(Runtime& runtime, std::optional<std::int64_t> frames = std::nullopt);
+
+    // One window event's effect on the loop (focus, minimising, the background, closing,
+    // F11), then its input; exposed so tests can feed events.
+    void HandleEvent(const SDL_Event& event, InputState& input);
+    bool QuitRequested() const { return quit_; }
+    bool Paused() const { return pause_.Paused(); }
+
+private:
+    SdlApp(std::unique_ptr<SdlVideo> video, std::unique_ptr<SdlWindow> window);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+
+    std::unique_ptr<SdlVideo> video_;
+    std::unique_ptr<SdlWindow> window_;
+    SdlFrameDrawer drawer_;
+    SdlInputMapper input_;
+    BackgroundPause pause_;
+    FramePacer pacer_;
+    bool quit_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/render/RenderList.h"
+#include "engine/sdl/SdlTextureCache.h"
+#include "engine/sdl/SdlWorldDrawer.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Runtime;
+
+// Draws one frame of a runtime on a renderer that shows the reference canvas (a window's or
+// an SdlCanvas's): the whole output black (the letterbox bars), the canvas in the backdrop
+// colour, the world through the main camera (nothing of it without a camera), then every
+// overlay in the order they were added. It does not present.
+//
+// Overlays are how other drawers join the frame (the UI draws through one): each is called
+// with the renderer after the world, its coordinates in reference canvas pixels, origin at
+// the top left. They draw their pictures through Textures(), the one texture cache of this
+// renderer.
+class SdlFrameDrawer {
+public:
+    using Overlay = std::function<void(SDL_Renderer*)>;
+
+    explicit SdlFrameDrawer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), world_(textures_) {}
+    SdlFrameDrawer(const SdlFrameDrawer&) = delete;
+    SdlFrameDrawer& operator=(const SdlFrameDrawer&) = delete;
+
+    SDL_Renderer* Renderer() const { return renderer_; }
+    SdlTextureCache& Textures() { return textures_; }
+    void AddOverlay(Overlay overlay) { overlays_.push_back(std::move(overlay)); }
+    Color Backdrop() const { return backdrop_; }
+    void SetBackdrop(Color color) { backdrop_ = color; }
+
+    void Draw(const Runtime& runtime);
+
+private:
+    void Clear();
+
+    SDL_Renderer* renderer_;
+    SdlTextureCache textures_;
+    SdlWorldDrawer world_;
+    RenderList list_;
+    std::vector<Overlay> overlays_;
+    Color backdrop_ = Color::Hex(0x171a22);
+    bool warnedNoCamera_ = false;
+};
+
+} // namespace engine

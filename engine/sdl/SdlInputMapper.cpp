@@ -1,0 +1,64 @@
+#include "engine/sdl/SdlInputMapper.h"
+
+#include "engine/render/ReferenceScreen.h"
+
+namespace engine {
+namespace {
+// Finger positions are fractions of the logical canvas.
+Vec2 FingerPoint(const SDL_TouchFingerEvent& finger) {
+    return {finger.x * ReferenceScreen::kWidth, finger.y * ReferenceScreen::kHeight};
+}
+} // namespace
+
+void SdlInputMapper::Apply(const SDL_Event& event, InputState& input) {
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+        const Vec2 point{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+        event.type == SDL_MOUSEBUTTONDOWN ? input.Press(point) : input.Release(point);
+        break;
+    }
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID)
+            input.Move({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+        break;
+    case SDL_FINGERDOWN:
+        if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+        ++fingersDown_;
+        input.Press(FingerPoint(event.tfinger));
+        break;
+    case SDL_FINGERUP:
+        if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+        // A lift whose touch began before the window saw it still ends the press.
+        fingersDown_ = fingersDown_ > 0 ? fingersDown_ - 1 : 0;
+        if (fingersDown_ == 0) input.Release(FingerPoint(event.tfinger));
+        break;
+    case SDL_FINGERMOTION:
+        if (event.tfinger.touchId != SDL_MOUSE_TOUCHID) input.Move(FingerPoint(event.tfinger));
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.repeat) break;
+        if (std::optional<Key> key = KeyOf(event.key.keysym.sym)) input.PressKey(*key);
+        break;
+    default: break;
+    }
+}
+
+std::optional<Key> SdlInputMapper::KeyOf(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_UP: return Key::Up;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Escape;  // a phone's back button
+    case SDLK_m: return Key::M;
+    case SDLK_o: return Key::O;
+    case SDLK_p: return Key::P;
+    case SDLK_F11: return Key::F11;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace engine

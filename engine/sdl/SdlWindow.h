@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/sdl/SdlWindowSettings.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace engine {
+
+// The game's window, titled "Rimshot", resizable and high-DPI aware, with its renderer.
+// The renderer draws the 720 × 1280 reference canvas (ReferenceScreen) scaled to fit the
+// window and letterboxed, so pointer events arrive in reference pixels. It is accelerated
+// (with vsync) where the system has such a renderer, SDL's software renderer otherwise;
+// the software renderer writes to the window's own framebuffer, never through OpenGL.
+// Needs a started SdlVideo.
+class SdlWindow {
+public:
+    // Null when the window or its renderer cannot be made; error then says why, in one line.
+    static std::unique_ptr<SdlWindow> Open(const SdlWindowSettings& settings, std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Renderer* Renderer() const { return renderer_; }
+    SDL_Window* Window() const { return window_; }
+    // SDL's name of the renderer ("opengl", "software" ...).
+    std::string RendererName() const;
+    bool Accelerated() const { return accelerated_; }
+    // The display's refresh rate when presents wait for it, else 0.
+    int VsyncRate() const { return vsyncRate_; }
+
+    bool Fullscreen() const;
+    // Between the desktop-sized fullscreen and the window it came from.
+    void ToggleFullscreen();
+    void Present();
+
+private:
+    SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
+    void SetIcon(const Picture& icon);
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    bool accelerated_ = false;
+    int vsyncRate_ = 0;
+};
+
+} // namespace engine
