@@ -25,6 +25,27 @@ bool ParseInteger(const std::string& text, long long low, long long high, long l
     return true;
 }
 
+// "WxH": two whole positive numbers of digits up to 16384, nothing else.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    const std::string w = text.substr(0, x), h = text.substr(x + 1);
+    auto digits = [](const std::string& part) { return part.find_first_not_of("0123456789") == std::string::npos; };
+    long long wide = 0, high = 0;
+    if (!digits(w) || !digits(h) || !ParseInteger(w, 1, 16384, wide) || !ParseInteger(h, 1, 16384, high)) return false;
+    width = static_cast<int>(wide);
+    height = static_cast<int>(high);
+    return true;
+}
+
+// Window and screenshot options that cannot go together; empty when they can.
+std::string DesktopConflict(const Options& options) {
+    if (options.desktop.atFrame && options.desktop.screenshot.empty()) return "option '--at-frame' needs --screenshot FILE";
+    if (options.frames && !options.desktop.screenshot.empty())
+        return "option '--frames' does not go with '--screenshot', which ends the run at --at-frame";
+    return "";
+}
+
 const std::vector<Flag>& Flags() {
     static const std::vector<Flag> flags = {
         {"--help", nullptr, "show this help and exit", [](Options& o, const std::string&) { return o.help = true; }},
@@ -48,6 +69,27 @@ const std::vector<Flag>& Flags() {
              long long n = 0;
              if (!ParseInteger(v, 0, std::numeric_limits<std::uint32_t>::max(), n)) return false;
              o.seed = static_cast<std::uint32_t>(n);
+             return true;
+         }},
+        {"--fullscreen", nullptr, "open the window fullscreen (F11 switches)",
+         [](Options& o, const std::string&) { return o.desktop.fullscreen = true; }},
+        {"--windowed", nullptr, "open an ordinary window (the default)",
+         [](Options& o, const std::string&) {
+             o.desktop.fullscreen = false;
+             return true;
+         }},
+        {"--size", "WxH", "open the window W x H points large (default 450x800)",
+         [](Options& o, const std::string& v) { return ParseSize(v, o.desktop.width, o.desktop.height); }},
+        {"--screenshot", "FILE", "draw a frame off screen, write it to FILE as a 720x1280 PNG and exit",
+         [](Options& o, const std::string& v) {
+             o.desktop.screenshot = v;
+             return !v.empty();
+         }},
+        {"--at-frame", "N", "the frame --screenshot draws (N >= 1, default 1)",
+         [](Options& o, const std::string& v) {
+             long long n = 0;
+             if (!ParseInteger(v, 1, std::numeric_limits<std::int64_t>::max(), n)) return false;
+             o.desktop.atFrame = n;
              return true;
          }},
     };
@@ -94,6 +136,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             return result;
         }
     }
+    result.error = DesktopConflict(result.options);
     return result;
 }
 

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "app/DesktopOptions.h"
+
 // What the command line asked for.
 struct Options {
     bool help = false;
@@ -11,4 +13,5 @@ struct Options {
     std::string dataDir;                  // empty: the user's data folder
     std::optional<std::int64_t> frames;   // end after this many frames
     std::optional<std::uint32_t> seed;    // seed the shared random source
+    DesktopOptions desktop;               // the window and screenshots
 };

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "app/DesktopProgram.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/ManualClock.h"
 #include "engine/platform/Log.h"
@@ -51,6 +52,8 @@ int Program::Main(const std::vector<std::string>& args) {
         return 0;
     }
     if (!InstallServices(options)) return 2;
+    if (!options.desktop.screenshot.empty()) return DesktopProgram::Screenshot(options);
+    if (!options.headless) return DesktopProgram::Run(options);
     return RunHeadless(options);
 }
 

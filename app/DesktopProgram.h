@@ -1,0 +1,21 @@
+#pragma once
+#include "app/Options.h"
+
+namespace engine {
+class Runtime;
+}
+
+// The program on a desktop: the game in a window, or a screenshot of one frame.
+class DesktopProgram {
+public:
+    // Opens the window and runs until it is closed (or for --frames frames). Exit status 0;
+    // 1, after a one-line error, when there is no display or no window opens.
+    static int Run(const Options& options);
+    // Runs a headless game on the virtual clock up to --at-frame, draws that frame off
+    // screen with the software renderer (no display needed) and writes it as a 720 × 1280
+    // PNG to --screenshot. Exit status 0; 1, after a one-line error, when it cannot.
+    static int Screenshot(const Options& options);
+
+private:
+    static void LoadScene(engine::Runtime& runtime, const Options& options);
+};
