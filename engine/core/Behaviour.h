@@ -10,10 +10,13 @@ class Collider;
 // A piece of game logic on a scene object. The runtime calls its hooks in this order:
 // - Awake once, when the object is first active in the hierarchy (for objects of a scene
 //   being built: after the whole scene exists, in creation order, parent before children;
-//   for copies of a template and objects created at run time: inside the creating call);
+//   for objects created at run time: inside the creating call; for copies of a template:
+//   inside the creating call, once the whole copy exists and is placed), even while the
+//   behaviour itself is disabled;
 // - OnEnable right after Awake, and whenever it becomes enabled on an active object again;
-// - Start once, before its first Update, in the frame after it was first enabled (in the
-//   same frame for the objects of a scene just loaded), in the order behaviours were added;
+// - Start once, before its first Update, early in the first frame that begins after it was
+//   first enabled (for the objects of a scene, the scene's first frame), in the order the
+//   behaviours were first enabled;
 // - Update every frame while enabled on an active object;
 // - OnTriggerEnter after a physics step, on both objects of a new trigger contact;
 // - OnDisable when it stops being enabled on an active object (also before destruction);

@@ -5,7 +5,8 @@
 namespace engine {
 
 void FrameClock::Advance(float unscaledDelta) {
-    unscaledDelta_ = std::clamp(unscaledDelta, 0.0f, kMaxDelta);
+    // A delta that is not a number counts as no time rather than spoiling every clock.
+    unscaledDelta_ = unscaledDelta > 0 ? std::min(unscaledDelta, kMaxDelta) : 0.0f;
     deltaTime_ = unscaledDelta_ * timeScale_;
     time_ += deltaTime_;
     unscaledTime_ += unscaledDelta_;

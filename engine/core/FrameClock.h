@@ -5,7 +5,8 @@ namespace engine {
 
 // The frame loop's clock. Scaled time is what game waits and motion use; a time scale of
 // 0 stops it. A frame's delta is clamped to kMaxDelta, so a stall (a debugger, a dragged
-// window) does not throw everything forward at once.
+// window) does not throw everything forward at once; a delta or a time scale that is
+// negative or not a number counts as 0.
 class FrameClock {
 public:
     static constexpr float kMaxDelta = 0.1f;
@@ -18,7 +19,7 @@ public:
     double Time() const { return time_; }
     double UnscaledTime() const { return unscaledTime_; }
     float TimeScale() const { return timeScale_; }
-    void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    void SetTimeScale(float scale) { timeScale_ = scale > 0 ? scale : 0; }
     std::uint64_t FrameCount() const { return frameCount_; }
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int rate) { targetFrameRate_ = rate; }

@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
@@ -21,7 +22,7 @@ Runtime::Runtime(std::unique_ptr<WallClock> wallClock)
 Runtime::~Runtime() {
     for (std::size_t i = 0; i < objects_.size(); ++i)
         if (!objects_[i]->destroyed_ && !objects_[i]->parent_) DestroyImmediate(objects_[i].get());
-    for (auto& entry : sequences_) KillSequence(entry);
+    for (std::size_t i = 0; i < sequences_.size(); ++i) KillSequence(sequences_[i]);
     objects_.clear();
     templates_.clear();
     physics_.reset();
@@ -81,20 +82,26 @@ SceneObject& Runtime::CopyTree(const SceneObject& original, SceneObject* parent)
 }
 
 SceneObject& Runtime::Instantiate(const SceneObject& original, SceneObject* parent) {
-    std::size_t first = objects_.size();
-    SceneObject& copy = CopyTree(original, nullptr);
-    if (parent) copy.SetParent(parent, false);
-    if (!building_)
-        for (std::size_t i = first; i < objects_.size(); ++i) Refresh(*objects_[i]);
-    return copy;
+    return Copy(original, parent, nullptr);
 }
 
 SceneObject& Runtime::Instantiate(const SceneObject& original, Vec3 position, Vec3 euler, SceneObject* parent) {
-    std::size_t first = objects_.size();
+    const Placement placement{position, euler};
+    return Copy(original, parent, &placement);
+}
+
+// The copy is whole and in place before any of it wakes, so its Awake hooks can find
+// their references in their own hierarchy.
+SceneObject& Runtime::Copy(const SceneObject& original, SceneObject* parent, const Placement* placement) {
+    const std::size_t first = objects_.size();
+    const bool building = std::exchange(building_, true);
     SceneObject& copy = CopyTree(original, nullptr);
     if (parent) copy.SetParent(parent, false);
-    copy.SetPosition(position);
-    copy.SetEulerAngles(euler);
+    if (placement) {
+        copy.SetPosition(placement->position);
+        copy.SetEulerAngles(placement->euler);
+    }
+    building_ = building;
     if (!building_)
         for (std::size_t i = first; i < objects_.size(); ++i) Refresh(*objects_[i]);
     return copy;
@@ -227,21 +234,22 @@ void Runtime::Resume(std::size_t index) {
     }
 }
 
+// The entry lets go of the frame before destroying it: the destructors of the frame's
+// locals may start sequences, which can move the list.
 void Runtime::KillSequence(SequenceEntry& entry) {
     entry.dead = true;
     if (entry.running || !entry.handle) return;  // destroyed when its step returns
-    entry.handle.destroy();
-    entry.handle = {};
+    std::exchange(entry.handle, {}).destroy();
 }
 
 void Runtime::StopSequence(SequenceId id) {
-    for (auto& entry : sequences_)
-        if (entry.id == id && !entry.dead) KillSequence(entry);
+    for (std::size_t i = 0; i < sequences_.size(); ++i)
+        if (sequences_[i].id == id && !sequences_[i].dead) KillSequence(sequences_[i]);
 }
 
 void Runtime::StopSequencesOf(const SceneObject& owner) {
-    for (auto& entry : sequences_)
-        if (entry.owner == &owner && !entry.dead) KillSequence(entry);
+    for (std::size_t i = 0; i < sequences_.size(); ++i)
+        if (sequences_[i].owner == &owner && !sequences_[i].dead) KillSequence(sequences_[i]);
 }
 
 std::size_t Runtime::RunningSequenceCount() const {
@@ -249,29 +257,33 @@ std::size_t Runtime::RunningSequenceCount() const {
                                                   [](const SequenceEntry& e) { return !e.dead; }));
 }
 
-void Runtime::ResumeWaiting(Sequence::WaitKind kind) {
+bool Runtime::IsDue(const Sequence::promise_type& promise) const {
+    switch (promise.waitKind) {
+    case Sequence::WaitKind::Seconds:
+        return clock_.FrameCount() > promise.waitFrame && clock_.Time() + kWaitTolerance >= promise.resumeAt;
+    case Sequence::WaitKind::Frame: return clock_.FrameCount() > promise.waitFrame;
+    case Sequence::WaitKind::PhysicsStep: return clock_.PhysicsStepCount() > promise.waitStep;
+    case Sequence::WaitKind::None: break;
+    }
+    return false;
+}
+
+// One pass in the order the sequences were started: after a physics step those waiting
+// for one, otherwise those waiting for time or a frame.
+void Runtime::ResumeWaiting(bool afterPhysicsStep) {
     const std::size_t count = sequences_.size();
     for (std::size_t i = 0; i < count; ++i) {
         SequenceEntry& entry = sequences_[i];
         if (entry.dead || entry.running) continue;
         const auto& promise = entry.handle.promise();
-        if (promise.waitKind != kind) continue;
-        bool due = false;
-        switch (kind) {
-        case Sequence::WaitKind::Seconds:
-            due = clock_.FrameCount() > promise.waitFrame && clock_.Time() + kWaitTolerance >= promise.resumeAt;
-            break;
-        case Sequence::WaitKind::Frame: due = clock_.FrameCount() > promise.waitFrame; break;
-        case Sequence::WaitKind::PhysicsStep: due = clock_.PhysicsStepCount() > promise.waitStep; break;
-        case Sequence::WaitKind::None: break;
-        }
-        if (due) Resume(i);
+        if ((promise.waitKind == Sequence::WaitKind::PhysicsStep) == afterPhysicsStep && IsDue(promise)) Resume(i);
     }
 }
 
 // --- the frame
 
 void Runtime::Frame(float unscaledDelta) {
+    inFrame_ = true;
     clock_.Advance(unscaledDelta);
     wallClock_->AdvanceVirtual(clock_.UnscaledDeltaTime());
     input_.BeginFrame();
@@ -280,14 +292,15 @@ void Runtime::Frame(float unscaledDelta) {
     RunPhysicsSteps();
     if (uiStage_) uiStage_();
     RunUpdates();
-    ResumeWaiting(Sequence::WaitKind::Seconds);
-    ResumeWaiting(Sequence::WaitKind::Frame);
+    ResumeWaiting(false);
     if (renderStage_) renderStage_();
     EndOfFrame();
+    inFrame_ = false;
 }
 
 void Runtime::RunPendingStarts() {
-    for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
+    const std::size_t count = pendingStarts_.size();  // enabled during this pass: next frame
+    for (std::size_t i = 0; i < count; ++i) {
         Behaviour* behaviour = pendingStarts_[i];
         if (!behaviour || !behaviour->live_) continue;  // started when it is first enabled
         pendingStarts_[i] = nullptr;
@@ -301,7 +314,7 @@ void Runtime::RunPhysicsSteps() {
     for (int steps = clock_.TakePhysicsSteps(); steps > 0; --steps) {
         physics_->Step(FrameClock::kPhysicsStep);
         clock_.CountPhysicsStep();
-        ResumeWaiting(Sequence::WaitKind::PhysicsStep);
+        ResumeWaiting(true);
     }
 }
 
@@ -384,6 +397,11 @@ bool Runtime::RequestLoad(int index) {
 }
 
 void Runtime::LoadNow(const std::string& name) {
+    if (inFrame_) {
+        Log::Error("LoadNow(\"" + name + "\") was called inside a frame; the scene is loaded at the end of the frame");
+        RequestLoad(name);
+        return;
+    }
     int index = SceneIndex(name);
     if (index < 0) {
         Log::Error("no scene is named \"" + name + "\"");
@@ -410,13 +428,19 @@ void Runtime::PerformLoad(int index) {
     Build(scenes_[static_cast<std::size_t>(index)].builder);
 }
 
-// Objects of a scene wake only once all of it exists, in creation order.
+// Objects of a scene wake only once all of it exists, in creation order, each after its
+// ancestors (an object may have been given a parent made after it).
 void Runtime::Build(const SceneBuilder& builder) {
     std::size_t first = objects_.size();
     building_ = true;
     builder(*this);
     building_ = false;
-    for (std::size_t i = first; i < objects_.size(); ++i) Refresh(*objects_[i]);
+    for (std::size_t i = first; i < objects_.size(); ++i) WakeWithAncestors(*objects_[i]);
+}
+
+void Runtime::WakeWithAncestors(SceneObject& object) {
+    if (object.parent_) WakeWithAncestors(*object.parent_);
+    Refresh(object);
 }
 
 } // namespace engine

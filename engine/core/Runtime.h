@@ -110,6 +110,7 @@ public:
     bool RequestLoad(const std::string& name);
     bool RequestLoad(int index);
     // Builds a scene now (between frames: the first scene of a run, a test fixture).
+    // Inside a frame it is refused with an error and the load is asked for instead.
     void LoadNow(const std::string& name);
     // Builds an unregistered scene now, as a fixture.
     void LoadFixture(const SceneBuilder& builder);
@@ -144,8 +145,13 @@ private:
         std::string name;
         SceneBuilder builder;
     };
+    struct Placement {
+        Vec3 position;
+        Vec3 euler;
+    };
 
     SceneObject& NewObject(std::string name, SceneObject* parent, bool isTemplate);
+    SceneObject& Copy(const SceneObject& original, SceneObject* parent, const Placement* placement);
     SceneObject& CopyTree(const SceneObject& original, SceneObject* parent);
     void Refresh(SceneObject& object);
     void RefreshTree(SceneObject& object);
@@ -153,11 +159,13 @@ private:
     void RunPendingStarts();
     void RunUpdates();
     void RunPhysicsSteps();
-    void ResumeWaiting(Sequence::WaitKind kind);
+    bool IsDue(const Sequence::promise_type& promise) const;
+    void ResumeWaiting(bool afterPhysicsStep);
     void Resume(std::size_t index);
     void KillSequence(SequenceEntry& entry);
     void EndOfFrame();
     void Build(const SceneBuilder& builder);
+    void WakeWithAncestors(SceneObject& object);
     void PerformLoad(int index);
     void ReleaseDestroyed();
     void DestroyTree(SceneObject& object);
@@ -181,6 +189,7 @@ private:
     std::vector<SceneEntry> scenes_;
     SequenceId nextSequenceId_ = 1;
     bool building_ = false;
+    bool inFrame_ = false;
     bool anyDestroyed_ = false;
     int pendingLoad_ = -1;
     std::string activeSceneName_;

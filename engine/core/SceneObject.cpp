@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Runtime.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -35,12 +36,15 @@ SceneObject::SceneObject(Runtime& runtime, std::string name, bool isTemplate)
 
 SceneObject::~SceneObject() { token_->alive = false; }
 
-bool SceneObject::ActiveInHierarchy() const {
-    if (isTemplate_ || destroyed_) return false;
+bool SceneObject::ActiveInHierarchy() const { return !isTemplate_ && !destroyed_ && ActiveUpTheTree(); }
+
+bool SceneObject::ActiveUpTheTree() const {
     for (const SceneObject* o = this; o; o = o->parent_)
         if (!o->activeSelf_) return false;
     return true;
 }
+
+bool SceneObject::ActiveForSearch() const { return isTemplate_ ? ActiveUpTheTree() : ActiveInHierarchy(); }
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -64,8 +68,23 @@ SceneObject* SceneObject::Find(std::string_view path) const {
     return nullptr;
 }
 
+// Why a parent cannot be taken (a cycle, a tree that is going, a template mixed with live
+// objects), or null when it can.
+const char* SceneObject::ParentRefusal(const SceneObject* parent) const {
+    if (!parent) return destroyed_ ? "it is destroyed" : nullptr;
+    if (parent == this || parent->IsChildOf(*this)) return "that is the object itself or below it";
+    if (destroyed_ || parent->destroyed_) return "a destroyed object takes no part in a hierarchy";
+    if (isTemplate_ != parent->isTemplate_) return "templates and live objects do not mix";
+    return nullptr;
+}
+
 void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
-    if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
+    if (parent == parent_) return;
+    if (const char* refusal = ParentRefusal(parent)) {
+        const std::string where = parent ? "under \"" + parent->name_ + "\"" : std::string("to the top");
+        Log::Error("\"" + name_ + "\" cannot be moved " + where + ": " + refusal);
+        return;
+    }
     Vec3 position = Position();
     Vec3 euler = EulerAngles();
     Vec3 scale = LossyScale();
@@ -154,7 +173,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
-    if (isTemplate_) return;
+    if (isTemplate_ || destroyed_) return;  // a destroyed object's components never run
     runtime_->Registered(added);
     runtime_->Refresh(*this);
 }

@@ -58,6 +58,9 @@ public:
     SceneObject* Find(std::string_view path) const;
     // Moves under a new parent (null: to the top). keepWorld keeps the world placement;
     // otherwise the local values stay and the world placement follows the new parent.
+    // Refused with an error in the log, leaving everything as it was: a parent that is the
+    // object itself or below it, a destroyed object or parent, a template parent for a live
+    // object or a live parent for a template.
     void SetParent(SceneObject* parent, bool keepWorld = true);
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -102,10 +105,11 @@ public:
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
-    // Depth first, this object first. Inactive objects are skipped unless asked for.
+    // Depth first, this object first. Inactive objects are skipped unless asked for (in a
+    // template: those inactive within the template).
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !ActiveInHierarchy() && !isTemplate_) return nullptr;
+        if (!includeInactive && !ActiveForSearch()) return nullptr;
         if (T* own = GetComponent<T>()) return own;
         for (SceneObject* child : children_)
             if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
@@ -113,7 +117,7 @@ public:
     }
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-        if (!includeInactive && !ActiveInHierarchy() && !isTemplate_) return;
+        if (!includeInactive && !ActiveForSearch()) return;
         GetComponents(out);
         for (SceneObject* child : children_) child->GetComponentsInChildren(out, includeInactive);
     }
@@ -143,6 +147,9 @@ public:
     static void SurviveLoads(SceneObject& object);
 
 private:
+    bool ActiveUpTheTree() const;
+    bool ActiveForSearch() const;
+    const char* ParentRefusal(const SceneObject* parent) const;
     friend class Runtime;
     SceneObject(Runtime& runtime, std::string name, bool isTemplate);
     void Attach(std::unique_ptr<Component> component);

@@ -52,8 +52,9 @@ private:
     Handle handle_;
 };
 
-// Awaitables. Every wait resumes in a later frame than the one it began in, never in the
-// same one; Wait runs on scaled time, so a time scale of 0 holds it.
+// Awaitables. Wait and NextFrame resume in a later frame than the one they began in, never
+// in the same one; Wait runs on scaled time, so a time scale of 0 holds it. NextPhysicsStep
+// resumes after the next physics step, in the same frame when the frame holds another.
 struct WaitSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }

@@ -10,8 +10,12 @@ std::int32_t ManualClock::TickCount() const {
 
 int ManualClock::UtcOffsetAt(std::int64_t unixSeconds) const { return rule_ ? rule_(unixSeconds) : 0; }
 
+// The part of a microsecond that rounding leaves is carried to the next frame, so frames
+// add up exactly (60 frames of 1/60 s are one second, not 1.00002 s).
 void ManualClock::AdvanceVirtual(double seconds) {
-    auto micros = static_cast<std::int64_t>(std::llround(seconds * 1e6));
+    const double exact = seconds * 1e6 + carryMicros_;
+    auto micros = static_cast<std::int64_t>(std::llround(exact));
+    carryMicros_ = exact - static_cast<double>(micros);
     unixMicros_ += micros;
     tickMicros_ += micros;
 }

@@ -24,6 +24,7 @@ private:
     std::int64_t unixMicros_ = 1767225600LL * 1000000;  // 2026-01-01 00:00 UTC
     std::int64_t tickMicros_ = 5000LL * 1000;
     std::function<int(std::int64_t)> rule_;
+    double carryMicros_ = 0;
 };
 
 } // namespace engine
