@@ -35,6 +35,8 @@ protected:
     // object, OnGoIdle when that ends (and before destruction).
     virtual void OnGoLive() {}
     virtual void OnGoIdle() {}
+    // The object, or one of its ancestors, was moved to another parent.
+    virtual void OnParentChanged() {}
     // Behaviours take the lifecycle hooks through these.
     virtual void OnWake() {}
     virtual void OnDestroyed() {}

@@ -15,7 +15,7 @@ constexpr double kWaitTolerance = 1e-6;
 Runtime::Runtime(std::unique_ptr<WallClock> wallClock)
     : wallClock_(std::move(wallClock)), previous_(current) {
     current = this;
-    physics_ = std::make_unique<PhysicsWorld>(*this);
+    physics_ = std::make_unique<PhysicsWorld>();
     random_.Seed(static_cast<std::uint32_t>(wallClock_->TickCount()));
 }
 

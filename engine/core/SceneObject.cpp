@@ -101,7 +101,14 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
         SetEulerAngles(euler);
         SetPosition(position);
     }
-    if (!isTemplate_ && !destroyed_) runtime_->RefreshTree(*this);
+    if (isTemplate_ || destroyed_) return;
+    NotifyParentChanged();
+    runtime_->RefreshTree(*this);
+}
+
+void SceneObject::NotifyParentChanged() {
+    for (const auto& component : components_) component->OnParentChanged();
+    for (SceneObject* child : children_) child->NotifyParentChanged();
 }
 
 int SceneObject::SiblingIndex() const {

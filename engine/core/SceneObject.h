@@ -153,6 +153,7 @@ private:
     friend class Runtime;
     SceneObject(Runtime& runtime, std::string name, bool isTemplate);
     void Attach(std::unique_ptr<Component> component);
+    void NotifyParentChanged();
     struct Affine;
     Affine WorldMatrix() const;
 
