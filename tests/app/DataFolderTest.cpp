@@ -31,10 +31,11 @@ TEST(DataFolder, AGivenFolderIsTakenAsItIsUnlessItIsNoFolder) {
     EXPECT_EQ(DataFolder::Pick(folder / "not/yet").folder, folder / "not/yet");
     EXPECT_FALSE(std::filesystem::exists(folder / "not")) << "picking creates nothing; the store does";
 
-    PreferenceStoreTestFolder::Write(folder / "file", "x");
-    DataFolder::Choice file = DataFolder::Pick(folder / "file");
+    const std::string path = folder / "file";
+    PreferenceStoreTestFolder::Write(path, "x");
+    DataFolder::Choice file = DataFolder::Pick(path);
     EXPECT_EQ(file.folder, "");
-    EXPECT_NE(file.error.find("'" + (folder / "file") + "' is a file"), std::string::npos) << file.error;
+    EXPECT_NE(file.error.find(path + "' is a file"), std::string::npos) << file.error;
     EXPECT_NE(DataFolder::Pick("/dev/null").error.find("is not a folder"), std::string::npos);
 }
 

@@ -1,0 +1,37 @@
+// One preference write on a file store: each setter commits before it returns.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/prefs/PreferenceStore.h"
+#include "tests/engine/prefs/PreferenceStoreTestFolder.h"
+
+namespace {
+
+void BM_SetInt(benchmark::State& state) {
+    engine::test::PreferenceStoreTestFolder folder;
+    auto store = engine::PreferenceStore::OpenInFolder(folder.Path());
+    if (!store->IsPersistent()) state.SkipWithError("no file store in the temporary folder");
+    int coins = 0;
+    for (auto _ : state) store->SetInt("QUILLMERE_COINS", ++coins);
+    if (store->GetInt("QUILLMERE_COINS") != coins) state.SkipWithError("the last write was not kept");
+}
+BENCHMARK(BM_SetInt)->Unit(benchmark::kMicrosecond);
+
+void BM_SetString(benchmark::State& state) {
+    engine::test::PreferenceStoreTestFolder folder;
+    auto store = engine::PreferenceStore::OpenInFolder(folder.Path());
+    if (!store->IsPersistent()) state.SkipWithError("no file store in the temporary folder");
+    long long next = 639000000000000000LL;
+    std::string value;
+    for (auto _ : state) {
+        value = std::to_string(++next);
+        store->SetString("QUILLMEREGAMES_DAILY_REWARD_TIME", value);
+    }
+    if (store->GetString("QUILLMEREGAMES_DAILY_REWARD_TIME") != value) state.SkipWithError("the last write was not kept");
+}
+BENCHMARK(BM_SetString)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
