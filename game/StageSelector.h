@@ -29,6 +29,7 @@ public:
 
     // Keeps a reference to the catalogue, which must outlive the selector.
     StageSelector(const StageCatalogue& catalogue, int testingNormalState = 0, int testingBossState = 0);
+    StageSelector(StageCatalogue&&, int = 0, int = 0) = delete;
 
     // An unset boss point becomes the first boss's FinishedState.
     void InitialiseBossPoint() const;
