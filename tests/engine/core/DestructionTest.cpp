@@ -29,10 +29,10 @@ TEST_F(Destruction, DestroyImmediateInsideAHookRunsTheHooksAtOnce) {
 }
 
 TEST_F(Destruction, AnObjectDestroyedByAnEarlierUpdateGetsNoMoreHooks) {
-    SceneObject* victim = nullptr;
+    Ref<SceneObject> victim;
     runtime.LoadFixture([&](Runtime&) {
         Recorded("killer").GetComponent<Recorder>()->on["Update"] = [&](Recorder&) {
-            SceneObject::DestroyImmediate(victim);
+            SceneObject::DestroyImmediate(victim.Get());
         };
         victim = &Recorded("victim");
     });
@@ -145,6 +145,7 @@ TEST_F(Destruction, AComponentAddedToADestroyedObjectNeverRuns) {
         doomed->GetComponent<Recorder>()->on["OnDestroy"] = [&](Recorder& me) { Record(me.Object()); };
     });
     SceneObject::DestroyImmediate(doomed);
+    Record(*doomed);  // its memory lasts until the end of the frame
     Take();
     Frames(2);
     EXPECT_TRUE(Take().empty());

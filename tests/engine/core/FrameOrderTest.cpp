@@ -1,6 +1,7 @@
 #include "tests/engine/core/CoreTestRun.h"
 
 #include "engine/core/Input.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scenes.h"
 
 namespace engine::test {
@@ -34,7 +35,7 @@ TEST_F(FrameOrder, EveryStageRunsInItsPlaceEachFrame) {
     });
     runtime.SetUiStage([&] { log.push_back(Input::PointerPressed() ? "ui:pressed" : "ui"); });
     runtime.SetRenderStage([&] { log.push_back("render"); });
-    SceneObject* doomed = nullptr;
+    Ref<SceneObject> doomed;
     runtime.LoadFixture([&](Runtime& r) {
         Recorder& a = Record(r.Create("a"));
         a.on["Start"] = [&](Recorder& self) {
@@ -42,7 +43,7 @@ TEST_F(FrameOrder, EveryStageRunsInItsPlaceEachFrame) {
             self.StartSequence(WaitsSteps(log));
             self.StartSequence(WaitsFrames(log));
         };
-        a.on["Update"] = [&](Recorder&) { SceneObject::Destroy(doomed); };
+        a.on["Update"] = [&](Recorder&) { SceneObject::Destroy(doomed.Get()); };
         doomed = &Recorded("doomed");
         doomed->GetComponent<Recorder>()->SetEnabled(false);
     });
