@@ -126,7 +126,7 @@ TEST_F(HeadlessHarnessTest, SetsTheWallClockAndTheZone) {
     now = Time::LocalNow();
     EXPECT_EQ(now.hour, 13);
     EXPECT_EQ(now.second, 2);
-    EXPECT_EQ(now.unixMicros / 1000000, 1767268802);
+    EXPECT_EQ(now.unixMicros, 1767268802LL * 1000000) << "frames add up to exact seconds";
 }
 
 // A scene that asks for the next one from its first Update.
