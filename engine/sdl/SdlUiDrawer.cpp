@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/sdl/SdlTextureCache.h"
@@ -45,14 +46,19 @@ void SdlUiDrawer::DrawImage(const UiDrawItem& item) {
     Submit(texture, item.color);
 }
 
-// Glyphs are placed on whole pixels, so unscaled text stays sharp.
+// Glyphs are rendered at the output's own pixel size (the reference canvas is scaled to the
+// window) and placed on whole output pixels, so text stays sharp at any window size.
 void SdlUiDrawer::DrawText(const UiDrawItem& item) {
-    const SdlTextCache::TextTexture text = texts_->Get(item.text, item.fontSize, item.bold, item.alignment);
+    float scaleX = 1, density = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &density);
+    if (density <= 0) density = 1;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(item.fontSize * density)));
+    const SdlTextCache::TextTexture text = texts_->Get(item.text, pixelSize, item.bold, item.alignment);
     if (!text.texture) return;
-    const Vec2 size{text.width * item.scale.x, text.height * item.scale.y};
+    const Vec2 size{text.width / density * item.scale.x, text.height / density * item.scale.y};
     const Vec2 align = AlignmentFraction(item.alignment);
-    const float x = std::round(item.rect.x + (item.rect.width - size.x) * align.x);
-    const float y = std::round(item.rect.y + (item.rect.height - size.y) * align.y);
+    const float x = std::round((item.rect.x + (item.rect.width - size.x) * align.x) * density) / density;
+    const float y = std::round((item.rect.y + (item.rect.height - size.y) * align.y) * density) / density;
     mesh_.Build({x, y, size.x, size.y}, UiImage::FillMethod::Horizontal, 1);
     Submit(text.texture, item.color);
 }

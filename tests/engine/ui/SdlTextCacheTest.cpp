@@ -1,29 +1,32 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Log.h"
+#include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlTextCache.h"
 #include "engine/sdl/SdlTextureCache.h"
 #include "engine/sdl/SdlUiDrawer.h"
 #include "engine/ui/UiText.h"
-#include "tests/engine/ui/SoftwareScreen.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace engine {
 namespace {
 
-using test::SoftwareScreen;
 using test::UiTestScene;
 
 class SdlTextCacheTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_NE(screen.renderer, nullptr) << SDL_GetError(); }
-    SoftwareScreen screen;
+    void SetUp() override {
+        std::string error;
+        canvas = SdlCanvas::Create(720, 1280, error);
+        ASSERT_NE(canvas, nullptr) << error;
+    }
+    std::unique_ptr<SdlCanvas> canvas;
 };
 
 TEST_F(SdlTextCacheTest, AnUnchangedTextIsRenderedOnceAndAnUnusedOneIsDroppedAfterAWhile) {
-    SdlTextureCache pictures(screen.renderer);
+    SdlTextureCache pictures(canvas->Renderer());
     std::string error;
-    auto drawer = SdlUiDrawer::Open(screen.renderer, pictures, SdlTextCache::FontFiles::DejaVu(), &error);
+    auto drawer = SdlUiDrawer::Open(canvas->Renderer(), pictures, SdlTextCache::FontFiles::DejaVu(), &error);
     ASSERT_NE(drawer, nullptr) << error;
     SdlTextCache& texts = drawer->Texts();
 
@@ -64,7 +67,7 @@ TEST_F(SdlTextCacheTest, AMissingFontIsAClearErrorNamingThePathLookedAt) {
                                                   SdlTextCache::FontFiles{SdlTextCache::FontFiles::DejaVu().regular, missing}}) {
         Log::Clear();
         std::string error;
-        EXPECT_EQ(SdlTextCache::Open(screen.renderer, files, &error), nullptr);
+        EXPECT_EQ(SdlTextCache::Open(canvas->Renderer(), files, &error), nullptr);
         EXPECT_NE(error.find(missing), std::string::npos) << error;
         EXPECT_TRUE(Log::Contains(missing, Log::Level::Error));
     }
