@@ -9,8 +9,18 @@
 namespace art {
 
 namespace {
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// For v a little outside 0..1 at most (rounding); clamped as an integer, which keeps the
+// conversion loop free of branches.
+std::uint8_t ToByte(float v) {
+    int i = static_cast<int>(v * 255.0f + 0.5f);
+    return static_cast<std::uint8_t>(std::min(std::max(i, 0), 255));
 }
+
+// Paints are asked for at most this many pixels at a time.
+constexpr int kSpan = 64;
+
+} // namespace
 
 Canvas::Canvas(int width, int height) : width_(width), height_(height) {
     if (width <= 0 || height <= 0)
@@ -19,71 +29,52 @@ Canvas::Canvas(int width, int height) : width_(width), height_(height) {
     pixels_.assign(static_cast<std::size_t>(width) * height * 4, 0.0f);
 }
 
-Canvas::Canvas(const engine::Picture& picture) : Canvas(picture.width, picture.height) {
-    if (picture.rgba.size() != pixels_.size())
-        throw std::invalid_argument("picture '" + picture.name + "' holds " + std::to_string(picture.rgba.size()) +
-                                    " bytes, expected " + std::to_string(pixels_.size()));
-    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
-        float a = picture.rgba[i + 3] / 255.0f;
-        for (int c = 0; c < 3; ++c) pixels_[i + c] = picture.rgba[i + c] / 255.0f * a;
-        pixels_[i + 3] = a;
+void Canvas::Over(std::size_t index, int count, const engine::Color* straight, float coverage) {
+    float* p = &pixels_[index * 4];
+    for (int i = 0; i < count; ++i, p += 4) {
+        const engine::Color& s = straight[i];
+        float a = s.a * coverage;
+        float keep = 1.0f - a;
+        p[0] = s.r * a + p[0] * keep;
+        p[1] = s.g * a + p[1] * keep;
+        p[2] = s.b * a + p[2] * keep;
+        p[3] = a + p[3] * keep;
     }
 }
 
-void Canvas::Over(std::size_t index, engine::Color straight, float coverage) {
-    float a = straight.a * coverage;
-    float keep = 1.0f - a;
-    float* p = &pixels_[index * 4];
-    p[0] = straight.r * a + p[0] * keep;
-    p[1] = straight.g * a + p[1] * keep;
-    p[2] = straight.b * a + p[2] * keep;
-    p[3] = a + p[3] * keep;
-}
-
 void Canvas::Fill(const Shape& shape, engine::Color color) {
-    Coverage::ForEach(shape, width_, height_, [&](int x, int y, float c) {
-        Over(static_cast<std::size_t>(y) * width_ + x, color, c);
+    float a0 = color.a;
+    Coverage::ForEach(shape, width_, height_, [&](int x, int y, int count, float c) {
+        float a = a0 * c, keep = 1.0f - a;
+        float r = color.r * a, g = color.g * a, b = color.b * a;
+        float* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+        for (int i = 0; i < count; ++i, p += 4) {
+            p[0] = r + p[0] * keep;
+            p[1] = g + p[1] * keep;
+            p[2] = b + p[2] * keep;
+            p[3] = a + p[3] * keep;
+        }
     });
 }
 
 void Canvas::Fill(const Shape& shape, const Paint& paint) {
-    Coverage::ForEach(shape, width_, height_, [&](int x, int y, float c) {
-        Over(static_cast<std::size_t>(y) * width_ + x, paint.At({x + 0.5f, y + 0.5f}), c);
+    engine::Color colours[kSpan];
+    Coverage::ForEach(shape, width_, height_, [&](int x, int y, int count, float c) {
+        for (int done = 0; done < count; done += kSpan) {
+            int n = std::min(kSpan, count - done);
+            paint.Span({x + done + 0.5f, y + 0.5f}, n, colours);
+            Over(static_cast<std::size_t>(y) * width_ + x + done, n, colours, c);
+        }
     });
 }
 
 void Canvas::Erase(const Shape& shape, float amount) {
-    Coverage::ForEach(shape, width_, height_, [&](int x, int y, float c) {
-        float keep = 1.0f - c * std::clamp(amount, 0.0f, 1.0f);
+    float strength = std::clamp(amount, 0.0f, 1.0f);
+    Coverage::ForEach(shape, width_, height_, [&](int x, int y, int count, float c) {
+        float keep = 1.0f - c * strength;
         float* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
-        for (int i = 0; i < 4; ++i) p[i] *= keep;
+        for (int i = 0; i < count * 4; ++i) p[i] *= keep;
     });
-}
-
-void Canvas::Clip(const Shape& shape) {
-    std::vector<float> keep(static_cast<std::size_t>(width_) * height_, 0.0f);
-    Coverage::ForEach(shape, width_, height_, [&](int x, int y, float c) { keep[static_cast<std::size_t>(y) * width_ + x] = c; });
-    for (std::size_t i = 0; i < keep.size(); ++i)
-        for (int c = 0; c < 4; ++c) pixels_[i * 4 + c] *= keep[i];
-}
-
-void Canvas::Composite(const Canvas& source, int x, int y) {
-    for (int sy = std::max(0, -y); sy < source.height_ && sy + y < height_; ++sy)
-        for (int sx = std::max(0, -x); sx < source.width_ && sx + x < width_; ++sx) {
-            const float* s = &source.pixels_[(static_cast<std::size_t>(sy) * source.width_ + sx) * 4];
-            float* d = &pixels_[(static_cast<std::size_t>(sy + y) * width_ + sx + x) * 4];
-            float keep = 1.0f - s[3];
-            for (int i = 0; i < 4; ++i) d[i] = s[i] + d[i] * keep;
-        }
-}
-
-engine::Color Canvas::Pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_)
-        throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the " +
-                                std::to_string(width_) + "x" + std::to_string(height_) + " canvas");
-    const float* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
-    if (p[3] <= 0) return engine::Color::Clear();
-    return {p[0] / p[3], p[1] / p[3], p[2] / p[3], p[3]};
 }
 
 engine::Picture Canvas::ToPicture(std::string name, float pixelsPerUnit, engine::Vec2 pivot) const {
@@ -94,11 +85,19 @@ engine::Picture Canvas::ToPicture(std::string name, float pixelsPerUnit, engine:
     picture.pixelsPerUnit = pixelsPerUnit;
     picture.pivot = pivot;
     picture.rgba.resize(pixels_.size());
-    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
-        float a = pixels_[i + 3];
-        float unpremultiply = a > 0 ? 1.0f / a : 0.0f;
-        for (int c = 0; c < 3; ++c) picture.rgba[i + c] = ToByte(pixels_[i + c] * unpremultiply);
-        picture.rgba[i + 3] = ToByte(a);
+    const float* p = pixels_.data();
+    std::uint8_t* out = picture.rgba.data();
+    std::size_t end = pixels_.size();
+    for (std::size_t i = 0; i < end; i += 4) {
+        float a = p[i + 3];
+        // A clear pixel's colour is 0, so any finite factor keeps it 0. The maximum is taken
+        // through an absolute value: with no branch the loop runs several pixels at a time.
+        constexpr float kTiny = 1e-6f;
+        float unpremultiply = 1.0f / (0.5f * (a + kTiny + std::fabs(a - kTiny)));
+        out[i] = ToByte(p[i] * unpremultiply);
+        out[i + 1] = ToByte(p[i + 1] * unpremultiply);
+        out[i + 2] = ToByte(p[i + 2] * unpremultiply);
+        out[i + 3] = ToByte(a);
     }
     return picture;
 }

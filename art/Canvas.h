@@ -16,8 +16,6 @@ class Canvas {
 public:
     // Sizes must be positive (std::invalid_argument otherwise).
     Canvas(int width, int height);
-    // A canvas holding a copy of the picture's pixels.
-    explicit Canvas(const engine::Picture& picture);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -26,17 +24,12 @@ public:
     void Fill(const Shape& shape, const Paint& paint);
     // Removes what lies under the shape ("destination out"), by `amount` 0..1.
     void Erase(const Shape& shape, float amount = 1);
-    // Keeps only what lies under the shape ("destination in").
-    void Clip(const Shape& shape);
-    // Draws another canvas over this one with its top-left corner at (x, y).
-    void Composite(const Canvas& source, int x, int y);
 
-    // The straight-alpha colour of a pixel (std::out_of_range outside the canvas).
-    engine::Color Pixel(int x, int y) const;
     engine::Picture ToPicture(std::string name, float pixelsPerUnit, engine::Vec2 pivot = {0.5f, 0.5f}) const;
 
 private:
-    void Over(std::size_t index, engine::Color straight, float coverage);
+    // Composites a run of `count` pixels from pixel `index` on with one coverage.
+    void Over(std::size_t index, int count, const engine::Color* straight, float coverage);
 
     int width_, height_;
     std::vector<float> pixels_;  // premultiplied R, G, B, A

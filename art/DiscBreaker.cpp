@@ -16,7 +16,8 @@ using engine::Vec2;
 using Points = std::vector<Vec2>;
 
 constexpr int kCrackSteps = 6;
-constexpr int kArcSteps = 12;
+// The outer arc lies far outside the picture, so a few chords bound it well enough.
+constexpr int kArcSteps = 4;
 
 class Jitter {
 public:

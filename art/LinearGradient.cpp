@@ -11,8 +11,9 @@ LinearGradient::LinearGradient(engine::Vec2 a, engine::Vec2 b, engine::Color fro
     step_ = lengthSquared > 0 ? d / lengthSquared : engine::Vec2{};
 }
 
-engine::Color LinearGradient::At(engine::Vec2 p) const {
-    return engine::Color::Lerp(from_, to_, std::clamp((p - a_).Dot(step_), 0.0f, 1.0f));
+void LinearGradient::Span(engine::Vec2 first, int count, engine::Color* out) const {
+    float t = (first - a_).Dot(step_);
+    for (int i = 0; i < count; ++i, t += step_.x) out[i] = engine::Color::Lerp(from_, to_, std::clamp(t, 0.0f, 1.0f));
 }
 
 } // namespace art

@@ -8,7 +8,7 @@ namespace art {
 class LinearGradient : public Paint {
 public:
     LinearGradient(engine::Vec2 a, engine::Vec2 b, engine::Color from, engine::Color to);
-    engine::Color At(engine::Vec2 p) const override;
+    void Span(engine::Vec2 first, int count, engine::Color* out) const override;
 
 private:
     engine::Vec2 a_, step_;  // step_ = (b - a) / |b - a|^2

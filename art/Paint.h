@@ -4,11 +4,18 @@
 
 namespace art {
 
-// The colour a fill lays down at each canvas point (straight alpha).
+// The colour a fill lays down at each canvas point (straight alpha). Fills ask for runs of
+// pixels along a row, so a paint's work per pixel stays inside one call.
 class Paint {
 public:
     virtual ~Paint() = default;
-    virtual engine::Color At(engine::Vec2 p) const = 0;
+    // The colours at count points from `first`, one pixel apart to the right.
+    virtual void Span(engine::Vec2 first, int count, engine::Color* out) const = 0;
+    engine::Color At(engine::Vec2 p) const {
+        engine::Color c;
+        Span(p, 1, &c);
+        return c;
+    }
 };
 
 } // namespace art

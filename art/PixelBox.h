@@ -11,6 +11,10 @@ struct PixelBox {
     PixelBox United(const PixelBox& o) const {
         return {std::min(minX, o.minX), std::min(minY, o.minY), std::max(maxX, o.maxX), std::max(maxY, o.maxY)};
     }
+    // Empty boxes come out with min > max.
+    PixelBox Intersected(const PixelBox& o) const {
+        return {std::max(minX, o.minX), std::max(minY, o.minY), std::min(maxX, o.maxX), std::min(maxY, o.maxY)};
+    }
 };
 
 } // namespace art

@@ -13,6 +13,16 @@ Polygon::Polygon(std::vector<engine::Vec2> points) : points_(std::move(points)) 
         throw std::invalid_argument("a polygon needs at least 3 points, got " + std::to_string(points_.size()));
     bounds_ = {points_[0].x, points_[0].y, points_[0].x, points_[0].y};
     for (engine::Vec2 p : points_) bounds_ = bounds_.United({p.x, p.y, p.x, p.y});
+    for (std::size_t i = 0, j = points_.size() - 1; i < points_.size(); j = i++) {
+        engine::Vec2 e = points_[j] - points_[i];
+        float lengthSquared = e.Dot(e);
+        edges_.x.push_back(points_[i].x);
+        edges_.y.push_back(points_[i].y);
+        edges_.dx.push_back(e.x);
+        edges_.dy.push_back(e.y);
+        edges_.inverse.push_back(lengthSquared > 0 ? 1.0f / lengthSquared : 0.0f);
+        edges_.previousY.push_back(points_[j].y);
+    }
 }
 
 Polygon Polygon::Star(engine::Vec2 centre, float outerRadius, float innerRadius, int corners, float startDegrees) {
@@ -34,20 +44,39 @@ Polygon Polygon::Ellipse(engine::Vec2 centre, float radiusX, float radiusY, floa
 }
 
 float Polygon::Distance(engine::Vec2 p) const {
-    float nearest = (p - points_[0]).Dot(p - points_[0]);
-    bool inside = false;
-    for (std::size_t i = 0, j = points_.size() - 1; i < points_.size(); j = i++) {
-        engine::Vec2 e = points_[j] - points_[i];
-        engine::Vec2 w = p - points_[i];
-        float length = e.Dot(e);
-        float h = length > 0 ? std::clamp(w.Dot(e) / length, 0.0f, 1.0f) : 0.0f;
-        engine::Vec2 b = w - e * h;
-        nearest = std::min(nearest, b.Dot(b));
-        bool up = p.y >= points_[i].y, down = p.y < points_[j].y, left = e.x * w.y > e.y * w.x;
-        if ((up && down && left) || (!up && !down && !left)) inside = !inside;
+    // Two passes over each chunk of edges: the first, free of branches (minimum and maximum
+    // through absolute values) and of carried results, runs several edges at a time; the
+    // second folds the squared distances and ray crossings (the even-odd test) together.
+    constexpr std::size_t kChunk = 32;
+    float squared[kChunk];
+    int crossed[kChunk];
+    float nearest[4] = {INFINITY, INFINITY, INFINITY, INFINITY};
+    int crossings = 0;
+    for (std::size_t from = 0; from < edges_.x.size(); from += kChunk) {
+        std::size_t n = std::min(kChunk, edges_.x.size() - from);
+        const float* x = edges_.x.data() + from;
+        const float* y = edges_.y.data() + from;
+        const float* dx = edges_.dx.data() + from;
+        const float* dy = edges_.dy.data() + from;
+        const float* inverse = edges_.inverse.data() + from;
+        const float* previousY = edges_.previousY.data() + from;
+        for (std::size_t i = 0; i < n; ++i) {
+            float wx = p.x - x[i], wy = p.y - y[i];
+            float h = (wx * dx[i] + wy * dy[i]) * inverse[i];
+            h = 0.5f * (h + std::fabs(h));               // max(h, 0)
+            h = 0.5f * (h + 1.0f - std::fabs(h - 1.0f));  // min(h, 1)
+            float bx = wx - dx[i] * h, by = wy - dy[i] * h;
+            squared[i] = bx * bx + by * by;
+            int up = p.y >= y[i], down = p.y < previousY[i], left = dx[i] * wy > dy[i] * wx;
+            crossed[i] = (up ^ down ^ 1) & (down ^ left ^ 1);
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            nearest[i % 4] = std::min(nearest[i % 4], squared[i]);
+            crossings += crossed[i];
+        }
     }
-    float d = std::sqrt(nearest);
-    return inside ? -d : d;
+    float d = std::sqrt(std::min(std::min(nearest[0], nearest[1]), std::min(nearest[2], nearest[3])));
+    return crossings % 2 ? -d : d;
 }
 
 } // namespace art

@@ -22,7 +22,14 @@ public:
     const std::vector<engine::Vec2>& Points() const { return points_; }
 
 private:
+    // Edge i runs from points_[i] to the point before it; kept apart per component, with
+    // the inverse of its squared length, so the distance loop needs no division.
+    struct Edges {
+        std::vector<float> x, y, dx, dy, inverse, previousY;
+    };
+
     std::vector<engine::Vec2> points_;
+    Edges edges_;
     PixelBox bounds_;
 };
 

@@ -7,12 +7,12 @@ namespace art {
 class RadialGradient : public Paint {
 public:
     RadialGradient(engine::Vec2 centre, float radius, engine::Color inner, engine::Color outer)
-        : centre_(centre), radius_(radius), inner_(inner), outer_(outer) {}
-    engine::Color At(engine::Vec2 p) const override;
+        : centre_(centre), inverseRadius_(radius > 0 ? 1.0f / radius : 0.0f), inner_(inner), outer_(outer) {}
+    void Span(engine::Vec2 first, int count, engine::Color* out) const override;
 
 private:
     engine::Vec2 centre_;
-    float radius_;
+    float inverseRadius_;  // 0 for a radius of 0: the outer colour everywhere
     engine::Color inner_, outer_;
 };
 

@@ -17,6 +17,13 @@ public:
     virtual float Distance(engine::Vec2 p) const = 0;
     // A box holding every point with Distance < 0.
     virtual PixelBox Bounds() const = 0;
+    // The outward direction of the nearest outline at p, of unit length (zero where the
+    // distance is flat), given the distance at p that the caller has at hand: by default
+    // from the distance's forward differences, which shapes that know it answer cheaper.
+    virtual engine::Vec2 Normal(engine::Vec2 p, float distance) const {
+        constexpr float h = 0.5f;
+        return engine::Vec2{Distance({p.x + h, p.y}) - distance, Distance({p.x, p.y + h}) - distance}.Normalized();
+    }
 };
 
 } // namespace art

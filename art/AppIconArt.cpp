@@ -1,0 +1,35 @@
+#include "art/AppIconArt.h"
+
+#include "art/Canvas.h"
+#include "art/KnifeArt.h"
+#include "art/KnifeStyles.h"
+#include "art/LinearGradient.h"
+#include "art/Palette.h"
+#include "art/RoundedRect.h"
+#include "art/ScreenAngle.h"
+#include "art/TargetArt.h"
+
+namespace art {
+
+engine::Picture AppIconArt::Picture(int size) {
+    Canvas canvas(size, size);
+    float s = static_cast<float>(size);
+    canvas.Fill(RoundedRect(0, 0, s, s, 0.22f * s),
+                LinearGradient({0, 0}, {0, s}, Palette::Glow, Palette::NightBottom));
+    engine::Vec2 centre{0.5f * s, 0.46f * s};
+    float radius = 0.3f * s;
+    // The knives point at the centre with their tips well inside the rim; the target is
+    // drawn over their blades.
+    const auto& skins = KnifeStyles::Skins();
+    const float knives[][2] = {{270, 0}, {35, 3}, {150, 1}};
+    for (const auto& knife : knives) {
+        float at = knife[0];
+        engine::Vec2 tip = centre + ScreenAngle::Direction(at) * (0.45f * radius);
+        Frame frame{tip, {KnifeArt::kWidth * 0.5f, 0}, 0.0022f * s, at + 90};
+        KnifeArt::Draw(canvas, frame, skins[static_cast<int>(knife[1])]);
+    }
+    TargetArt::Draw(canvas, centre, radius);
+    return canvas.ToPicture("app_icon", 1);
+}
+
+} // namespace art

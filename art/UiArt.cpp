@@ -1,0 +1,45 @@
+#include "art/UiArt.h"
+
+#include "art/Canvas.h"
+#include "art/Circle.h"
+#include "art/Palette.h"
+#include "art/PictureNames.h"
+#include "art/Ring.h"
+#include "art/RoundedRect.h"
+
+namespace art {
+
+namespace {
+
+// A rounded slab: the lip fills the whole picture, the face all but its bottom `lip` rows.
+engine::Picture Slab(const char* name, int width, int height, float radius, float lip) {
+    Canvas canvas(width, height);
+    canvas.Fill(RoundedRect(0, 0, width, height, radius), Palette::Mist);
+    canvas.Fill(RoundedRect(0, 0, width, height - lip, radius), Palette::White);
+    return canvas.ToPicture(name, 1);
+}
+
+} // namespace
+
+engine::Picture UiArt::Button() { return Slab(PictureNames::Button, 360, 128, 40, 12); }
+
+engine::Picture UiArt::Panel() { return Slab(PictureNames::Panel, 560, 720, 48, 16); }
+
+engine::Picture UiArt::RoundButton() {
+    constexpr int kSize = 144;
+    constexpr float kLip = 8, kRadius = (kSize - kLip) * 0.5f;
+    Canvas canvas(kSize, kSize);
+    canvas.Fill(Circle({kSize * 0.5f, kRadius + kLip}, kRadius), Palette::Mist);
+    canvas.Fill(Circle({kSize * 0.5f, kRadius}, kRadius), Palette::White);
+    return canvas.ToPicture(PictureNames::RoundButton, 1);
+}
+
+engine::Picture UiArt::CountdownRing() {
+    constexpr int kSize = 240;
+    constexpr float kWidth = 26;
+    Canvas canvas(kSize, kSize);
+    canvas.Fill(Ring({kSize * 0.5f, kSize * 0.5f}, (kSize - kWidth) * 0.5f - 1, kWidth), Palette::White);
+    return canvas.ToPicture(PictureNames::CountdownRing, 1);
+}
+
+} // namespace art
