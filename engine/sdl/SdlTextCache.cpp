@@ -3,12 +3,12 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "engine/platform/Log.h"
 
 namespace engine {
 namespace {
-
-constexpr int kOpeningSize = 32;
 
 int WrappedAlign(UiAlign alignment) {
     switch (static_cast<int>(alignment) % 3) {
@@ -19,7 +19,7 @@ int WrappedAlign(UiAlign alignment) {
 }
 
 TTF_Font* OpenFont(const std::string& path, std::string& why) {
-    TTF_Font* font = TTF_OpenFont(path.c_str(), kOpeningSize);
+    TTF_Font* font = TTF_OpenFont(path.c_str(), SdlTextCache::kOpeningSize);
     if (!font) why = "cannot open the font file \"" + path + "\": " + TTF_GetError();
     return font;
 }
@@ -60,6 +60,7 @@ SdlTextCache::~SdlTextCache() {
 
 SdlTextCache::TextTexture SdlTextCache::Get(const std::string& text, int size, bool bold, UiAlign alignment) {
     if (text.empty()) return {};
+    size = std::max(1, size);
     Key key{text, size, bold, WrappedAlign(alignment)};
     auto found = entries_.find(key);
     if (found == entries_.end())
@@ -71,7 +72,12 @@ SdlTextCache::TextTexture SdlTextCache::Get(const std::string& text, int size, b
 // A text that cannot be drawn is kept as an entry without a texture, so it is said once.
 SdlTextCache::TextTexture SdlTextCache::Render(const std::string& text, int size, bool bold, UiAlign alignment) {
     TTF_Font* font = bold ? bold_ : regular_;
-    TTF_SetFontSize(font, size < 1 ? 1 : size);
+    // Setting a size empties the font's glyph cache, so only a change of size does it.
+    int& current = bold ? boldSize_ : regularSize_;
+    if (current != size) {
+        TTF_SetFontSize(font, size);
+        current = size;
+    }
     TTF_SetFontWrappedAlign(font, WrappedAlign(alignment));
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;

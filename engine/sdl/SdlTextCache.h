@@ -33,6 +33,7 @@ public:
         int height = 0;
     };
     static constexpr std::uint64_t kKeepFrames = 120;
+    static constexpr int kOpeningSize = 32;  // the size fonts are opened at, in pixels
 
     // Opens both fonts. When one cannot be opened: null, and `error` (when given) says
     // which path was looked at and why; the same goes to the log.
@@ -62,6 +63,8 @@ private:
     SDL_Renderer* renderer_;
     TTF_Font* regular_;
     TTF_Font* bold_;
+    int regularSize_ = kOpeningSize;
+    int boldSize_ = kOpeningSize;
     std::map<Key, Entry> entries_;
     std::uint64_t frame_ = 0;
     std::uint64_t texturesMade_ = 0;
