@@ -40,6 +40,7 @@ int SdlCanvas::Height() const { return surface_->h; }
 std::vector<std::uint8_t> SdlCanvas::ReadPixels() const {
     const std::size_t row = static_cast<std::size_t>(surface_->w) * 4;
     std::vector<std::uint8_t> pixels(row * surface_->h);
+    SDL_RenderFlush(renderer_);  // drawing may still be queued
     SDL_LockSurface(surface_);
     const auto* source = static_cast<const std::uint8_t*>(surface_->pixels);
     for (int y = 0; y < surface_->h; ++y) std::memcpy(&pixels[y * row], source + y * surface_->pitch, row);
