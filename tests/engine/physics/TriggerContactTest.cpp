@@ -1,5 +1,7 @@
 #include "tests/engine/physics/PhysicsTestRun.h"
 
+#include "engine/core/Ref.h"
+
 namespace engine::test {
 namespace {
 
@@ -137,9 +139,10 @@ TEST_F(TriggerContact, DestroyingObjectsInsideTheHookIsSafe) {
         Box(knife, {0.2f, 1});
         Probe(knife);
         Probe(a).react = [&](TriggerProbe& self, Collider& other) { c.react(self.Object(), other.Object()); };
+        const Ref<SceneObject> alive[] = {&a, &b, &knife};
         Frames(3);
         EXPECT_EQ(triggers, c.heard);
-        for (SceneObject* o : {&a, &b, &knife}) SceneObject::DestroyImmediate(o);
+        for (const Ref<SceneObject>& left : alive) SceneObject::DestroyImmediate(left.Get());
         Frames(1);
         EXPECT_EQ(runtime.LiveObjectCount(), 0u);
     }
