@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/render/PngWriter.h"
-#include "tests/engine/golden/PngReader.h"
+#include "tests/engine/golden/PngDecoder.h"
 
 namespace engine::test {
 
@@ -32,8 +32,8 @@ public:
                 return ::testing::AssertionFailure() << "cannot update " << PathOf(name) << ": " << error;
             return ::testing::AssertionSuccess() << "updated " << PathOf(name);
         }
-        PngReader::Image golden;
-        if (!PngReader::Read(PathOf(name), golden, error))
+        PngDecoder::Image golden;
+        if (!PngDecoder::Read(PathOf(name), golden, error))
             return Mismatch(name, width, height, rgba) << error << " (RIMSHOT_UPDATE_GOLDEN=1 makes it)";
         if (golden.width != width || golden.height != height)
             return Mismatch(name, width, height, rgba) << "the golden image is " << golden.width << " x " << golden.height

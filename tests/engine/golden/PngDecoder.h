@@ -13,7 +13,7 @@ namespace engine::test {
 // Reads the PNG files the golden-image tests compare against: 8-bit RGBA or RGB, not
 // interlaced, any row filter, any deflate block type. Header-only so every test program
 // and benchmark can use it. A file it cannot read answers false with the reason.
-class PngReader {
+class PngDecoder {
 public:
     struct Image {
         int width = 0;
