@@ -20,7 +20,9 @@ class SdlTextureCache;
 // reference pixels (the renderer's logical size is the reference canvas). Images are
 // textured triangles (SDL_RenderGeometry) cut by their fill; pictures come from the
 // window's texture cache, texts from the drawer's own text cache. Call Draw once per
-// rendered frame: it also lets the text cache drop texts no longer shown.
+// rendered frame: it also lets the text cache drop texts no longer shown. A program opens it
+// once at start-up with the window's texture cache (a missing font stops the start with the
+// error) and draws it as an overlay after the world.
 class SdlUiDrawer {
 public:
     // Opens the fonts; null when one cannot be opened, with `error` naming the path.
@@ -33,7 +35,6 @@ public:
     void Draw(const UiDrawList& list);
 
     SdlTextCache& Texts() { return *texts_; }
-    const UiDrawList& LastList() const { return list_; }
 
 private:
     void DrawImage(const UiDrawItem& item);
