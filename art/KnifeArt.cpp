@@ -126,8 +126,9 @@ void KnifeArt::Draw(Canvas& canvas, const Frame& frame, const KnifeStyle& style)
     float split = BevelLine(style.blade);
     canvas.Fill(blade, LinearGradient(frame({split - 0.5f, 0}), frame({split + 0.5f, 0}), style.bladeLight,
                                       style.bladeDark));
-    Shading::Bevel(canvas, blade, ScreenAngle::Turn({-1, -1}, frame.degrees), frame.Length(3), Palette::Highlight,
-                   Palette::Shadow);
+    if (style.shaded)
+        Shading::Bevel(canvas, blade, ScreenAngle::Turn({-1, -1}, frame.degrees), frame.Length(3), Palette::Highlight,
+                       Palette::Shadow);
     Bar(canvas, frame, {4, 94}, {36, 94}, 9, style.guard);
 }
 

@@ -41,6 +41,7 @@ engine::Picture ParticleArt::Shard() {
 engine::Picture ParticleArt::Dot() {
     Canvas canvas(16, 16);
     canvas.Fill(Circle({8, 8}, 7.5f), RadialGradient({8, 8}, 7.5f, Palette::White, Palette::White.WithAlpha(0.4f)));
+    canvas.Fill(Circle({8, 8}, 3), Palette::White);
     return canvas.ToPicture(PictureNames::Dot, kWorld);
 }
 
