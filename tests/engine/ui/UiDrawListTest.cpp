@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/platform/Log.h"
+#include "engine/render/PictureLibrary.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiGroup.h"
@@ -100,6 +102,26 @@ TEST(UiDrawListTest, AnImageCarriesItsFillAndAPictureThatKeepsItsAspectIsFittedA
     EXPECT_EQ(list.Items()[1].fillMethod, UiImage::FillMethod::Radial);
     EXPECT_FLOAT_EQ(list.Items()[1].fillAmount, 1);
     EXPECT_EQ(list.Items()[2].rect, (PixelRect{0, 350, 200, 100}));
+}
+
+TEST(UiDrawListTest, APictureIsFoundByNameAndAMissingNameIsAWarningThatDrawsPlainColour) {
+    PictureLibrary::Clear();
+    Picture knife = *PictureOf(8, 32);
+    knife.name = "knife";
+    PictureLibrary::Add(knife);
+    UiTestScene scene;
+    scene.Build([&] {
+        SceneObject& canvas = UiTestScene::Canvas("canvas");
+        UiTestScene::Element("icon", canvas, {0, 0, 40, 40}).AddComponent<UiImage>().SetPicture("knife");
+        UiTestScene::Element("typo", canvas, {0, 0, 40, 40}).AddComponent<UiImage>().SetPicture("knfie");
+    });
+    UiDrawList list;
+    list.Collect(scene.runtime);
+    ASSERT_EQ(list.Items().size(), 2u);
+    EXPECT_EQ(list.Items()[0].picture, PictureLibrary::Find("knife"));
+    EXPECT_EQ(list.Items()[1].picture, nullptr);
+    EXPECT_TRUE(Log::Contains("\"knfie\"", Log::Level::Warning));
+    PictureLibrary::Clear();
 }
 
 float MeshArea(const UiImageMesh& mesh) {
