@@ -164,6 +164,12 @@ TEST_F(RigidBodies, ACollidersBodyIsTheNearestLiveOneUpTheHierarchy) {
     targetBody.SetEnabled(true);
     EXPECT_EQ(coinBox.AttachedBody(), &targetBody);
 
+    SceneObject& knife = Create("knife", {5, 0, 0});
+    auto& knifeBox = Box(knife, {0.2f, 1});
+    auto& knifeBody = knife.AddComponent<RigidBody>();  // added after its collider
+    EXPECT_EQ(knifeBox.AttachedBody(), &knifeBody);
+    EXPECT_NEAR(knifeBody.Mass(), 0.2f, 1e-5f);
+
     target.SetLocalScale({2, 2, 1});  // the coin moves out to (0, 4) and doubles in size
     Frames(1);
     auto hit = Physics().Raycast({0, 0}, {0, 1}, 10);
