@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/ScopedFlag.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
 
@@ -224,7 +225,10 @@ SequenceId Runtime::StartSequence(SceneObject& owner, Sequence sequence) {
 void Runtime::Resume(std::size_t index) {
     sequences_[index].running = true;
     Sequence::Handle handle = sequences_[index].handle;
-    handle.resume();
+    {
+        ScopedFlag busy(busy_);
+        handle.resume();
+    }
     // The list may have grown during the step; find the entry again by position.
     SequenceEntry& entry = sequences_[index];
     entry.running = false;
@@ -283,7 +287,7 @@ void Runtime::ResumeWaiting(bool afterPhysicsStep) {
 // --- the frame
 
 void Runtime::Frame(float unscaledDelta) {
-    inFrame_ = true;
+    ScopedFlag busy(busy_);
     clock_.Advance(unscaledDelta);
     wallClock_->AdvanceVirtual(clock_.UnscaledDeltaTime());
     input_.BeginFrame();
@@ -295,7 +299,6 @@ void Runtime::Frame(float unscaledDelta) {
     ResumeWaiting(false);
     if (renderStage_) renderStage_();
     EndOfFrame();
-    inFrame_ = false;
 }
 
 void Runtime::RunPendingStarts() {
@@ -397,8 +400,9 @@ bool Runtime::RequestLoad(int index) {
 }
 
 void Runtime::LoadNow(const std::string& name) {
-    if (inFrame_) {
-        Log::Error("LoadNow(\"" + name + "\") was called inside a frame; the scene is loaded at the end of the frame");
+    if (busy_) {
+        Log::Error("LoadNow(\"" + name + "\") was called inside a frame, a load or a sequence step; the scene is "
+                   "loaded at the end of a frame instead");
         RequestLoad(name);
         return;
     }
@@ -418,6 +422,7 @@ void Runtime::LoadFixture(const SceneBuilder& builder) {
 }
 
 void Runtime::PerformLoad(int index) {
+    ScopedFlag busy(busy_);
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         SceneObject* object = objects_[i].get();
         if (!object->destroyed_ && !object->parent_ && !object->surviving_) DestroyImmediate(object);
@@ -431,6 +436,7 @@ void Runtime::PerformLoad(int index) {
 // Objects of a scene wake only once all of it exists, in creation order, each after its
 // ancestors (an object may have been given a parent made after it).
 void Runtime::Build(const SceneBuilder& builder) {
+    ScopedFlag busy(busy_);
     std::size_t first = objects_.size();
     building_ = true;
     builder(*this);

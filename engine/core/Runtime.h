@@ -110,7 +110,8 @@ public:
     bool RequestLoad(const std::string& name);
     bool RequestLoad(int index);
     // Builds a scene now (between frames: the first scene of a run, a test fixture).
-    // Inside a frame it is refused with an error and the load is asked for instead.
+    // Inside a frame, a load or a sequence step it is refused with an error and the load
+    // is asked for instead.
     void LoadNow(const std::string& name);
     // Builds an unregistered scene now, as a fixture.
     void LoadFixture(const SceneBuilder& builder);
@@ -189,7 +190,7 @@ private:
     std::vector<SceneEntry> scenes_;
     SequenceId nextSequenceId_ = 1;
     bool building_ = false;
-    bool inFrame_ = false;
+    bool busy_ = false;  // inside a frame, a load or a sequence step
     bool anyDestroyed_ = false;
     int pendingLoad_ = -1;
     std::string activeSceneName_;

@@ -57,6 +57,30 @@ TEST_F(FrameOrder, EveryStageRunsInItsPlaceEachFrame) {
                                "render"}));
 }
 
+TEST_F(FrameOrder, InputIsThatOfTheFrameAndAPressTheUiClaimsIsNotATap) {
+    int frame = 0;
+    runtime.SetInputSource([&](InputState& input) {
+        ++frame;
+        if (frame == 1 || frame == 3) input.Press({5, 6});
+        if (frame == 1) input.PressKey(Key::O);
+    });
+    runtime.SetUiStage([&] {
+        if (frame == 3) runtime.FrameInput().ClaimPointer();
+    });
+    runtime.LoadFixture([&](Runtime&) {
+        Recorded("player").GetComponent<Recorder>()->on["Update"] = [&](Recorder&) {
+            log.push_back(std::string(Input::PointerPressed() ? "tap" : "none") +
+                          (Input::KeyPressed(Key::O) ? " O" : ""));
+        };
+    });
+    Take();
+    Frames(3);
+    EXPECT_EQ(Take(), (HookLog{"player:Start", "player:Update", "tap O", "player:Update", "none", "player:Update",
+                               "none"}));
+    EXPECT_TRUE(runtime.FrameInput().PointerPressedRaw());
+    EXPECT_EQ(Input::PointerPosition(), (Vec2{5, 6}));
+}
+
 TEST_F(FrameOrder, SequencesDueInAFrameResumeInTheOrderTheyWereStarted) {
     runtime.LoadFixture([&](Runtime& r) {
         SceneObject& owner = r.Create("owner");

@@ -86,17 +86,43 @@ TEST_F(SceneLoad, TheLastRequestOfAFrameWins) {
     EXPECT_EQ(Take(), (HookLog{"field:Start", "field:Update"})) << "a reloaded scene's objects are new";
 }
 
-TEST_F(SceneLoad, ALoadAskedForInsideAFrameWaitsForItsEnd) {
-    runtime.LoadNow("Gameplay");
-    runtime.FindObjectOfType<Recorder>()->on["Update"] = [&](Recorder&) {
-        runtime.LoadNow("Character");
-        log.push_back("after LoadNow");
+Sequence LoadsNow(const char* scene) {
+    Runtime::Current().LoadNow(scene);
+    co_await NextFrame();
+}
+
+// LoadNow from code the runtime is running would free what that code stands on: it is
+// refused and becomes a request.
+TEST_F(SceneLoad, LoadNowFromRunningCodeWaitsForTheEndOfAFrame) {
+    const std::vector<std::pair<const char*, std::function<void()>>> callers{
+        {"an Update", [&] {
+             runtime.LoadNow("Gameplay");
+             runtime.FindObjectOfType<Recorder>()->on["Update"] = [&](Recorder&) { runtime.LoadNow("Character"); };
+         }},
+        {"an Awake of a scene being loaded", [&] {
+             runtime.RegisterScene("Chained", [&](Runtime&) {
+                 Recorded("chain").GetComponent<Recorder>()->on["Awake"] = [&](Recorder&) {
+                     runtime.LoadNow("Character");
+                 };
+             });
+             runtime.LoadNow("Chained");
+         }},
+        {"a sequence step", [&] {
+             runtime.LoadNow("Gameplay");
+             runtime.StartSequence(runtime.Create("loader"), LoadsNow("Character"));
+         }},
     };
-    Take();
-    Frames(1);
-    EXPECT_TRUE(Log::Contains("LoadNow", Log::Level::Error));
-    EXPECT_EQ(Take(), (HookLog{"field:Start", "field:Update", "after LoadNow", "field:OnDisable", "field:OnDestroy",
-                               "shop:Awake", "shop:OnEnable"}));
+    for (const auto& [name, call] : callers) {
+        SCOPED_TRACE(name);
+        Log::Clear();
+        call();
+        EXPECT_NE(Scenes::ActiveName(), "Character");
+        Frames(1);
+        EXPECT_TRUE(Log::Contains("LoadNow(\"Character\")", Log::Level::Error));
+        EXPECT_EQ(Scenes::ActiveName(), "Character");
+        EXPECT_EQ(runtime.LiveObjectCount(), 1u);
+        EXPECT_EQ(log.back(), "shop:OnEnable");
+    }
 }
 
 } // namespace
