@@ -48,8 +48,8 @@ public:
     void Update() override {
         Vec3 at = Object().Position();
         at.y += 100 * Time::DeltaTime();
-        if (at.y > 6) at.y -= 12;
-        Object().SetPosition(at);
+        if (at.y <= 6) Object().SetPosition(at);
+        else Object().Owner().Physics().Teleport(Object(), {at.x, at.y - 12, at.z});
     }
     void OnTriggerEnter(Collider&) override { ++struck; }
     int struck = 0;

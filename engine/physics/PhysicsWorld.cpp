@@ -45,7 +45,7 @@ void Place(b2Body& body, const Placement& at) {
     if (at.Finite()) body.SetTransform(ToB2(at.position), at.Radians());
 }
 
-// Moves a body that does not move by itself to its object, if the object moved.
+// Moves a static or kinematic body to its object, if the object moved.
 void Follow(b2Body& body, const SceneObject& object) {
     Placement at(object);
     if (FromB2(body.GetPosition()) != at.position || body.GetAngle() != at.Radians()) Place(body, at);
@@ -114,12 +114,16 @@ void PhysicsWorld::RemoveBody(RigidBody& body) {
 }
 
 void PhysicsWorld::ChangeType(RigidBody& body) {
+    PlaceAtObject(body);
+    body.body_->SetType(ToB2(body.type_));
+    body.body_->SetAwake(true);
+}
+
+void PhysicsWorld::PlaceAtObject(RigidBody& body) {
     Placement at(body.Object());
     Place(*body.body_, at);
     body.placedPosition_ = at.position;
     body.placedDegrees_ = at.degrees;
-    body.body_->SetType(ToB2(body.type_));
-    body.body_->SetAwake(true);
 }
 
 void PhysicsWorld::AddCollider(Collider& collider) {
@@ -240,10 +244,8 @@ void PhysicsWorld::PlaceBodies() {
             Close(at.degrees, body->placedDegrees_))
             continue;
         // The game moved the object: the body goes with it, keeping its motion.
-        Place(*body->body_, at);
+        PlaceAtObject(*body);
         body->body_->SetAwake(true);
-        body->placedPosition_ = at.position;
-        body->placedDegrees_ = at.degrees;
     }
     for (Collider* collider : colliders_)
         if (collider->body_ && !collider->rigidBody_) Follow(*collider->body_, collider->Object());
@@ -284,6 +286,18 @@ void PhysicsWorld::Tell(SceneObject& object, Collider& other) {
     for (std::size_t i = 0; i < components.size(); ++i) {  // hooks may add components
         auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
         if (behaviour && behaviour->IsLive()) behaviour->OnTriggerEnter(other);
+    }
+}
+
+void PhysicsWorld::Teleport(SceneObject& object, Vec3 position) {
+    object.SetPosition(position);
+    auto moved = [&](const SceneObject& o) { return &o == &object || o.IsChildOf(object); };
+    for (RigidBody* body : bodies_)
+        if (moved(body->Object())) PlaceAtObject(*body);
+    for (Collider* collider : colliders_) {
+        if (!collider->body_ || !moved(collider->Object())) continue;
+        if (!collider->rigidBody_) Place(*collider->body_, Placement(collider->Object()));
+        triggers_->Restart(*collider);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Vec2.h"
+#include "engine/core/Vec3.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/ShapeFrame.h"
 
@@ -42,6 +43,12 @@ public:
 
     void Step(float dt);
 
+    // Moving an object by setting its transform moves its colliders along the way, through
+    // whatever lies between (see TriggerTracker). This moves it by a jump instead (a
+    // respawn, a wrap round): its world position is set and its colliders', and its
+    // descendants', paths begin at the new place.
+    void Teleport(SceneObject& object, Vec3 position);
+
     // The nearest solid collider met by a ray from `origin` along `direction` (any length)
     // within `distance`, leaving out triggers and the colliders listed. A collider the ray
     // starts inside (box, circle) is not met. Bodies are placed where their objects are
@@ -60,6 +67,7 @@ private:
     void AddBody(RigidBody& body);
     void RemoveBody(RigidBody& body);
     void ChangeType(RigidBody& body);
+    static void PlaceAtObject(RigidBody& body);
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
     void Rebuild(Collider& collider);

@@ -13,7 +13,8 @@ class Collider;
 // are found here for every collider alike: each collider's path since the last step (its
 // shapes at the start and at the end, hulled together in the other one's frame) is tested
 // against every trigger's. A fast collider therefore cannot pass through a trigger between
-// two steps unseen.
+// two steps unseen. A path is the straight way between the two placements, so a jump
+// must restart it (PhysicsWorld::Teleport), or it passes all that lies between.
 class TriggerTracker {
 public:
     struct Contact {

@@ -30,6 +30,28 @@ TEST_F(TriggerContact, ReachesBothObjectsOnceWithTheOtherColliderUntilTheContact
     EXPECT_EQ(triggers, (TriggerLog{"coin<-knife", "knife<-coin", "knife<-coin"}));
 }
 
+TEST_F(TriggerContact, AMoveBySettingTheTransformPassesThroughAJumpDoesNot) {
+    SceneObject& coin = Create("coin");
+    Box(coin, {0.5f, 0.5f}, true);
+    Probe(coin);
+    for (bool withBody : {false, true}) {
+        SCOPED_TRACE(withBody ? "on a kinematic body" : "on a body of its own");
+        triggers.clear();
+        SceneObject& knife = Create("knife", {0, -5, 0});
+        if (withBody) knife.AddComponent<RigidBody>().SetType(BodyType::Kinematic);
+        Box(knife, {0.15f, 0.3f});
+        Frames(1);
+        knife.SetPosition({0, 5, 0});
+        Frames(2);
+        EXPECT_EQ(triggers, (TriggerLog{"coin<-knife"}));
+        Physics().Teleport(knife, {0, -5, 0});
+        EXPECT_EQ(knife.Position(), Vec3(0, -5, 0));
+        Frames(2);
+        EXPECT_EQ(triggers, (TriggerLog{"coin<-knife"}));
+        SceneObject::DestroyImmediate(&knife);
+    }
+}
+
 TEST_F(TriggerContact, NeedsATriggerAndTwoBodiesAndTwoObjects) {
     struct Case {
         const char* what;
