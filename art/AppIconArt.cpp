@@ -16,16 +16,17 @@ engine::Picture AppIconArt::Picture(int size) {
     float s = static_cast<float>(size);
     canvas.Fill(RoundedRect(0, 0, s, s, 0.22f * s),
                 LinearGradient({0, 0}, {0, s}, Palette::Glow, Palette::NightBottom));
-    engine::Vec2 centre{0.5f * s, 0.46f * s};
-    float radius = 0.3f * s;
+    engine::Vec2 centre{0.5f * s, 0.42f * s};
+    float radius = 0.27f * s;
     // The knives point at the centre with their tips well inside the rim; the target is
     // drawn over their blades.
     const auto& skins = KnifeStyles::Skins();
-    const float knives[][2] = {{270, 0}, {35, 3}, {150, 1}};
+    const float knives[][2] = {{270, 0}, {30, 3}, {150, 1}};
     for (const auto& knife : knives) {
         float at = knife[0];
-        engine::Vec2 tip = centre + ScreenAngle::Direction(at) * (0.45f * radius);
-        Frame frame{tip, {KnifeArt::kWidth * 0.5f, 0}, 0.0022f * s, at + 90};
+        engine::Vec2 tip = centre + ScreenAngle::Direction(at) * (0.5f * radius);
+        // The knife reaches out to 1.7 radii from the centre.
+        Frame frame{tip, {KnifeArt::kWidth * 0.5f, 0}, 1.2f * radius / KnifeArt::kHeight, at + 90};
         KnifeArt::Draw(canvas, frame, skins[static_cast<int>(knife[1])]);
     }
     TargetArt::Draw(canvas, centre, radius);

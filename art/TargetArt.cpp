@@ -1,14 +1,26 @@
 #include "art/TargetArt.h"
 
-#include "art/Capsule.h"
 #include "art/Circle.h"
 #include "art/Palette.h"
+#include "art/Polygon.h"
 #include "art/RadialGradient.h"
 #include "art/Ring.h"
 #include "art/ScreenAngle.h"
 #include "art/Shading.h"
 
 namespace art {
+
+namespace {
+
+Polygon Check(engine::Vec2 o, float r, float degrees, float inner, float kink) {
+    constexpr float kOuter = 0.88f, kHalfWidth = 1.4f;  // the width in degrees at the bark
+    float middle = (kOuter + inner) * 0.5f;
+    auto at = [&](float angle, float distance) { return o + ScreenAngle::Direction(degrees + angle) * (distance * r); };
+    return Polygon({at(-kHalfWidth, kOuter), at(kink - kHalfWidth * 0.5f, middle), at(kink * 0.4f, inner),
+                    at(kink + kHalfWidth * 0.5f, middle), at(kHalfWidth, kOuter)});
+}
+
+} // namespace
 
 void TargetArt::Draw(Canvas& canvas, engine::Vec2 o, float r) {
     Circle disc(o, r);
@@ -20,12 +32,10 @@ void TargetArt::Draw(Canvas& canvas, engine::Vec2 o, float r) {
     for (float ring : rings) canvas.Fill(Ring(heart, ring * r, 0.022f * r), Palette::WoodDark.WithAlpha(0.55f));
     canvas.Fill(Circle(heart, 0.045f * r), Palette::WoodDark);
 
-    // Drying cracks from the heart.
-    const float cracks[][2] = {{28, 0.52f}, {150, 0.38f}, {250, 0.6f}, {320, 0.3f}};
-    for (const auto& crack : cracks) {
-        engine::Vec2 dir = ScreenAngle::Direction(crack[0]);
-        canvas.Fill(Capsule(heart + dir * (0.08f * r), heart + dir * (crack[1] * r), 0.025f * r), Palette::WoodDark);
-    }
+    // Drying checks: thin wedges that open at the bark and taper toward the heart, kinked
+    // once on the way.
+    const float checks[][3] = {{35, 0.5f, 2}, {160, 0.6f, -3}, {248, 0.42f, 3}, {302, 0.68f, -2}};
+    for (const auto& check : checks) canvas.Fill(Check(o, r, check[0], check[1], check[2]), Palette::Bark.WithAlpha(0.8f));
 
     canvas.Fill(Ring(o, 0.935f * r, 0.13f * r), Palette::Bark);
     canvas.Fill(Ring(o, 0.87f * r, 0.02f * r), Palette::WoodDark);
