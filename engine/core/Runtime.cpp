@@ -21,6 +21,7 @@ Runtime::Runtime(std::unique_ptr<WallClock> wallClock)
 }
 
 Runtime::~Runtime() {
+    ScopedFlag busy(busy_);
     for (std::size_t i = 0; i < objects_.size(); ++i)
         if (!objects_[i]->destroyed_ && !objects_[i]->parent_) DestroyImmediate(objects_[i].get());
     for (std::size_t i = 0; i < sequences_.size(); ++i) KillSequence(sequences_[i]);

@@ -111,15 +111,17 @@ TEST_F(Lifecycle, ADestroyedRuntimeDestroysEverythingWithItsHooks) {
     {
         Runtime inner(std::make_unique<ManualClock>());
         EXPECT_EQ(&Runtime::Current(), &inner);
+        inner.RegisterScene("Gameplay", [&](Runtime& r) { Record(r.Create("late")); });
         inner.LoadFixture([&](Runtime& r) {
             SceneObject& keeper = r.Create("keeper");
-            Record(keeper);
+            Record(keeper).on["OnDestroy"] = [&](Recorder&) { inner.LoadNow("Gameplay"); };
             r.SurviveLoads(keeper);
             Record(r.Create("plain"));
         });
         Take();
     }
     EXPECT_EQ(Take(), (HookLog{"keeper:OnDisable", "keeper:OnDestroy", "plain:OnDisable", "plain:OnDestroy"}));
+    EXPECT_TRUE(Log::Contains("LoadNow(\"Gameplay\")", Log::Level::Error)) << "no load while the runtime goes";
     EXPECT_EQ(&Runtime::Current(), &runtime);
 }
 
