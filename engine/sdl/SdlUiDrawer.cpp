@@ -49,8 +49,8 @@ void SdlUiDrawer::DrawImage(const UiDrawItem& item) {
 // Glyphs are rendered at the output's own pixel size (the reference canvas is scaled to the
 // window) and placed on whole output pixels, so text stays sharp at any window size.
 void SdlUiDrawer::DrawText(const UiDrawItem& item) {
-    float scaleX = 1, density = 1;
-    SDL_RenderGetScale(renderer_, &scaleX, &density);
+    float density = 1;  // output pixels per reference pixel; the logical size keeps x and y alike
+    SDL_RenderGetScale(renderer_, nullptr, &density);
     if (density <= 0) density = 1;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(item.fontSize * density)));
     const SdlTextCache::TextTexture text = texts_->Get(item.text, pixelSize, item.bold, item.alignment);

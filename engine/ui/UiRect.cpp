@@ -1,5 +1,7 @@
 #include "engine/ui/UiRect.h"
 
+#include <algorithm>
+
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiLayout.h"
 
