@@ -50,6 +50,7 @@ TEST_F(UiButtonTest, ATapFiresOnceOnReleaseAndTheGameDoesNotSeeIt) {
     scene.Press({150, 150});
     EXPECT_TRUE(clicks.empty());
     EXPECT_TRUE(button->IsPressed());
+    EXPECT_EQ(button->CurrentTint(), button->PressedTint());
     scene.Frame();
     EXPECT_TRUE(clicks.empty());
     scene.Release({150, 150});
