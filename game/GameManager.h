@@ -1,0 +1,152 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vec2.h"
+#include "field/LerpType.h"
+#include "game/BossStateConfig.h"
+#include "game/GameState.h"
+#include "game/NormalStateConfig.h"
+#include "game/StageCatalogue.h"
+
+namespace engine {
+class ParticleEffect;
+class SceneObject;
+}
+class TargetController;
+class DynamicKnifeController;
+
+// The game controller of one load of the gameplay scene: the play phase and its event, the
+// throw input behind the touch lock, the layout of the stage, its outcomes and the pooled
+// effects. The newest controller wins: a newcomer destroys the older one's object at once.
+class GameManager : public engine::Cloneable<GameManager, engine::Behaviour> {
+public:
+    static GameManager* Instance() { return instance_.Get(); }
+    // Raised with the new phase on every real change of the phase, inside the write.
+    inline static engine::Event<::GameState> GameStateChanged;
+    // False on the first load of a run of the program, true once a stage has ended.
+    static bool IsRestart() { return isRestart_; }
+    // Back to a fresh run of the program (a new headless run, a test).
+    static void ResetRun();
+
+    // --- designer settings
+    // Above 0, every load plays the normal stage with this number. Set 0 to disable.
+    int testingNormalState = 0;
+    // Above 0 (and no normal test), every load plays the boss with this FinishedState.
+    int testingBossState = 0;
+    // Gameplay config
+    float knifeDelayTime = 0.05f;
+    float knifeUpSpeed = 100;
+    engine::Color knifeDisableColor = engine::Color::Clear();
+    engine::Color knifeEnableColor = engine::Color::Clear();
+    float reviveWaitTime = 4;
+    std::vector<int> listSavedState;
+    std::vector<BossStateConfig> listBossStateConfig;
+    std::vector<NormalStateConfig> listNormalStateConfig;
+    // Gameplay references
+    TargetController* targetControl = nullptr;
+    engine::SceneObject* knifeCountUI = nullptr;
+    engine::SceneObject* coinTemplate = nullptr;
+    engine::SceneObject* staticKnifeTemplate = nullptr;
+    engine::SceneObject* dynamicKnifeTemplate = nullptr;
+    engine::SceneObject* obstacleTemplate = nullptr;
+    engine::SceneObject* knifeImgTemplate = nullptr;
+    engine::SceneObject* hitTargetParticleTemplate = nullptr;
+    engine::SceneObject* coinExplodeParticleTemplate = nullptr;
+    engine::SceneObject* bossExplodeParticleTemplate = nullptr;
+
+    // --- properties
+    ::GameState GameState() const { return gameState; }
+    float TargetRotatingSpeed() const { return targetRotatingSpeed; }
+    const std::vector<LerpType>& ListLerpType() const { return listLerpType; }
+    bool IsRevived() const { return isRevived; }
+    bool IsBossState() const { return isBossState; }
+
+    // --- read side of the stage, for the screens and tests
+    int KnifeCount() const { return knifeCount; }
+    bool TouchLocked() const { return disableTouch; }
+    engine::Vec2 KnifePosition() const { return knifePosition; }
+    const std::vector<engine::Vec2>& FreeRimPositions() const { return listTargetPos; }
+    const std::vector<engine::Ref<DynamicKnifeController>>& Knives() const { return listDynamicKnifeControl; }
+    DynamicKnifeController* CurrentKnife() const { return currentDynamicKnifeControl.Get(); }
+    std::size_t HitEffectPoolSize() const { return listHitTargetParticle.size(); }
+    std::size_t CoinEffectPoolSize() const { return listcoinExplodeParticle.size(); }
+
+    // --- play
+    void PlayingGame();
+    void LoadScene(std::string sceneName, float delay);
+
+    // --- stage layout
+    void PrepareGame();
+    void CreateCoinsForReward(int coinNumber, float delay);
+
+    // --- stage outcomes
+    void MoveKnifeToKnifePosition();
+    bool IsOutOfKnifeCount() const { return knifeCount == 0; }
+    void FinishState();
+    void GameOver();
+    void Revive();
+    void SetContinueGame();
+
+    // --- effects
+    void PlayHitTargetParticle(engine::Vec2 pos);
+    void PlayCoinExplodeParticle(engine::Vec2 pos);
+    void PlayBossExplodeParticle(engine::Vec2 pos);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    inline static engine::Ref<GameManager> instance_;
+    inline static bool isRestart_ = false;
+    inline static bool isPlayMusic = false;
+
+    void SetGameState(::GameState value);
+    engine::Sequence EnableTouch(float delay);
+    engine::Sequence LoadingScene(std::string sceneName, float delay);
+
+    StageCatalogue Catalogue() const;
+    void HandleState();
+    void CreateState(NormalStateConfig o);
+    void CreateBossState(BossStateConfig o);
+    void CreateKnifeCountImages();
+    void CreateKnives();
+    void ComputeRimPositions();
+    engine::Sequence CreateObjects(int coinNumber, int staticKnifeNumber, int obstacleNumber);
+    bool PlaceOnRim(engine::SceneObject& objectTemplate);
+    void EndLayout();
+    engine::Sequence CreatingCoins(int coinNumber, float delay);
+
+    engine::ParticleEffect* GetHitTargetParticle();
+    engine::ParticleEffect* GetCoinExplodeParticle();
+    engine::ParticleEffect* GetPooledParticle(std::vector<engine::ParticleEffect*>& pool, engine::SceneObject* effectTemplate);
+    void PlayPooledParticle(engine::ParticleEffect* par, engine::Vec2 pos);
+    engine::Sequence PlayParticle(engine::ParticleEffect* par);
+
+    void StartBackgroundMusic(float delay);
+    void StopBackgroundMusic(float delay);
+    engine::Sequence PlayBackgroundMusic(float delay);
+    engine::Sequence PauseBackgroundMusic(float delay);
+
+    float targetRotatingSpeed = 0;
+    std::vector<LerpType> listLerpType;
+    bool isRevived = false;
+    bool isBossState = false;
+    ::GameState gameState = ::GameState::GameOver;
+    std::vector<engine::Vec2> listTargetPos;
+    std::vector<engine::Ref<DynamicKnifeController>> listDynamicKnifeControl;
+    std::vector<engine::ParticleEffect*> listHitTargetParticle;
+    std::vector<engine::ParticleEffect*> listcoinExplodeParticle;
+    engine::Ref<DynamicKnifeController> currentDynamicKnifeControl;
+    engine::Vec2 knifePosition;
+    int knifeCount = 0;
+    bool disableTouch = false;
+    // Stage number as selection left it, so that a continue after a game over plays on.
+    int chosenState = 0;
+};
