@@ -51,6 +51,18 @@ void Follow(b2Body& body, const SceneObject& object) {
     if (FromB2(body.GetPosition()) != at.position || body.GetAngle() != at.Radians()) Place(body, at);
 }
 
+// Whether a step moves the body by itself, so that its object must follow.
+bool MovesItself(BodyType type, const b2Body& body) {
+    switch (type) {
+    case BodyType::Dynamic: return body.IsAwake();
+    case BodyType::Kinematic: return body.GetLinearVelocity() != b2Vec2(0, 0) || body.GetAngularVelocity() != 0;
+    case BodyType::Static: return false;
+    }
+    return false;
+}
+
+bool IsOrIsBelow(const SceneObject& object, const SceneObject& top) { return &object == &top || object.IsChildOf(top); }
+
 template <class T>
 void EraseOne(std::vector<T*>& list, const T* item) {
     auto found = std::find(list.begin(), list.end(), item);
@@ -88,7 +100,8 @@ void PhysicsWorld::AddBody(RigidBody& body) {
     bodies_.push_back(&body);
     // Colliders below it that rode a body further up, or their own, now ride this one.
     for (Collider* collider : colliders_)
-        if (collider->body_ && NearestBody(*collider) != collider->rigidBody_) Rebind(*collider);
+        if (collider->body_ && IsOrIsBelow(collider->Object(), body.Object()) && NearestBody(*collider) == &body)
+            Rebind(*collider);
 }
 
 // Its colliders move to the next body up, or to bodies of their own; those of objects
@@ -226,10 +239,7 @@ void PhysicsWorld::Refit() {
                 continue;
             }
         }
-        ShapeFrame frame = FrameOf(*collider);
-        if (frame.Near(collider->frame_)) continue;
-        DestroyFixtures(*collider);
-        BuildFixtures(*collider, frame);
+        if (!FrameOf(*collider).Near(collider->frame_)) Rebuild(*collider);
     }
 }
 
@@ -254,11 +264,7 @@ void PhysicsWorld::PlaceBodies() {
 void PhysicsWorld::WriteBack() {
     for (RigidBody* body : bodies_) {
         const b2Body& b = *body->body_;
-        bool moves = body->type_ == BodyType::Dynamic ? b.IsAwake()
-                     : body->type_ == BodyType::Kinematic
-                         ? b.GetLinearVelocity() != b2Vec2(0, 0) || b.GetAngularVelocity() != 0
-                         : false;
-        if (!moves) continue;
+        if (!MovesItself(body->type_, b)) continue;
         SceneObject& object = body->Object();
         Vec2 position = FromB2(b.GetPosition());
         float degrees = b.GetAngle() / kRadiansPerDegree;
@@ -291,11 +297,10 @@ void PhysicsWorld::Tell(SceneObject& object, Collider& other) {
 
 void PhysicsWorld::Teleport(SceneObject& object, Vec3 position) {
     object.SetPosition(position);
-    auto moved = [&](const SceneObject& o) { return &o == &object || o.IsChildOf(object); };
     for (RigidBody* body : bodies_)
-        if (moved(body->Object())) PlaceAtObject(*body);
+        if (IsOrIsBelow(body->Object(), object)) PlaceAtObject(*body);
     for (Collider* collider : colliders_) {
-        if (!collider->body_ || !moved(collider->Object())) continue;
+        if (!collider->body_ || !IsOrIsBelow(collider->Object(), object)) continue;
         if (!collider->rigidBody_) Place(*collider->body_, Placement(collider->Object()));
         triggers_->Restart(*collider);
     }

@@ -9,7 +9,6 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/ShapeFrame.h"
 
-class b2Body;
 class b2World;
 
 namespace engine {
