@@ -1,5 +1,7 @@
 #include "sound/kit/Adsr.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace sound {
@@ -18,6 +20,16 @@ float Adsr::HeldLevel(float seconds) const {
     return sustain_;
 }
 
+std::size_t Adsr::FrameAt(float seconds) { return static_cast<std::size_t>(std::ceil(seconds * kSampleRate)); }
+
+void Adsr::ScaleByLine(Signal& signal, std::size_t from, std::size_t to, float gate) const {
+    if (from >= to) return;
+    float first = Level(static_cast<float>(from) / kSampleRate, gate);
+    float last = Level(static_cast<float>(to - 1) / kSampleRate, gate);
+    float slope = to - from > 1 ? (last - first) / static_cast<float>(to - 1 - from) : 0.0f;
+    for (std::size_t i = from; i < to; ++i) signal[i] *= first + slope * static_cast<float>(i - from);
+}
+
 float Adsr::Level(float seconds, float gate) const {
     if (seconds <= 0 || seconds >= gate + release_) return 0;
     if (seconds < gate) return HeldLevel(seconds);
@@ -25,7 +37,18 @@ float Adsr::Level(float seconds, float gate) const {
 }
 
 void Adsr::ApplyTo(Signal& signal, float gate) const {
-    for (std::size_t i = 0; i < signal.size(); ++i) signal[i] *= Level(static_cast<float>(i) / kSampleRate, gate);
+    // Straight between its corners, so every stretch between two corners is scaled by the
+    // line through its first and last frame's levels: no branch or division per sample.
+    // Frame 0 is silent whatever the attack, as Level says.
+    const float corners[] = {std::min(attack_, gate), std::min(attack_ + decay_, gate), gate, gate + release_};
+    std::size_t from = 1;
+    for (float corner : corners) {
+        std::size_t to = std::min(FrameAt(corner), signal.size());
+        ScaleByLine(signal, from, to, gate);
+        from = std::max(from, to);
+    }
+    if (!signal.empty()) signal[0] = 0;
+    for (std::size_t i = from; i < signal.size(); ++i) signal[i] = 0;
 }
 
 } // namespace sound

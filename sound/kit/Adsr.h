@@ -16,7 +16,9 @@ public:
     void ApplyTo(Signal& signal, float gate) const;
 
 private:
+    static std::size_t FrameAt(float seconds);
     float HeldLevel(float seconds) const;
+    void ScaleByLine(Signal& signal, std::size_t from, std::size_t to, float gate) const;
 
     float attack_;
     float decay_;

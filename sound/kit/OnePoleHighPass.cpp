@@ -3,7 +3,9 @@
 namespace sound {
 
 void OnePoleHighPass::ApplyTo(Signal& signal) {
-    for (float& sample : signal) sample = Process(sample);
+    Signal low = signal;
+    lowPass_.ApplyTo(low);
+    for (std::size_t i = 0; i < signal.size(); ++i) signal[i] -= low[i];
 }
 
 } // namespace sound

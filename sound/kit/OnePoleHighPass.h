@@ -9,7 +9,6 @@ class OnePoleHighPass {
 public:
     explicit OnePoleHighPass(float cutoffHz) : lowPass_(cutoffHz) {}
 
-    float Process(float input) { return input - lowPass_.Process(input); }
     void ApplyTo(Signal& signal);
 
 private:

@@ -3,8 +3,8 @@
 
 namespace sound {
 
-// The gentlest low-pass: -3 dB at the cutoff, then -6 dB per octave. Cheap enough to
-// sweep its cutoff every frame.
+// The gentlest low-pass: -3 dB at the cutoff, then -6 dB per octave. Setting the cutoff
+// costs an exp, so a gliding cutoff is best set once per short run of samples.
 class OnePoleLowPass {
 public:
     explicit OnePoleLowPass(float cutoffHz);
@@ -12,6 +12,7 @@ public:
     void SetCutoff(float cutoffHz);
     float Process(float input);
     void ApplyTo(Signal& signal);
+    void ApplyTo(float* samples, std::size_t count);
 
 private:
     float coefficient_ = 0;

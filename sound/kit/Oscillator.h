@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "sound/kit/PitchSweep.h"
 #include "sound/kit/Signal.h"
 #include "sound/kit/Waveform.h"
@@ -12,12 +14,13 @@ class Oscillator {
 public:
     explicit Oscillator(Waveform waveform, float pulseWidth = 0.5f);
 
-    // The value at the current phase, then one frame's advance at hz.
-    float Next(float hz);
+    // `frames` of the waveform along the sweep, going on from where the last call ended.
     Signal Render(const PitchSweep& sweep, std::size_t frames);
 
 private:
-    float Shape(float phase, float step) const;
+    // Frames whose pitch grows by `ratio` every frame from `step` (cycles per frame).
+    void RenderSpan(float* out, std::size_t frames, float step, float ratio);
+    void Shape(const float* phases, const float* steps, float* out, std::size_t count) const;
 
     Waveform waveform_;
     float pulseWidth_;

@@ -10,6 +10,8 @@ public:
     SoftClip(float knee = 0.7f, float ceiling = 0.98f);
 
     float Apply(float sample) const;
+    // Samples no louder than this pass unchanged.
+    float Knee() const { return knee_; }
 
 private:
     float knee_;

@@ -11,16 +11,13 @@ Voice::Voice(Waveform waveform, Adsr envelope, float toneHz, float detuneCents, 
       detuneRatio_(std::pow(2.0f, detuneCents / 1200)) {}
 
 Signal Voice::Render(float hz, float gate) const {
-    Signal out(FramesOf(envelope_.Length(gate)));
-    Oscillator main = oscillator_;
-    OnePoleLowPass tone = tone_;
-    if (detuneRatio_ == 1) {
-        for (float& sample : out) sample = tone.Process(main.Next(hz));
-    } else {
-        Oscillator second = oscillator_;
-        float secondHz = hz * detuneRatio_;
-        for (float& sample : out) sample = tone.Process(0.5f * (main.Next(hz) + second.Next(secondHz)));
+    std::size_t frames = FramesOf(envelope_.Length(gate));
+    Signal out = Oscillator(oscillator_).Render(PitchSweep::Steady(hz), frames);
+    if (detuneRatio_ != 1) {
+        Signal second = Oscillator(oscillator_).Render(PitchSweep::Steady(hz * detuneRatio_), frames);
+        for (std::size_t i = 0; i < frames; ++i) out[i] = 0.5f * (out[i] + second[i]);
     }
+    OnePoleLowPass(tone_).ApplyTo(out);
     envelope_.ApplyTo(out, gate);
     return out;
 }
