@@ -5,7 +5,8 @@
 namespace engine {
 
 void FrameClock::Advance(float unscaledDelta) {
-    // A delta that is not a number counts as no time rather than spoiling every clock.
+    // A negative delta, or one that is not a number, counts as no time rather than
+    // spoiling every clock.
     unscaledDelta_ = unscaledDelta > 0 ? std::min(unscaledDelta, kMaxDelta) : 0.0f;
     deltaTime_ = unscaledDelta_ * timeScale_;
     time_ += deltaTime_;
