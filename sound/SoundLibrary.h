@@ -1,0 +1,14 @@
+#pragma once
+
+namespace sound {
+
+// Makes every sound of the game and registers it in engine::ClipLibrary under its name
+// from SoundNames.h: the looping background music and the one-shot effects, which are
+// faded in and out over a few milliseconds so none starts or stops with a click.
+// Building again replaces the clips with identical ones.
+class SoundLibrary {
+public:
+    static void BuildAll();
+};
+
+} // namespace sound

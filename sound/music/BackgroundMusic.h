@@ -1,0 +1,20 @@
+#pragma once
+#include <cstddef>
+
+#include "sound/kit/StereoBuffer.h"
+#include "sound/music/Pattern.h"
+
+namespace sound {
+
+// The looping background tune, about 43.5 s before it repeats. A step (a 16th note) is
+// a whole number of frames, so every note falls on an exact frame and the song is an
+// exact number of bars; rendered as a loop, its last frame runs straight into its first.
+class BackgroundMusic {
+public:
+    static constexpr std::size_t kStepFrames = 5000;  // about 132 beats a minute
+    static constexpr std::size_t kBarFrames = kStepFrames * Pattern::kStepsPerBar;
+
+    static StereoBuffer Render();
+};
+
+} // namespace sound

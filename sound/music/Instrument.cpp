@@ -1,0 +1,28 @@
+#include "sound/music/Instrument.h"
+
+#include "sound/kit/Pitch.h"
+
+namespace sound {
+
+namespace {
+
+// Notes are let go a little before their time is up, so repeated notes stay distinct.
+constexpr float kArticulation = 0.9f;
+
+} // namespace
+
+Instrument::Instrument(std::optional<Voice> voice, float stepSeconds, Signal sample)
+    : voice_(std::move(voice)), stepSeconds_(stepSeconds), sample_(std::move(sample)) {}
+
+Instrument Instrument::Synth(Voice voice, float stepSeconds) { return Instrument(std::move(voice), stepSeconds, {}); }
+
+Instrument Instrument::Drum(Signal sample) { return Instrument(std::nullopt, 0, std::move(sample)); }
+
+const Signal& Instrument::Note(int midi, int steps) {
+    if (!voice_) return sample_;
+    auto [it, added] = rendered_.try_emplace({midi, steps});
+    if (added) it->second = voice_->Render(Pitch::Hz(midi), steps * stepSeconds_ * kArticulation);
+    return it->second;
+}
+
+} // namespace sound
