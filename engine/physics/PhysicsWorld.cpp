@@ -105,7 +105,8 @@ void PhysicsWorld::AddBody(RigidBody& body) {
 }
 
 // Its colliders move to the next body up, or to bodies of their own; those of objects
-// being destroyed are left without a body until they leave themselves.
+// going inactive or being destroyed are left without a body until they leave themselves,
+// which they do next.
 void PhysicsWorld::RemoveBody(RigidBody& body) {
     body.velocity_ = FromB2(body.body_->GetLinearVelocity());
     body.angularVelocity_ = body.body_->GetAngularVelocity() / kRadiansPerDegree;
@@ -119,7 +120,7 @@ void PhysicsWorld::RemoveBody(RigidBody& body) {
     body.body_ = nullptr;
     EraseOne(bodies_, &body);
     for (Collider* collider : orphans_) {
-        if (collider->Object().IsDestroyed()) continue;
+        if (!collider->Object().ActiveInHierarchy()) continue;
         Bind(*collider);
         triggers_->Restart(*collider);
     }

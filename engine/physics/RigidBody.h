@@ -38,7 +38,8 @@ public:
     // A factor on the world's gravity (0: unaffected).
     float GravityScale() const { return gravityScale_; }
     void SetGravityScale(float scale);
-    // The mass of a live dynamic body; 0 for others.
+    // The mass of a live dynamic body (1 when its colliders have no area or density); 0
+    // for others.
     float Mass() const;
 
     // Impulses (mass x units per second) change the velocity at once: at the centre of

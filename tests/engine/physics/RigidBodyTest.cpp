@@ -177,6 +177,21 @@ TEST_F(RigidBodies, ACollidersBodyIsTheNearestLiveOneUpTheHierarchy) {
     EXPECT_NEAR(hit->point.y, 3.5f, 1e-4f);
 }
 
+TEST_F(RigidBodies, ADeactivatedObjectLeavesTheWorldWithItsChildrenAndComesBackWhole) {
+    SceneObject& target = Create("target");
+    auto& body = target.AddComponent<RigidBody>();
+    body.SetType(BodyType::Kinematic);
+    SceneObject& coin = Create("coin", {0, 2, 0}, &target);
+    auto& coinBox = Box(coin, {0.5f, 0.5f});
+    target.SetActive(false);
+    EXPECT_EQ(coinBox.AttachedBody(), nullptr);
+    EXPECT_FALSE(Physics().Raycast({0, 0}, {0, 1}, 5));
+    Frames(1);
+    target.SetActive(true);
+    EXPECT_EQ(coinBox.AttachedBody(), &body);
+    EXPECT_EQ(Physics().Raycast({0, 0}, {0, 1}, 5)->object, &coin);
+}
+
 TEST_F(RigidBodies, TemplateCopiesGetBodiesOfTheirOwnAndTheTemplatesLaterSettings) {
     Physics().SetGravity({0, 0});
     SceneObject& knifeTemplate = runtime.CreateTemplate("KnifeTemplate");
