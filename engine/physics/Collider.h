@@ -21,8 +21,10 @@ class RigidBody;
 //
 // A trigger is met by no ray and stops nothing; a new contact between a trigger and any
 // other collider (of another body and object) reaches OnTriggerEnter of both objects'
-// behaviours after the physics step, once, until the contact has ended. A disabled
-// collider is not in the world at all.
+// behaviours after the physics step, once, until the contact has ended. Contacts are
+// found along the way a collider went since the last step, so one moved fast by setting
+// its transform meets every trigger it passes (PhysicsWorld::Teleport moves it by a jump
+// instead). A disabled collider is not in the world at all.
 class Collider : public Component {
 public:
     bool IsTrigger() const { return isTrigger_; }

@@ -27,6 +27,7 @@ public:
     // Copies the settings and the motion, never the live body.
     RigidBody(const RigidBody& other);
 
+    // Dynamic at first.
     BodyType Type() const { return type_; }
     void SetType(BodyType type);
     // World units per second.
