@@ -222,6 +222,10 @@ ShapeFrame PhysicsWorld::FrameOf(const Collider& collider) {
 // --- the step
 
 void PhysicsWorld::Step(float dt) {
+    if (!(dt > 0) || !std::isfinite(dt)) {
+        Log::Error("a physics step needs a positive, finite length of time");
+        return;
+    }
     Refit();
     PlaceBodies();
     world_->Step(dt, kVelocityIterations, kPositionIterations);

@@ -40,6 +40,7 @@ public:
     Vec2 Gravity() const;
     void SetGravity(Vec2 gravity);
 
+    // One step of dt seconds (positive and finite, or refused with an error).
     void Step(float dt);
 
     // Moving an object by setting its transform moves its colliders along the way, through

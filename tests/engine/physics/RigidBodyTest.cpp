@@ -229,14 +229,19 @@ TEST_F(RigidBodies, BadSettingsAreRefusedWithAnError) {
     box.SetDensity(-1);
     body.SetVelocity({INFINITY, 0});
     body.AddImpulse({NAN, 0});
+    Physics().SetGravity({0, NAN});
+    Physics().Step(0);
+    Physics().Step(NAN);
     EXPECT_EQ(box.Size(), Vec2(1, 2));
     EXPECT_EQ(circle.Radius(), 0.5f);
     EXPECT_EQ(edge.Points().size(), 2u);
     EXPECT_EQ(box.Density(), 1);
     EXPECT_EQ(body.Velocity(), Vec2(0, 0));
+    EXPECT_EQ(Physics().Gravity(), Vec2(0, -9.81f));
+    EXPECT_EQ(object.Position(), Vec3(0, 0, 0)) << "no step was made";
     std::size_t errors = 0;
     for (const auto& line : Log::Lines()) errors += line.level == Log::Level::Error;
-    EXPECT_EQ(errors, 7u);
+    EXPECT_EQ(errors, 10u);
 }
 
 } // namespace
