@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class SceneObject;
+}
+
+// The catalogue of knife skins and the selected skin. One catalogue serves the whole run
+// of the program: the first one survives scene loads, and one that arrives with a later
+// load destroys its own object at once.
+//
+// Each entry of `characters` is a template: a CharacterInfo on its root, and as its first
+// child a UI image whose picture is the skin's knife.
+class CharacterManager : public engine::Cloneable<CharacterManager, engine::Behaviour> {
+public:
+    static CharacterManager* Instance() { return instance_.Get(); }
+
+    // The preference key of the selected index.
+    inline static std::string Selected_Character_Key = "QUILLMERE_CURRENT_CHARACTER";
+
+    // The skins in display order; an entry's position is the skin's number.
+    std::vector<engine::SceneObject*> characters;
+
+    // The stored index, 0 when nothing is stored; writing stores and flushes it.
+    static int SelectedIndex();
+    static void SetSelectedIndex(int index);
+
+    // The selected skin's entry; the first one when the stored index lies outside the
+    // catalogue (a catalogue that shrank, an edited store); null for an empty catalogue.
+    engine::SceneObject* SelectedCharacter() const;
+
+    void Awake() override;
+
+private:
+    inline static engine::Ref<CharacterManager> instance_;
+};
