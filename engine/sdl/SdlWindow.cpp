@@ -2,10 +2,34 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "engine/platform/Log.h"
 #include "engine/render/ReferenceScreen.h"
 
 namespace engine {
+namespace {
+
+// Without a graphics device the system's OpenGL is a CPU rasteriser too, one that costs
+// more than a tenth of a second to start; SDL's own software renderer starts at once.
+bool HasGraphicsDevice() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    std::error_code error;
+    return std::filesystem::exists("/dev/dri", error) || std::filesystem::exists("/dev/nvidia0", error);
+#else
+    return true;
+#endif
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    // A renderer the user names in SDL_RENDER_DRIVER is SDL's to pick.
+    const bool tryAccelerated = SDL_GetHint(SDL_HINT_RENDER_DRIVER) || HasGraphicsDevice();
+    SDL_Renderer* renderer =
+        tryAccelerated ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+} // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowSettings& settings, std::string& error) {
     // Only the software renderer uses the window framebuffer; without this, X11 builds that
@@ -19,8 +43,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowSettings& settings, st
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* renderer = CreateRenderer(window);
     if (!renderer) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         SDL_DestroyWindow(window);

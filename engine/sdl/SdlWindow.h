@@ -12,8 +12,9 @@ namespace engine {
 // The game's window, titled "Rimshot", resizable and high-DPI aware, with its renderer.
 // The renderer draws the 720 × 1280 reference canvas (ReferenceScreen) scaled to fit the
 // window and letterboxed, so pointer events arrive in reference pixels. It is accelerated
-// (with vsync) where the system has such a renderer, SDL's software renderer otherwise;
-// the software renderer writes to the window's own framebuffer, never through OpenGL.
+// (with vsync) where the machine has a graphics device and SDL such a renderer, SDL's
+// software renderer otherwise (SDL_RENDER_DRIVER still picks one by name); the software
+// renderer writes to the window's own framebuffer, never through OpenGL.
 // Needs a started SdlVideo.
 class SdlWindow {
 public:
