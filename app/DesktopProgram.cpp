@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "art/ArtLibrary.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/ManualClock.h"
 #include "engine/platform/SystemClock.h"
@@ -13,12 +14,23 @@
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlFrameDrawer.h"
+#include "engine/sdl/SdlTextCache.h"
+#include "engine/sdl/SdlUiDrawer.h"
 
 namespace {
 
 int Fail(const std::string& why) {
     std::fprintf(stderr, "rimshot: %s\n", why.c_str());
     return 1;
+}
+
+// The UI over the world in every frame the drawer draws. Null when its fonts cannot be
+// opened (the log has said which and why).
+std::unique_ptr<engine::SdlUiDrawer> AddUi(engine::SdlFrameDrawer& drawer, const engine::Runtime& runtime) {
+    std::unique_ptr<engine::SdlUiDrawer> ui =
+        engine::SdlUiDrawer::Open(drawer.Renderer(), drawer.Textures(), engine::SdlTextCache::FontFiles::DejaVu());
+    if (ui) drawer.AddOverlay([drawn = ui.get(), &runtime](SDL_Renderer*) { drawn->Draw(runtime); });
+    return ui;
 }
 
 } // namespace
@@ -40,10 +52,13 @@ int DesktopProgram::Run(const Options& options) {
     settings.width = options.desktop.width;
     settings.height = options.desktop.height;
     settings.fullscreen = options.desktop.fullscreen;
+    settings.icon = std::make_shared<const engine::Picture>(art::ArtLibrary::AppIcon(64));
     std::string error;
     std::unique_ptr<engine::SdlApp> app = engine::SdlApp::Open(settings, error);
     if (!app) return Fail(error);
     engine::Runtime runtime(std::make_unique<engine::SystemClock>());
+    std::unique_ptr<engine::SdlUiDrawer> ui = AddUi(app->Drawer(), runtime);
+    if (!ui) return 1;
     LoadScene(runtime, options);
     app->Run(runtime, options.frames);
     return 0;
@@ -56,6 +71,8 @@ int DesktopProgram::Screenshot(const Options& options) {
     if (!canvas) return Fail(error);
     engine::SdlFrameDrawer drawer(canvas->Renderer());
     engine::Runtime runtime(std::make_unique<engine::ManualClock>());
+    std::unique_ptr<engine::SdlUiDrawer> ui = AddUi(drawer, runtime);
+    if (!ui) return 1;
     LoadScene(runtime, options);
     const std::int64_t atFrame = options.desktop.atFrame.value_or(1);
     runtime.SetRenderStage([&] {
