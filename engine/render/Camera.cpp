@@ -1,22 +1,25 @@
 #include "engine/render/Camera.h"
 
-#include <vector>
-
 #include "engine/core/Runtime.h"
 #include "engine/render/ReferenceScreen.h"
 
 namespace engine {
 
+// Walks the objects in place rather than gathering them: the drawer asks every frame.
 Camera* Camera::Main() {
     Runtime* runtime = Runtime::CurrentOrNull();
     if (!runtime) return nullptr;
-    std::vector<Camera*> cameras;
-    runtime->FindObjectsOfType(cameras);
-    for (Camera* camera : cameras)
-        if (camera->IsLive() && camera->Object().Tag() == "MainCamera") return camera;
-    for (Camera* camera : cameras)
-        if (camera->IsLive()) return camera;
-    return nullptr;
+    Camera* first = nullptr;
+    Camera* tagged = nullptr;
+    runtime->ForEachLiveObject([&](const SceneObject& object) {
+        for (const auto& component : object.Components()) {
+            auto* camera = dynamic_cast<Camera*>(component.get());
+            if (tagged || !camera || !camera->IsLive()) continue;
+            if (object.Tag() == "MainCamera") tagged = camera;
+            if (!first) first = camera;
+        }
+    });
+    return tagged ? tagged : first;
 }
 
 float Camera::ViewWidth() const { return ViewHeight() * ReferenceScreen::kAspect; }

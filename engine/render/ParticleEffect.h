@@ -46,6 +46,15 @@ public:
         Color color;
     };
 
+    ParticleEffect() = default;
+    // A copy takes the settings, not a burst in flight.
+    ParticleEffect(const ParticleEffect& other)
+        : Cloneable(other),
+          settings_(other.settings_),
+          picture_(other.picture_),
+          sortingOrder_(other.sortingOrder_),
+          lifetimeMultiplier_(other.lifetimeMultiplier_) {}
+
     const Settings& GetSettings() const { return settings_; }
     void SetSettings(const Settings& settings) { settings_ = settings; }
     const std::shared_ptr<const Picture>& GetPicture() const { return picture_; }

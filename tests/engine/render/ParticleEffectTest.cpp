@@ -150,6 +150,19 @@ TEST(ParticleEffectReproducibility, TheSameSeedAndTimeGiveTheSameBurstAndAnother
     EXPECT_NE(PositionsAtFrame(20, 7), PositionsAtFrame(20, 8));
 }
 
+TEST_F(ParticleEffectTest, ACopyTakesTheSettingsButNotTheBurstInFlight) {
+    ParticleEffect& effect = Effect(Burst());
+    effect.SetStartLifetimeMultiplier(2);
+    effect.SetSortingOrder(3);
+    effect.Play();
+    auto* copy = runtime.Instantiate(effect.Object()).GetComponent<ParticleEffect>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->IsPlaying());
+    EXPECT_EQ(copy->GetSettings().count, 40);
+    EXPECT_FLOAT_EQ(copy->Duration(), 2);
+    EXPECT_EQ(copy->SortingOrder(), 3);
+}
+
 TEST_F(ParticleEffectTest, PlayingAgainThrowsANewBurst) {
     ParticleEffect& effect = Effect(Burst());
     auto positions = [&] {
