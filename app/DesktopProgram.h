@@ -9,11 +9,13 @@ class Runtime;
 class DesktopProgram {
 public:
     // Opens the window and runs until it is closed (or for --frames frames). Exit status 0;
-    // 1, after a one-line error, when there is no display or no window opens.
+    // 1, after a one-line error, when there is no display, no window opens or the UI's
+    // fonts cannot be opened.
     static int Run(const Options& options);
     // Runs a headless game on the virtual clock up to --at-frame, draws that frame off
     // screen with the software renderer (no display needed) and writes it as a 720 × 1280
-    // PNG to --screenshot. Exit status 0; 1, after a one-line error, when it cannot.
+    // PNG to --screenshot; the UI is drawn over the world as in the window. Exit status 0;
+    // 1, after a one-line error, when it cannot.
     static int Screenshot(const Options& options);
 
 private:

@@ -8,12 +8,16 @@
 //   cmake -S . -B /tmp/build-render-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DRIMSHOT_BENCH=ON
 //   cmake --build /tmp/build-render-rel
 //   xvfb-run -a /tmp/build-render-rel/bench/RenderBench
-// or with SDL_VIDEODRIVER=dummy, where presenting costs nothing.
+// or with SDL_VIDEODRIVER=dummy, where presenting costs nothing. BM_EngineFrame also counts
+// the C++ heap allocations of a steady frame (allocs_per_frame; SDL's own are not counted).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,20 @@
 #include "engine/sdl/SdlVideo.h"
 #include "engine/sdl/SdlWindow.h"
 #include "tests/engine/golden/GoldenScene.h"
+
+namespace {
+std::atomic<std::uint64_t> allocations{0};
+} // namespace
+
+// None of these is inlined: the compiler would then see malloc() and free() meet
+// operator new and delete, and take them for a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -65,10 +83,13 @@ void BM_EngineFrame(benchmark::State& state) {
         window->Present();
     });
     for (int i = 0; i < GoldenScene::kFrame; ++i) runtime.Frame(1.0f / 60);
+    const std::uint64_t allocationsBefore = allocations;
     for (auto _ : state) {
         runtime.Frame(1.0f / 60);
         ReplayBurst(runtime);
     }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations - allocationsBefore) / static_cast<double>(state.iterations());
     engine::RenderList list;
     list.Build(runtime);
     state.counters["quads"] = static_cast<double>(list.Quads().size());
