@@ -1,0 +1,97 @@
+#include "field/CoinController.h"
+
+#include "economy/CoinManager.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/SpriteRenderer.h"
+#include "field/Launch.h"
+#include "game/GameManager.h"
+
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+constexpr const char* kFinishTag = "Finish";
+// Launches, as a change of velocity (units/s) and of turn (rad/s).
+constexpr float kStruckPieceImpulse = 10;
+constexpr float kStruckPieceTorque = 5;
+constexpr float kRewardPieceImpulse = 8;
+constexpr float kRewardPieceTorque = 4;
+constexpr Vec2 kClearedImpulse{0, 18};
+constexpr float kCoinTorque = 3;
+// A reward coin's rise: its burst lies within the view from the bottom edge.
+constexpr float kMinRewardSpeed = 12;
+constexpr float kMaxRewardSpeed = 17;
+} // namespace
+
+void CoinController::Awake() {
+    FetchComponents();
+    coinPieces = Launch::PiecesOf(Object());
+}
+
+void CoinController::FetchComponents() {
+    rigid = Object().GetComponent<engine::RigidBody>();
+    spRender = Object().GetComponent<engine::SpriteRenderer>();
+    boxCollider = Object().GetComponent<engine::BoxCollider>();
+}
+
+void CoinController::OnEnable() { GameManager::GameStateChanged.Subscribe(this, &CoinController::OnGameStateChanged); }
+
+void CoinController::Start() { target.Reset(Object().Parent()); }
+
+void CoinController::OnDisable() {
+    GameManager::GameStateChanged.Unsubscribe(this, &CoinController::OnGameStateChanged);
+}
+
+void CoinController::OnTriggerEnter(engine::Collider& other) {
+    GameManager* game = GameManager::Instance();
+    if (!game || game->GameState() != GameState::Playing || !other.Object().CompareTag(kFinishTag)) return;
+    if (auto* wallet = QuillmereGames::CoinManager::Instance()) wallet->AddCoins(1);
+    Launch::Detach(Object());
+    Hide();
+    Burst(kStruckPieceImpulse, kStruckPieceTorque);
+    engine::SceneObject::Destroy(&Object());
+}
+
+void CoinController::Hide() {
+    if (spRender) spRender->SetEnabled(false);
+    if (boxCollider) boxCollider->SetEnabled(false);
+}
+
+// Every piece at once, outward from the coin's centre.
+void CoinController::Burst(float pieceImpulse, float pieceTorque) {
+    const Vec3 centre = Object().Position();
+    for (const engine::Ref<engine::RigidBody>& piece : coinPieces) {
+        if (!piece) continue;
+        Launch::FreePiece(*piece);
+        Vec2 d = Launch::Away(centre, Launch::PieceCentre(*piece));
+        Launch::Release(*piece, d * pieceImpulse, centre.xy(), pieceTorque);
+        engine::SceneObject::Destroy(&piece->Object(), Launch::kLifetime);
+    }
+}
+
+// Flung upward off the target; the coin is left to the scene, its contacts no longer pay.
+void CoinController::OnGameStateChanged(GameState state) {
+    if (state != GameState::FinishState) return;
+    Launch::Detach(Object());
+    const Vec2 point = target ? target->Position().xy() : Object().Position().xy();
+    if (rigid) Launch::Release(*rigid, kClearedImpulse, point, kCoinTorque);
+}
+
+void CoinController::PlayRewardCoinsEffect() {
+    if (!rigid || !spRender || !boxCollider) FetchComponents();
+    Launch::Detach(Object());
+    const float s = engine::Random::Range(kMinRewardSpeed, kMaxRewardSpeed);
+    if (rigid) Launch::Release(*rigid, {0, s}, Object().Position().xy(), kCoinTorque);
+    StartSequence(RewardingCoinsEffect());
+}
+
+engine::Sequence CoinController::RewardingCoinsEffect() {
+    while (rigid && rigid->Velocity().y > 0) co_await engine::NextFrame();
+    Hide();
+    if (GameManager* game = GameManager::Instance()) game->PlayCoinExplodeParticle(Object().Position().xy());
+    Burst(kRewardPieceImpulse, kRewardPieceTorque);
+    engine::SceneObject::Destroy(&Object());
+}

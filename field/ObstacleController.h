@@ -1,0 +1,19 @@
+#pragma once
+#include "field/RimObjectController.h"
+
+namespace engine {
+class EdgeCollider;
+}
+
+// An obstacle on the target's rim. Tagged "Finish" on its template, so a throw that meets
+// it fails; at stage clear it is flung off.
+class ObstacleController : public engine::Cloneable<ObstacleController, RimObjectController> {
+public:
+    ObstacleController() : Cloneable(12, 10) {}
+
+    // This object's collider (a line of segments), taken in Awake.
+    engine::EdgeCollider* edgeCollider = nullptr;
+
+protected:
+    engine::Collider* FetchCollider() override;
+};

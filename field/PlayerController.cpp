@@ -1,0 +1,40 @@
+#include "field/PlayerController.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/SceneObject.h"
+#include "game/GameManager.h"
+
+void PlayerController::Awake() {
+    if (PlayerController* older = Instance(); older && older != this) engine::SceneObject::DestroyImmediate(&older->Object());
+    instance_.Reset(this);
+}
+
+void PlayerController::OnDestroy() {
+    if (Instance() == this) instance_.Reset();
+}
+
+void PlayerController::OnEnable() {
+    GameManager::GameStateChanged.Subscribe(this, &PlayerController::OnGameStateChanged);
+}
+
+void PlayerController::OnDisable() {
+    GameManager::GameStateChanged.Unsubscribe(this, &PlayerController::OnGameStateChanged);
+}
+
+void PlayerController::SetPlayerState(::PlayerState value) {
+    if (value == playerState) return;
+    playerState = value;
+    PlayerStateChanged.Raise(value);
+}
+
+void PlayerController::OnGameStateChanged(GameState state) {
+    if (state == GameState::Prepare) PlayerPrepare();
+    if (state == GameState::Playing) PlayerLiving();
+}
+
+void PlayerController::Update() {
+    GameManager* game = GameManager::Instance();
+    if (!game || game->GameState() != GameState::Playing || !engine::Input::KeyPressed(engine::Key::O)) return;
+    SetPlayerState(::PlayerState::Die);
+    game->Revive();
+}

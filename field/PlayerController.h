@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "field/PlayerState.h"
+#include "game/GameState.h"
+
+// The player's life state: Prepare with the Prepare phase, Living with Playing; Die at
+// creation and through the debug key: O pressed while playing kills the player and opens
+// the revive phase. Nothing else in the game reads the state. The newest controller wins:
+// a newcomer destroys the older one's whole object at once.
+class PlayerController : public engine::Cloneable<PlayerController, engine::Behaviour> {
+public:
+    static PlayerController* Instance() { return instance_.Get(); }
+    // Raised with the new state on every real change.
+    inline static engine::Event<::PlayerState> PlayerStateChanged;
+
+    ::PlayerState PlayerState() const { return playerState; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    inline static engine::Ref<PlayerController> instance_;
+
+    void SetPlayerState(::PlayerState value);
+    void PlayerPrepare() { SetPlayerState(::PlayerState::Prepare); }
+    void PlayerLiving() { SetPlayerState(::PlayerState::Living); }
+    void OnGameStateChanged(GameState state);
+
+    ::PlayerState playerState = ::PlayerState::Die;
+};

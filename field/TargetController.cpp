@@ -1,0 +1,142 @@
+#include "field/TargetController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/SpriteRenderer.h"
+#include "field/EasyType.h"
+#include "field/Launch.h"
+#include "game/GameManager.h"
+
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+constexpr float kBounceHeight = 0.1f;
+constexpr float kBounceTime = 0.05f;
+constexpr float kPieceImpulse = 10;
+constexpr float kPieceTorque = 5;
+
+bool Playing() {
+    GameManager* game = GameManager::Instance();
+    return game && game->GameState() == GameState::Playing;
+}
+
+// The node's angles as a turn reads them, each in [0, 360).
+Vec3 Wrapped(Vec3 euler) {
+    auto wrap = [](float degrees) {
+        float d = std::fmod(degrees, 360.0f);
+        return d < 0 ? d + 360 : d;
+    };
+    return {wrap(euler.x), wrap(euler.y), wrap(euler.z)};
+}
+
+Vec2 Lerp(Vec2 from, Vec2 to, float k) { return from + (to - from) * k; }
+} // namespace
+
+void TargetController::Awake() {
+    spRender = Object().GetComponent<engine::SpriteRenderer>();
+    circleCollider = Object().GetComponent<engine::CircleCollider>();
+    brokenPieces = Launch::PiecesOf(Object());
+}
+
+void TargetController::OnEnable() { GameManager::GameStateChanged.Subscribe(this, &TargetController::OnGameStateChanged); }
+
+void TargetController::OnDisable() {
+    GameManager::GameStateChanged.Unsubscribe(this, &TargetController::OnGameStateChanged);
+}
+
+void TargetController::OnGameStateChanged(GameState state) {
+    switch (state) {
+    case GameState::Playing:
+        SetRenderers(true);
+        StartSequence(RotatingTarget());
+        break;
+    case GameState::GameOver: SetRenderers(false); break;
+    case GameState::FinishState: StartSequence(PlayBrokenEffect()); break;
+    case GameState::Prepare:
+    case GameState::Revive: break;
+    }
+}
+
+void TargetController::SetRenderers(bool active) {
+    for (engine::SpriteRenderer* renderer : Object().GetComponentsInChildren<engine::SpriteRenderer>())
+        renderer->SetEnabled(active);
+}
+
+void TargetController::SetTargetSprite(const std::string& sp) {
+    if (spRender) spRender->SetPicture(sp);
+}
+
+void TargetController::BounceTarget() { StartSequence(Bouncing()); }
+
+LerpType TargetController::DrawLerpType() const {
+    const std::vector<LerpType>& curves = GameManager::Instance()->ListLerpType();
+    if (curves.empty()) return LerpType::Liner;
+    return curves[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(curves.size())))];
+}
+
+engine::Sequence TargetController::RotatingTarget() {
+    while (Playing()) {
+        float speed = GameManager::Instance()->TargetRotatingSpeed();
+        if (!(speed > 0)) {
+            co_await engine::NextFrame();
+            continue;
+        }
+        engine::Random::Seed(static_cast<std::uint32_t>(engine::Time::TickCount()));
+        const Vec3 currentAngles = Wrapped(Object().EulerAngles());
+        const int angle = engine::Random::Range(minRotatingAngle, maxRotatingAngle);
+        const bool counterClockwise = engine::Random::Value() <= 0.5f;
+        const Vec3 endAngles{0, 0, currentAngles.z + (counterClockwise ? angle : -angle)};
+        const float rotatingTime = static_cast<float>(angle) / speed;
+        const LerpType lerpType = DrawLerpType();
+        // Every turn takes a frame at least, so a turn of no size cannot spin the loop.
+        float t = 0;
+        do {
+            t += engine::Time::DeltaTime();
+            float k = rotatingTime > 0 ? std::clamp(EasyType::MatchedLerpType(lerpType, t / rotatingTime), 0.0f, 1.0f) : 1;
+            Object().SetEulerAngles(currentAngles + (endAngles - currentAngles) * k);
+            co_await engine::NextFrame();
+        } while (t < rotatingTime);
+    }
+}
+
+engine::Sequence TargetController::Bouncing() {
+    co_await engine::NextFrame();
+    const Vec2 startPos = Object().Position().xy();
+    const Vec2 endPos = startPos + Vec2{0, kBounceHeight};
+    for (auto [from, to] : {std::pair{startPos, endPos}, std::pair{endPos, startPos}}) {
+        for (float t = 0; t < kBounceTime;) {
+            t += engine::Time::DeltaTime();
+            Object().SetPosition(Vec3{Lerp(from, to, std::clamp(t / kBounceTime, 0.0f, 1.0f))});
+            co_await engine::NextFrame();
+        }
+    }
+}
+
+engine::Sequence TargetController::PlayBrokenEffect() {
+    co_await engine::NextPhysicsStep();
+    if (spRender) spRender->SetEnabled(false);
+    if (circleCollider) circleCollider->SetEnabled(false);
+    GameManager* game = GameManager::Instance();
+    if (game && game->IsBossState()) {
+        game->PlayBossExplodeParticle(Object().Position().xy());
+        co_return;
+    }
+    for (const engine::Ref<engine::RigidBody>& piece : brokenPieces) {
+        if (!piece) continue;
+        Launch::FreePiece(*piece);
+        const Vec3 centre = Object().Position();
+        Vec2 d = Launch::Away(centre, Launch::PieceCentre(*piece));
+        Launch::Release(*piece, {kPieceImpulse * d.x, std::fabs(kPieceImpulse * d.y)}, centre.xy(), kPieceTorque);
+        engine::SceneObject::Destroy(&piece->Object(), Launch::kLifetime);
+        co_await engine::NextFrame();
+    }
+}
