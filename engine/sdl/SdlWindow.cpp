@@ -59,8 +59,9 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(windo
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    // The software renderer reports vsync without waiting for the display.
     SDL_DisplayMode mode{};
-    if ((info.flags & SDL_RENDERER_PRESENTVSYNC) && SDL_GetWindowDisplayMode(window_, &mode) == 0)
+    if (accelerated_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) && SDL_GetWindowDisplayMode(window_, &mode) == 0)
         vsyncRate_ = mode.refresh_rate;
     // Smooth scaling where the GPU does it for free; the software renderer stays exact.
     if (accelerated_) SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
