@@ -14,8 +14,9 @@ namespace engine {
 // A burst of small sprites. Play() throws Settings::count particles at once from the
 // object's world position, in the world (they do not follow the object afterwards). Each
 // particle is worked out from the scaled time since Play alone, with the effect's own
-// seeded random source: a frame's picture depends on nothing but the settings, the seed and
-// that time, and drawing a frame allocates nothing. A time scale of 0 holds the burst still.
+// seeded random source: a frame's picture depends on nothing but the settings, the seed, the
+// frame of Play and how many bursts came before, and that time; drawing a frame allocates
+// nothing. A time scale of 0 holds the burst still.
 //
 // The burst lasts Duration() = lifetime × start-lifetime multiplier seconds; the multiplier
 // stretches every particle's life alike. Deactivating the object or disabling the effect
