@@ -1,19 +1,406 @@
 #include "game/GameManager.h"
 
-void GameManager::ResetRun() {}
-void GameManager::PlayingGame() {}
-void GameManager::LoadScene(std::string, float) {}
-void GameManager::PrepareGame() {}
-void GameManager::CreateCoinsForReward(int, float) {}
-void GameManager::MoveKnifeToKnifePosition() {}
-void GameManager::FinishState() {}
-void GameManager::GameOver() {}
-void GameManager::Revive() {}
-void GameManager::SetContinueGame() {}
-void GameManager::PlayHitTargetParticle(engine::Vec2) {}
-void GameManager::PlayCoinExplodeParticle(engine::Vec2) {}
-void GameManager::PlayBossExplodeParticle(engine::Vec2) {}
-void GameManager::Awake() {}
-void GameManager::Start() {}
-void GameManager::Update() {}
-void GameManager::OnDestroy() {}
+#include <algorithm>
+#include <cmath>
+
+#include "economy/CharacterManager.h"
+#include "economy/CoinManager.h"
+#include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiImage.h"
+#include "field/CoinController.h"
+#include "field/DynamicKnifeController.h"
+#include "field/TargetController.h"
+#include "game/StageSelector.h"
+#include "game/StateManager.h"
+#include "screens/UIManager.h"
+
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec3;
+using QuillmereGames::StateManager;
+
+namespace {
+
+constexpr float kPrepareTouchLock = 1.0f;
+constexpr float kTouchAfterMove = 0.01f;
+constexpr float kMusicDelay = 0.5f;
+constexpr float kKnifeInPlaceTolerance = 1e-3f;
+
+Vec2 Flat(Vec3 v) { return {v.x, v.y}; }
+
+Vec2 Normalised(Vec2 v) {
+    float length = v.Length();
+    return length > 0.00001f ? v / length : Vec2{};
+}
+
+// The unsigned angle from up to d, in degrees.
+float AngleFromUp(Vec2 d) {
+    const Vec2 up{0, 1};
+    float m = std::sqrt(d.Dot(d) * up.Dot(up));
+    if (m < 1e-15f) return 0;
+    return std::acos(std::clamp(d.Dot(up) / m, -1.0f, 1.0f)) * 57.29578f;
+}
+
+// The viewport point at depth 0 in world terms; the origin when there is no camera.
+Vec3 ViewportToWorld(float x, float y) {
+    engine::Camera* camera = engine::Camera::Main();
+    return camera ? camera->ViewportToWorldPoint({x, y, 0}) : Vec3{};
+}
+
+int ObjectCountDraw(float frequency, int min, int max) {
+    return engine::Random::Value() <= frequency ? engine::Random::Range(min, max) : 0;
+}
+
+UIManager* Screens() { return UIManager::Instance(); }
+
+} // namespace
+
+// ----- lifecycle
+
+void GameManager::ResetRun() {
+    isRestart_ = false;
+    isPlayMusic = false;
+}
+
+void GameManager::Awake() {
+    if (GameManager* older = Instance(); older && older != this) SceneObject::DestroyImmediate(&older->Object());
+    instance_.Reset(this);
+}
+
+void GameManager::OnDestroy() {
+    if (Instance() == this) instance_.Reset();
+}
+
+void GameManager::Start() {
+    engine::Time::SetTargetFrameRate(60);
+    PrepareGame();
+}
+
+// ----- the phase and the throw
+
+void GameManager::SetGameState(::GameState value) {
+    if (value == gameState) return;
+    gameState = value;
+    GameStateChanged.Raise(value);
+}
+
+void GameManager::Update() {
+    if (gameState != ::GameState::Playing || !engine::Input::PointerPressed() || disableTouch) return;
+    // A lock opened by the stage preparation's timer while a knife flies must not throw
+    // that knife again: only a knife waiting at the throwing position is thrown.
+    if (!KnifeInPlace()) return;
+    disableTouch = true;
+    --knifeCount;
+    currentDynamicKnifeControl->MoveUp(knifeUpSpeed);
+    if (UIManager* screens = Screens()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);
+}
+
+bool GameManager::KnifeInPlace() const {
+    DynamicKnifeController* knife = currentDynamicKnifeControl.Get();
+    if (!knife || !knife->Object().ActiveInHierarchy()) return false;
+    return Vec2::Distance(Flat(knife->Object().Position()), knifePosition) <= kKnifeInPlaceTolerance;
+}
+
+engine::Sequence GameManager::EnableTouch(float delay) {
+    co_await engine::Wait(delay);
+    disableTouch = false;
+}
+
+void GameManager::PlayingGame() {
+    SetGameState(::GameState::Playing);
+    if (!isPlayMusic) {
+        isPlayMusic = true;
+        StartBackgroundMusic(kMusicDelay);
+    }
+    MoveKnifeToKnifePosition();
+}
+
+void GameManager::LoadScene(std::string sceneName, float delay) { StartSequence(LoadingScene(std::move(sceneName), delay)); }
+
+engine::Sequence GameManager::LoadingScene(std::string sceneName, float delay) {
+    co_await engine::Wait(delay);
+    engine::Scenes::Load(sceneName);
+}
+
+// ----- stage layout
+
+StageCatalogue GameManager::Catalogue() const { return {listNormalStateConfig, listBossStateConfig, listSavedState}; }
+
+void GameManager::PrepareGame() {
+    SetGameState(::GameState::Prepare);
+    DressKnifeTemplate();
+    isRevived = false;
+    isBossState = false;
+    ComputeKnifePosition();
+    ComputeRimPositions();
+    StageCatalogue catalogue = Catalogue();
+    StageSelector selector(catalogue, testingNormalState, testingBossState);
+    selector.InitialiseBossPoint();
+    HandleState(selector);
+    disableTouch = true;
+    StartSequence(EnableTouch(kPrepareTouchLock));
+}
+
+void GameManager::DressKnifeTemplate() {
+    CharacterManager* skins = CharacterManager::Instance();
+    SceneObject* skin = skins ? skins->SelectedCharacter() : nullptr;
+    SceneObject* knifeImage = skin ? skin->Child(0) : nullptr;
+    auto* image = knifeImage ? knifeImage->GetComponent<engine::UiImage>() : nullptr;
+    auto* renderer = dynamicKnifeTemplate ? dynamicKnifeTemplate->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (image && renderer) renderer->SetPicture(image->GetPicture());
+}
+
+void GameManager::ComputeKnifePosition() {
+    Vec3 bottom = ViewportToWorld(0.5f, 0);
+    auto* box = dynamicKnifeTemplate ? dynamicKnifeTemplate->GetComponent<engine::BoxCollider>() : nullptr;
+    float h = box ? box->Size().y : 0;
+    knifePosition = {bottom.x, bottom.y + h * 0.5f};
+}
+
+void GameManager::ComputeRimPositions() {
+    if (!targetControl) return;
+    auto* circle = targetControl->Object().GetComponent<engine::CircleCollider>();
+    float r = circle ? circle->Radius() : 0;
+    const Vec2 up{0, 1}, down{0, -1}, left{-1, 0}, right{1, 0};
+    const Vec2 ul = Normalised(up + left), ur = Normalised(up + right);
+    const Vec2 dl = Normalised(down + left), dr = Normalised(down + right);
+    const Vec2 directions[] = {up,
+                               down,
+                               left,
+                               right,
+                               ul,
+                               ur,
+                               dl,
+                               dr,
+                               Normalised(ul + left),
+                               Normalised(ul + up),
+                               Normalised(ur + right),
+                               Normalised(ur + up),
+                               Normalised(dl + left),
+                               Normalised(dl + down),
+                               Normalised(dr + right),
+                               Normalised(dr + down)};
+    for (Vec2 d : directions) listTargetPos.push_back(Flat(targetControl->Object().Position()) + d * r);
+}
+
+void GameManager::HandleState(const StageSelector& selector) {
+    StageChoice choice = selector.HandleState();
+    if (auto* normal = std::get_if<NormalStateConfig>(&choice)) CreateState(*normal);
+    if (auto* boss = std::get_if<BossStateConfig>(&choice)) CreateBossState(*boss);
+}
+
+void GameManager::CreateState(NormalStateConfig o) {
+    knifeCount = engine::Random::Range(o.MinKnifeNumber, o.MaxKnifeNumber);
+    CreateKnifeCountImages();
+    listLerpType = o.LerpTypes;
+    targetRotatingSpeed = static_cast<float>(engine::Random::Range(o.MinTargetRotatingSpeed, o.MaxTargetRotatingSpeed));
+    CreateKnives();
+    engine::Random::Seed(static_cast<std::uint32_t>(engine::Time::TickCount()));
+    int coins = ObjectCountDraw(o.CoinFrequency, o.minCoinNumber, o.maxCoinNumber);
+    int staticKnives = ObjectCountDraw(o.StaticKnifeFrequency, o.minStaticKnifeNumber, o.maxStaticKnifeNumber);
+    int obstacles = ObjectCountDraw(o.ObstacleFrequency, o.minObstacleNumber, o.maxObstacleNumber);
+    StartSequence(CreateObjects(coins, staticKnives, obstacles));
+}
+
+void GameManager::CreateBossState(BossStateConfig o) {
+    isBossState = true;
+    if (targetControl) targetControl->SetTargetSprite(o.BossSprite);
+    knifeCount = o.KnifeNumber;
+    CreateKnifeCountImages();
+    if (UIManager* screens = Screens()) screens->SetBossName(o.BossName);
+    targetRotatingSpeed = static_cast<float>(engine::Random::Range(o.MinRotatingSpeed, o.MaxRotatingSpeed));
+    listLerpType = o.LerpTypes;
+    CreateKnives();
+    StartSequence(CreateObjects(o.CoinNumber, o.StaticKnifeNumber, o.ObstacleNumber));
+}
+
+void GameManager::CreateKnifeCountImages() {
+    if (knifeImgTemplate && knifeCountUI) {
+        for (int i = 0; i < knifeCount; ++i)
+            SceneObject::Instantiate(*knifeImgTemplate, Vec3{}, Vec3{0, 0, 20}).SetParent(knifeCountUI, true);
+    }
+    if (UIManager* screens = Screens()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);
+}
+
+// The knives wait inactive a tenth of the screen below its bottom edge.
+void GameManager::CreateKnives() {
+    if (!dynamicKnifeTemplate) return;
+    Vec3 spawn = ViewportToWorld(0.5f, -0.1f);
+    for (int i = 0; i < knifeCount; ++i) {
+        SceneObject& knife = SceneObject::Instantiate(*dynamicKnifeTemplate, spawn, Vec3{});
+        listDynamicKnifeControl.emplace_back(knife.GetComponent<DynamicKnifeController>());
+        knife.SetActive(false);
+    }
+}
+
+// One object per frame: coins, then pre-stuck knives, then obstacles. Placing stops when
+// the rim has no free position left.
+engine::Sequence GameManager::CreateObjects(int coinNumber, int staticKnifeNumber, int obstacleNumber) {
+    const std::pair<SceneObject*, int> kinds[] = {
+        {coinTemplate, coinNumber}, {staticKnifeTemplate, staticKnifeNumber}, {obstacleTemplate, obstacleNumber}};
+    for (const auto& [objectTemplate, count] : kinds) {
+        for (int i = 0; i < count && !listTargetPos.empty(); ++i) {
+            PlaceOnRim(objectTemplate);
+            co_await engine::NextFrame();
+        }
+    }
+    EndLayout();
+}
+
+// A free rim position drawn at random, the object there facing outward, riding the target.
+void GameManager::PlaceOnRim(SceneObject* objectTemplate) {
+    std::size_t i = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(listTargetPos.size())));
+    Vec2 p = listTargetPos[i];
+    listTargetPos.erase(std::find(listTargetPos.begin(), listTargetPos.end(), p));
+    if (!objectTemplate || !targetControl) return;
+    SceneObject& target = targetControl->Object();
+    float a = AngleFromUp(Normalised(p - Flat(target.Position())));
+    float z = p.x > target.Position().x ? 360 - a : a;
+    SceneObject::Instantiate(*objectTemplate, Vec3{p.x, p.y, 0}, Vec3{0, 0, z}).SetParent(&target, true);
+}
+
+// Once play has begun (the play button pressed during the placements) the target stays
+// shown and play is not started a second time.
+void GameManager::EndLayout() {
+    if (gameState != ::GameState::Prepare) return;
+    if (targetControl) targetControl->SetRenderers(false);
+    if (isRestart_) PlayingGame();
+}
+
+void GameManager::CreateCoinsForReward(int coinNumber, float delay) {
+    if (UIManager* screens = Screens()) screens->DisableGameOverUI();
+    StartSequence(CreatingCoins(coinNumber, delay));
+}
+
+engine::Sequence GameManager::CreatingCoins(int coinNumber, float delay) {
+    co_await engine::Wait(delay);
+    float leftX = ViewportToWorld(0.4f, 0).x;
+    float rightX = ViewportToWorld(0.9f, 0).x;
+    float y = ViewportToWorld(0, 0).y;
+    for (int i = 0; i < coinNumber && coinTemplate; ++i) {
+        engine::Random::Seed(static_cast<std::uint32_t>(engine::Time::TickCount()));
+        float x = engine::Random::Range(leftX, rightX);
+        SceneObject& coin = SceneObject::Instantiate(*coinTemplate, Vec3{x, y, 0}, Vec3{});
+        if (auto* controller = coin.GetComponent<CoinController>()) controller->PlayRewardCoinsEffect();
+        if (auto* wallet = QuillmereGames::CoinManager::Instance()) wallet->AddCoins(1);
+        co_await engine::NextFrame();
+    }
+}
+
+// ----- stage outcomes
+
+// A count outside the stage's knives (a stage with none) brings nothing up.
+void GameManager::MoveKnifeToKnifePosition() {
+    if (knifeCount < 1 || static_cast<std::size_t>(knifeCount) > listDynamicKnifeControl.size()) return;
+    DynamicKnifeController* knife = listDynamicKnifeControl[static_cast<std::size_t>(knifeCount - 1)].Get();
+    if (!knife) return;
+    currentDynamicKnifeControl.Reset(knife);
+    knife->Object().SetActive(true);
+    knife->MoveToPosition(knifePosition, knifeDelayTime);
+    StartSequence(EnableTouch(knifeDelayTime + kTouchAfterMove));
+}
+
+void GameManager::FinishState() {
+    SetGameState(::GameState::FinishState);
+    isRestart_ = true;
+    StageCatalogue catalogue = Catalogue();
+    StageSelector selector(catalogue, testingNormalState, testingBossState);
+    selector.ApplyCheckpoint();
+    if (isBossState) selector.AdvanceBossPoint();
+}
+
+void GameManager::GameOver() {
+    SetGameState(::GameState::GameOver);
+    StopBackgroundMusic(kMusicDelay);
+    isRestart_ = true;
+    isPlayMusic = false;
+    if (StateManager* progress = StateManager::Instance()) {
+        if (progress->CurrentState() != 0) stateAtLoss = progress->CurrentState();
+        progress->ResetState();
+    }
+}
+
+void GameManager::Revive() { SetGameState(::GameState::Revive); }
+
+// The knife that failed is given back; the stage number a game over reset is restored
+// (it was reached already, so no new best), so the stage plays on under its own number.
+void GameManager::SetContinueGame() {
+    isRevived = true;
+    ++knifeCount;
+    if (UIManager* screens = Screens()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);
+    StateManager* progress = StateManager::Instance();
+    if (progress && progress->CurrentState() == 0 && stateAtLoss > 0) progress->AddState(stateAtLoss);
+    PlayingGame();
+}
+
+// ----- effects
+
+engine::ParticleEffect* GameManager::GetHitTargetParticle() {
+    return GetPooledParticle(listHitTargetParticle, hitTargetParticleTemplate);
+}
+
+engine::ParticleEffect* GameManager::GetCoinExplodeParticle() {
+    return GetPooledParticle(listcoinExplodeParticle, coinExplodeParticleTemplate);
+}
+
+// The first free effect of the pool, or a new one when all are playing.
+engine::ParticleEffect* GameManager::GetPooledParticle(std::vector<engine::ParticleEffect*>& pool,
+                                                       SceneObject* effectTemplate) {
+    for (engine::ParticleEffect* effect : pool)
+        if (!effect->Object().ActiveInHierarchy()) return effect;
+    if (!effectTemplate) return nullptr;
+    SceneObject& object = SceneObject::Instantiate(*effectTemplate, Vec3{}, Vec3{});
+    auto* effect = object.GetComponent<engine::ParticleEffect>();
+    if (!effect) return nullptr;
+    pool.push_back(effect);
+    object.SetActive(false);
+    return effect;
+}
+
+void GameManager::PlayHitTargetParticle(Vec2 pos) { PlayPooledParticle(GetHitTargetParticle(), pos); }
+
+void GameManager::PlayCoinExplodeParticle(Vec2 pos) { PlayPooledParticle(GetCoinExplodeParticle(), pos); }
+
+void GameManager::PlayPooledParticle(engine::ParticleEffect* par, Vec2 pos) {
+    if (!par) return;
+    par->Object().SetPosition({pos.x, pos.y, 0});
+    par->Object().SetEulerAngles({180, 0, 0});
+    par->Object().SetActive(true);
+    StartSequence(PlayParticle(par));
+}
+
+void GameManager::PlayBossExplodeParticle(Vec2 pos) {
+    if (!bossExplodeParticleTemplate) return;
+    SceneObject& object = SceneObject::Instantiate(*bossExplodeParticleTemplate, Vec3{pos.x, pos.y, 0}, Vec3{});
+    auto* par = object.GetComponent<engine::ParticleEffect>();
+    if (!par) return;
+    object.SetPosition({pos.x, pos.y, 0});
+    StartSequence(PlayParticle(par));
+}
+
+// The effect is busy until its object is deactivated here.
+engine::Sequence GameManager::PlayParticle(engine::ParticleEffect* par) {
+    par->Play();
+    co_await engine::Wait(par->StartLifetimeMultiplier());
+    par->Object().SetActive(false);
+}
+
+// ----- background music
+
+void GameManager::StartBackgroundMusic(float delay) { StartSequence(PlayBackgroundMusic(delay)); }
+
+void GameManager::StopBackgroundMusic(float delay) { StartSequence(PauseBackgroundMusic(delay)); }
+
+// The game has no sound manager yet: the waits stand, the music calls join them with it.
+engine::Sequence GameManager::PlayBackgroundMusic(float delay) { co_await engine::Wait(delay); }
+
+engine::Sequence GameManager::PauseBackgroundMusic(float delay) { co_await engine::Wait(delay); }

@@ -19,6 +19,7 @@ class SceneObject;
 }
 class TargetController;
 class DynamicKnifeController;
+class StageSelector;
 
 // The game controller of one load of the gameplay scene: the play phase and its event, the
 // throw input behind the touch lock, the layout of the stage, its outcomes and the pooled
@@ -111,15 +112,19 @@ private:
     engine::Sequence EnableTouch(float delay);
     engine::Sequence LoadingScene(std::string sceneName, float delay);
 
+    bool KnifeInPlace() const;
+
     StageCatalogue Catalogue() const;
-    void HandleState();
+    void DressKnifeTemplate();
+    void ComputeKnifePosition();
+    void HandleState(const StageSelector& selector);
     void CreateState(NormalStateConfig o);
     void CreateBossState(BossStateConfig o);
     void CreateKnifeCountImages();
     void CreateKnives();
     void ComputeRimPositions();
     engine::Sequence CreateObjects(int coinNumber, int staticKnifeNumber, int obstacleNumber);
-    bool PlaceOnRim(engine::SceneObject& objectTemplate);
+    void PlaceOnRim(engine::SceneObject* objectTemplate);
     void EndLayout();
     engine::Sequence CreatingCoins(int coinNumber, float delay);
 
@@ -147,6 +152,6 @@ private:
     engine::Vec2 knifePosition;
     int knifeCount = 0;
     bool disableTouch = false;
-    // Stage number as selection left it, so that a continue after a game over plays on.
-    int chosenState = 0;
+    // The stage number a game over reset, for a continue to play on under it.
+    int stateAtLoss = 0;
 };

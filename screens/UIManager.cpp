@@ -17,6 +17,7 @@ namespace {
 constexpr float kPanelDelay = 0.5f;
 constexpr float kFinishFadeDelay = 1.5f;
 constexpr float kFadingTime = 1.0f;
+constexpr float kRewardPanelPause = 3.0f;
 
 void Show(engine::SceneObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -78,6 +79,14 @@ void UIManager::SetBossName(const std::string& name) {
     std::string upper = name;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     SetText(bossNameTxt, upper);
+}
+
+void UIManager::DisableGameOverUI() { StartSequence(DisableAndEnableGameOverUI()); }
+
+engine::Sequence UIManager::DisableAndEnableGameOverUI() {
+    Show(gameOverUI, false);
+    co_await engine::Wait(kRewardPanelPause);
+    Show(gameOverUI, true);
 }
 
 void UIManager::PlayBtn() {

@@ -41,6 +41,8 @@ public:
     // The last knifeCount icons take the enable colour, the ones before the disable colour.
     void UpdateKnifesImg(int knifeCount, engine::Color disableColor, engine::Color enableColor);
     void SetBossName(const std::string& name);
+    // Keeps the game-over panel out of the way for 3 s while reward coins are paid.
+    void DisableGameOverUI();
 
     // --- button handlers
     void PlayBtn();
@@ -60,6 +62,7 @@ private:
     void ShowPlayingHud();
     engine::Sequence ShowGameOverUI(float delay);
     engine::Sequence ShowReviveUI(float delay);
+    engine::Sequence DisableAndEnableGameOverUI();
     engine::Sequence ReviveCountDown();
     engine::Sequence FadingOutGameplayPanel();
     engine::Sequence FadingInGameplayPanel(float delay);

@@ -1,0 +1,116 @@
+#include "scenes/GameplayScene.h"
+
+#include "art/PictureNames.h"
+#include "economy/CharacterManager.h"
+#include "economy/CoinManager.h"
+#include "economy/DailyRewardManager.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "field/PlayerController.h"
+#include "field/TargetController.h"
+#include "game/GameManager.h"
+#include "game/ShippedStageCatalogue.h"
+#include "game/StageCatalogueValidator.h"
+#include "game/StateManager.h"
+#include "scenes/GameplayHud.h"
+#include "scenes/GameplayTemplates.h"
+#include "scenes/KnifeSkinCatalogue.h"
+#include "scenes/SortingOrders.h"
+#include "screens/UIManager.h"
+
+using art::PictureNames;
+using engine::SceneObject;
+
+namespace {
+
+// The target sits above the middle, well within a throw's ray of the throwing position.
+constexpr engine::Vec3 kTargetPosition{0, 1.5f, 0};
+// The rim of the target's picture: a disc of 188 pixels at 128 pixels per unit.
+constexpr float kTargetRadius = 188.0f / 128.0f;
+
+SceneObject& Create(const char* name, SceneObject* parent = nullptr) {
+    return engine::Runtime::Current().Create(name, parent);
+}
+
+engine::SpriteRenderer& Sprite(SceneObject& object, const std::string& picture, int order) {
+    auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+    sprite.SetPicture(picture);
+    sprite.SetSortingOrder(order);
+    return sprite;
+}
+
+} // namespace
+
+void GameplayScene::Register(engine::Runtime& runtime) { runtime.RegisterScene(kName, Build); }
+
+std::vector<std::string> GameplayScene::CatalogueProblems() {
+    return StageCatalogueValidator::Problems(ShippedStageCatalogue::Create());
+}
+
+void GameplayScene::Build(engine::Runtime& runtime) {
+    runtime.Physics().SetGravity({0, -kGravity});
+    BuildCamera();
+    BuildBackdrop();
+    BuildSurvivingManagers();
+    TargetController& target = BuildTarget();
+    UIManager& screens = GameplayHud::Build();
+    BuildGameManager(target, GameplayTemplates::Get(), *screens.knifeCountUI);
+    Create("PlayerController").AddComponent<PlayerController>();
+}
+
+void GameplayScene::BuildCamera() {
+    SceneObject& camera = Create("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.SetLocalPosition({0, 0, -10});
+    camera.AddComponent<engine::Camera>().SetOrthographicSize(5);
+}
+
+void GameplayScene::BuildBackdrop() { Sprite(Create("Backdrop"), PictureNames::Backdrop, SortingOrders::kBackdrop); }
+
+// A manager that survives from an earlier load keeps its place: the newcomer removes itself.
+void GameplayScene::BuildSurvivingManagers() {
+    Create("StateManager").AddComponent<QuillmereGames::StateManager>();
+    Create("CoinManager").AddComponent<QuillmereGames::CoinManager>();
+    Create("CharacterManager").AddComponent<CharacterManager>().characters = KnifeSkinCatalogue::Templates();
+    Create("DailyRewardManager").AddComponent<QuillmereGames::DailyRewardManager>();
+}
+
+// The pieces lie on the disc where they were cut from, waiting inactive for the break.
+TargetController& GameplayScene::BuildTarget() {
+    SceneObject& target = Create("Target");
+    target.SetLocalPosition(kTargetPosition);
+    Sprite(target, PictureNames::Target, SortingOrders::kTarget);
+    target.AddComponent<engine::CircleCollider>().SetRadius(kTargetRadius);
+    for (int i = 0; i < PictureNames::DiscPieces; ++i) {
+        SceneObject& piece = Create("Piece", &target);
+        Sprite(piece, PictureNames::Piece(PictureNames::Target, i), SortingOrders::kPieces);
+        piece.AddComponent<engine::RigidBody>();
+        piece.SetActive(false);
+    }
+    return target.AddComponent<TargetController>();
+}
+
+void GameplayScene::BuildGameManager(TargetController& target, const GameplayTemplates& templates,
+                                     SceneObject& knifeCountUI) {
+    GameManager& game = Create("GameManager").AddComponent<GameManager>();
+    StageCatalogue catalogue = ShippedStageCatalogue::Create();
+    game.listNormalStateConfig = std::move(catalogue.listNormalStateConfig);
+    game.listBossStateConfig = std::move(catalogue.listBossStateConfig);
+    game.listSavedState = std::move(catalogue.listSavedState);
+    game.knifeEnableColor = engine::Color::White();
+    game.knifeDisableColor = engine::Color::Hex(0x000000, 0.35f);
+    game.targetControl = &target;
+    game.knifeCountUI = &knifeCountUI;
+    game.coinTemplate = templates.coin;
+    game.staticKnifeTemplate = templates.staticKnife;
+    game.dynamicKnifeTemplate = templates.dynamicKnife;
+    game.obstacleTemplate = templates.obstacle;
+    game.knifeImgTemplate = templates.knifeImg;
+    game.hitTargetParticleTemplate = templates.hitTargetParticle;
+    game.coinExplodeParticleTemplate = templates.coinExplodeParticle;
+    game.bossExplodeParticleTemplate = templates.bossExplodeParticle;
+}
