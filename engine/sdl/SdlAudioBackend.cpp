@@ -1,0 +1,218 @@
+#include "engine/sdl/SdlAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kChunkFrames = 1024;  // about 23 ms of latency
+
+} // namespace
+
+SdlAudioBackend::SdlAudioBackend() { open_ = Open(); }
+
+bool SdlAudioBackend::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("Audio: no audio device (") + SDL_GetError() + "); running silent");
+        return false;
+    }
+    // No changes allowed: the mixer works at the clips' format and SDL converts for the device.
+    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, kChunkFrames, nullptr, 0) != 0) {
+        Log::Warning(std::string("Audio: no audio device (") + Mix_GetError() + "); running silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(kChannels);
+    Mix_ReserveChannels(1);
+    channels_.assign(kChannels, Channel{});
+    return true;
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [key, cached] : chunks_) Mix_FreeChunk(cached.chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// --- chunks
+
+Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
+    if (clip->samples.empty()) return nullptr;
+    if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
+    FreeUnusedChunks();
+    // The chunk plays the clip's own memory (the mixer only reads it); the cache keeps
+    // the clip alive as long as the chunk.
+    auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip->samples.data()));
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(clip->samples.size() * sizeof(std::int16_t)));
+    if (!chunk) {
+        Log::Warning("Audio: cannot play '" + clip->name + "' (" + Mix_GetError() + ")");
+        return nullptr;
+    }
+    chunks_[clip.get()] = {clip, chunk};
+    return chunk;
+}
+
+// Chunks of clips nobody else holds any more (a library built again), once silent.
+void SdlAudioBackend::FreeUnusedChunks() {
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        bool playing = false;
+        for (int channel = 0; channel < kChannels; ++channel)
+            playing = playing || (Mix_Playing(channel) && Mix_GetChunk(channel) == it->second.chunk);
+        if (it->second.clip.use_count() == 1 && !playing) {
+            Mix_FreeChunk(it->second.chunk);
+            it = chunks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// --- channels
+
+bool SdlAudioBackend::Sounding(int channel) const {
+    return channels_[channel].source != 0 && Mix_Playing(channel) != 0;
+}
+
+int SdlAudioBackend::MainChannel(AudioSourceId source) const {
+    for (int channel = 0; channel < kChannels; ++channel)
+        if (Sounding(channel) && channels_[channel].main && channels_[channel].source == source) return channel;
+    return -1;
+}
+
+template <class F>
+void SdlAudioBackend::ForEachChannelOf(AudioSourceId source, F&& apply) {
+    for (int channel = 0; channel < kChannels; ++channel)
+        if (Sounding(channel) && channels_[channel].source == source) apply(channel);
+}
+
+int SdlAudioBackend::ChannelFor(AudioSourceId source, bool loop) {
+    if (loop) {
+        if (Sounding(kMusicChannel) && channels_[kMusicChannel].source != source)
+            Log::Info("Audio: source " + std::to_string(source) + " takes the music channel from source " +
+                      std::to_string(channels_[kMusicChannel].source));
+        return kMusicChannel;
+    }
+    for (int channel = kMusicChannel + 1; channel < kChannels; ++channel)
+        if (!Mix_Playing(channel)) return channel;
+    if (!saidBusy_) Log::Warning("Audio: every channel is busy; sounds are dropped until one is free");
+    saidBusy_ = true;
+    return -1;
+}
+
+// Starts at no volume, so a sound started while everything is held makes no blip before
+// it is paused.
+void SdlAudioBackend::Start(int channel, Mix_Chunk* chunk, bool loop, Channel use) {
+    channels_[channel] = use;
+    Mix_Volume(channel, 0);
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+        Log::Warning(std::string("Audio: cannot start a sound (") + Mix_GetError() + ")");
+        channels_[channel] = Channel{};
+        return;
+    }
+    ApplyPause(channel);
+    ApplyVolume(channel);
+}
+
+void SdlAudioBackend::ApplyVolume(int channel) {
+    const Channel& use = channels_[channel];
+    SourceLevel level = levels_[use.source];
+    float volume = level.muted ? 0.0f : std::clamp(level.volume * use.scale, 0.0f, 1.0f);
+    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+}
+
+void SdlAudioBackend::ApplyPause(int channel) {
+    bool held = channels_[channel].pausedBySource || allPaused_;
+    if (held && !Mix_Paused(channel)) Mix_Pause(channel);
+    if (!held && Mix_Paused(channel)) Mix_Resume(channel);
+}
+
+// --- the backend
+
+void SdlAudioBackend::Play(AudioSourceId source, const std::shared_ptr<const AudioClip>& clip, bool loop,
+                           SourceLevel level) {
+    if (!open_) return;
+    levels_[source] = level;
+    Stop(source);
+    Mix_Chunk* chunk = ChunkFor(clip);
+    int channel = chunk ? ChannelFor(source, loop) : -1;
+    if (channel >= 0) Start(channel, chunk, loop, {source, 1, true, false});
+}
+
+void SdlAudioBackend::Pause(AudioSourceId source) {
+    if (!open_) return;
+    if (int channel = MainChannel(source); channel >= 0) {
+        channels_[channel].pausedBySource = true;
+        ApplyPause(channel);
+    }
+}
+
+void SdlAudioBackend::Resume(AudioSourceId source) {
+    if (!open_) return;
+    if (int channel = MainChannel(source); channel >= 0) {
+        channels_[channel].pausedBySource = false;
+        ApplyPause(channel);
+    }
+}
+
+void SdlAudioBackend::Stop(AudioSourceId source) {
+    if (!open_) return;
+    if (int channel = MainChannel(source); channel >= 0) {
+        Mix_HaltChannel(channel);
+        channels_[channel] = Channel{};
+    }
+}
+
+bool SdlAudioBackend::IsPlaying(AudioSourceId source) const {
+    if (!open_) return false;
+    int channel = MainChannel(source);
+    return channel >= 0 && !channels_[channel].pausedBySource;
+}
+
+void SdlAudioBackend::PlayOneShot(AudioSourceId source, const std::shared_ptr<const AudioClip>& clip,
+                                  float volumeScale, SourceLevel level) {
+    if (!open_) return;
+    levels_[source] = level;
+    Mix_Chunk* chunk = ChunkFor(clip);
+    int channel = chunk ? ChannelFor(source, false) : -1;
+    if (channel >= 0) Start(channel, chunk, false, {source, volumeScale, false, false});
+}
+
+void SdlAudioBackend::SetMute(AudioSourceId source, bool muted) {
+    if (!open_) return;
+    levels_[source].muted = muted;
+    ForEachChannelOf(source, [this](int channel) { ApplyVolume(channel); });
+}
+
+void SdlAudioBackend::SetVolume(AudioSourceId source, float volume) {
+    if (!open_) return;
+    levels_[source].volume = volume;
+    ForEachChannelOf(source, [this](int channel) { ApplyVolume(channel); });
+}
+
+void SdlAudioBackend::Release(AudioSourceId source) {
+    if (!open_) return;
+    ForEachChannelOf(source, [this](int channel) {
+        Mix_HaltChannel(channel);
+        channels_[channel] = Channel{};
+    });
+    levels_.erase(source);
+}
+
+void SdlAudioBackend::PauseAll(bool paused) {
+    if (!open_) return;
+    allPaused_ = paused;
+    for (int channel = 0; channel < kChannels; ++channel)
+        if (Sounding(channel)) ApplyPause(channel);
+}
+
+} // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+// Plays the audio sources through SDL_mixer, opened at the clips' own format (44,100 Hz,
+// signed 16-bit, stereo; SDL converts for a device that wants another), so a clip becomes
+// a chunk without conversion: once, the first time it plays, kept while it is in use.
+//
+// Channel 0 is reserved for looping main sounds, the music, so effects never take it; a
+// loop started by another source takes it over (and says so). Everything else plays on
+// the first free one of the other channels; when all are busy the sound is dropped (said
+// once). Mute and volume are set per channel, so they reach music and effects alike.
+//
+// When no audio device opens (no sound hardware, a server, a container) the backend says
+// so once in the log and runs silent: every call is a quiet no-op. One instance at a time:
+// SDL_mixer's state is global.
+class SdlAudioBackend : public AudioBackend {
+public:
+    static constexpr int kChannels = 24;
+
+    SdlAudioBackend();
+    ~SdlAudioBackend() override;
+    SdlAudioBackend(const SdlAudioBackend&) = delete;
+    SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
+
+    bool IsOpen() const { return open_; }
+
+    void Play(AudioSourceId source, const std::shared_ptr<const AudioClip>& clip, bool loop,
+              SourceLevel level) override;
+    void Pause(AudioSourceId source) override;
+    void Resume(AudioSourceId source) override;
+    void Stop(AudioSourceId source) override;
+    bool IsPlaying(AudioSourceId source) const override;
+    void PlayOneShot(AudioSourceId source, const std::shared_ptr<const AudioClip>& clip, float volumeScale,
+                     SourceLevel level) override;
+    void SetMute(AudioSourceId source, bool muted) override;
+    void SetVolume(AudioSourceId source, float volume) override;
+    void Release(AudioSourceId source) override;
+    void PauseAll(bool paused) override;
+
+private:
+    static constexpr int kMusicChannel = 0;
+
+    // What we last started on a channel; it holds while the mixer says the channel plays.
+    struct Channel {
+        AudioSourceId source = 0;
+        float scale = 1;
+        bool main = false;
+        bool pausedBySource = false;
+    };
+    struct CachedChunk {
+        std::shared_ptr<const AudioClip> clip;
+        Mix_Chunk* chunk;
+    };
+
+    bool Open();
+    Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
+    void FreeUnusedChunks();
+    bool Sounding(int channel) const;
+    int MainChannel(AudioSourceId source) const;
+    int ChannelFor(AudioSourceId source, bool loop);
+    void Start(int channel, Mix_Chunk* chunk, bool loop, Channel use);
+    void ApplyVolume(int channel);
+    void ApplyPause(int channel);
+    template <class F>
+    void ForEachChannelOf(AudioSourceId source, F&& apply);
+
+    bool open_ = false;
+    bool allPaused_ = false;
+    bool saidBusy_ = false;
+    std::vector<Channel> channels_;
+    std::map<AudioSourceId, SourceLevel> levels_;
+    std::map<const AudioClip*, CachedChunk> chunks_;
+};
+
+} // namespace engine

@@ -1,0 +1,153 @@
+#include "engine/sdl/SdlAudioBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Runtime.h"
+#include "engine/headless/ManualClock.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<const AudioClip> MakeClip(std::string name, float seconds) {
+    AudioClip clip;
+    clip.name = std::move(name);
+    const std::size_t frames = static_cast<std::size_t>(seconds * AudioClip::kSampleRate);
+    for (std::size_t f = 0; f < frames; ++f) {
+        auto sample = static_cast<std::int16_t>(f % 100 < 50 ? 2000 : -2000);
+        clip.samples.push_back(sample);
+        clip.samples.push_back(sample);
+    }
+    return std::make_shared<const AudioClip>(std::move(clip));
+}
+
+// Sets SDL_AUDIODRIVER for the life of the object and puts back what was there.
+class AudioDriverSetting {
+public:
+    explicit AudioDriverSetting(const char* driver) {
+        if (const char* old = std::getenv(kName)) previous_ = old;
+        setenv(kName, driver, 1);
+    }
+    ~AudioDriverSetting() {
+        if (previous_) setenv(kName, previous_->c_str(), 1);
+        else unsetenv(kName);
+    }
+
+private:
+    static constexpr const char* kName = "SDL_AUDIODRIVER";
+    std::optional<std::string> previous_;
+};
+
+int LinesContaining(const std::string& text) {
+    int count = 0;
+    for (const Log::Line& line : Log::Lines()) count += line.text.find(text) != std::string::npos;
+    return count;
+}
+
+class SdlAudioBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        Log::Clear();
+    }
+    void TearDown() override { Log::SetEcho(true); }
+
+    std::shared_ptr<const AudioClip> music = MakeClip("music", 2.0f);
+    std::shared_ptr<const AudioClip> blip = MakeClip("blip", 0.02f);
+};
+
+TEST_F(SdlAudioBackendTest, WithoutAnAudioDeviceItRunsSilentAndSaysSoOnce) {
+    AudioDriverSetting setting("rimshot-no-such-driver");
+    SdlAudioBackend backend;
+    EXPECT_FALSE(backend.IsOpen());
+    EXPECT_EQ(LinesContaining("Audio: no audio device ("), 1);
+    EXPECT_TRUE(Log::Contains("); running silent", Log::Level::Warning));
+
+    const std::size_t said = Log::Lines().size();
+    backend.Play(1, music, true, {});
+    backend.PlayOneShot(1, blip, 0.5f, {});
+    backend.Pause(1);
+    backend.Resume(1);
+    backend.SetMute(1, true);
+    backend.SetVolume(1, 0.3f);
+    backend.PauseAll(true);
+    backend.PauseAll(false);
+    EXPECT_FALSE(backend.IsPlaying(1));
+    backend.Stop(1);
+    backend.Release(1);
+    EXPECT_EQ(Log::Lines().size(), said);
+}
+
+TEST_F(SdlAudioBackendTest, WithTheDummyDriverItOpensAndPlaysMusicThatEffectsNeverTake) {
+    AudioDriverSetting setting("dummy");
+    SdlAudioBackend backend;
+    ASSERT_TRUE(backend.IsOpen());
+    backend.Play(1, music, true, {0.8f, false});
+    EXPECT_TRUE(backend.IsPlaying(1));
+    // More effects than there are channels: the music keeps its own.
+    for (int i = 0; i < 2 * SdlAudioBackend::kChannels; ++i) backend.PlayOneShot(2, music, 1.0f / (i + 1), {});
+    EXPECT_TRUE(backend.IsPlaying(1));
+    EXPECT_EQ(LinesContaining("every channel is busy"), 1);
+
+    backend.SetMute(1, true);
+    backend.SetVolume(1, 0.2f);
+    backend.Pause(1);
+    EXPECT_FALSE(backend.IsPlaying(1));
+    backend.PauseAll(true);
+    backend.Resume(1);
+    EXPECT_TRUE(backend.IsPlaying(1));  // held with everything, but playing again
+    backend.PauseAll(false);
+    backend.Stop(1);
+    EXPECT_FALSE(backend.IsPlaying(1));
+    backend.Release(2);
+    EXPECT_EQ(LinesContaining("no audio device"), 0);
+    EXPECT_EQ(LinesContaining("cannot"), 0);
+}
+
+TEST_F(SdlAudioBackendTest, AClipPlayedOnceEndsByItself) {
+    AudioDriverSetting setting("dummy");
+    SdlAudioBackend backend;
+    ASSERT_TRUE(backend.IsOpen());
+    backend.Play(1, blip, false, {});
+    EXPECT_TRUE(backend.IsPlaying(1));
+    // The dummy device consumes sound in real time; 20 ms of it is over well within this.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (backend.IsPlaying(1) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(backend.IsPlaying(1));
+}
+
+TEST_F(SdlAudioBackendTest, ASourceOfTheSceneStopsItsSoundWhenDestroyed) {
+    AudioDriverSetting setting("dummy");
+    auto owned = std::make_unique<SdlAudioBackend>();
+    SdlAudioBackend* backend = owned.get();
+    ASSERT_TRUE(backend->IsOpen());
+    Audio::UseBackend(std::move(owned));
+    {
+        Runtime runtime(std::make_unique<ManualClock>());
+        AudioSource* source = nullptr;
+        runtime.LoadFixture([&](Runtime& r) { source = &r.Create("Music").AddComponent<AudioSource>(); });
+        source->SetClip(music);
+        source->SetLoop(true);
+        source->Play();
+        source->PlayOneShot(blip, 0.5f);
+        runtime.Frame(1.0f / 60);
+        EXPECT_TRUE(source->IsPlaying());
+        const AudioSourceId id = source->Id();
+        SceneObject::DestroyImmediate(&source->Object());
+        EXPECT_FALSE(backend->IsPlaying(id));
+    }
+    Audio::UseBackend(nullptr);
+}
+
+} // namespace
+} // namespace engine
