@@ -1,10 +1,13 @@
 #include "app/DesktopProgram.h"
 
+#include "app/GameSession.h"
+
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "art/ArtLibrary.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/ManualClock.h"
 #include "engine/platform/SystemClock.h"
@@ -35,17 +38,8 @@ std::unique_ptr<engine::SdlUiDrawer> AddUi(engine::SdlFrameDrawer& drawer, const
 
 } // namespace
 
-// Until the game's scenes exist, an empty one with its camera.
-void DesktopProgram::LoadScene(engine::Runtime& runtime, const Options& options) {
-    if (options.seed) runtime.Rng().Seed(*options.seed);
-    runtime.RegisterScene("Empty", [](engine::Runtime& r) {
-        engine::SceneObject& camera = r.Create("Main Camera");
-        camera.SetTag("MainCamera");
-        camera.SetLocalPosition({0, 0, -10});
-        camera.AddComponent<engine::Camera>();
-    });
-    runtime.LoadNow("Empty");
-}
+// The game's Gameplay scene (with the autoplayer as a demo when asked).
+void DesktopProgram::LoadScene(engine::Runtime& runtime, const Options& options) { GameSession::Start(runtime, options); }
 
 int DesktopProgram::Run(const Options& options) {
     engine::SdlWindowSettings settings;
@@ -56,6 +50,7 @@ int DesktopProgram::Run(const Options& options) {
     std::string error;
     std::unique_ptr<engine::SdlApp> app = engine::SdlApp::Open(settings, error);
     if (!app) return Fail(error);
+    app->SetPauseCallback(&engine::Audio::PauseAll);  // music and effects stop in the background
     engine::Runtime runtime(std::make_unique<engine::SystemClock>());
     std::unique_ptr<engine::SdlUiDrawer> ui = AddUi(app->Drawer(), runtime);
     if (!ui) return 1;
