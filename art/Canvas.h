@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@ namespace art {
 
 // A drawing surface: width x height pixels, row 0 at the top, transparent at first.
 // Every fill composites "source over" with anti-aliased coverage. Pixels are kept as
-// premultiplied floats while drawing and turned into straight 8-bit RGBA at the end.
+// premultiplied 8-bit RGBA while drawing (each step rounds to the nearest level, so a
+// picture is small enough to stay in the processor's cache while it is drawn) and turned
+// into straight RGBA at the end.
 class Canvas {
 public:
     // Sizes must be positive (std::invalid_argument otherwise).
@@ -29,10 +32,10 @@ public:
 
 private:
     // Composites a run of `count` pixels from pixel `index` on with one coverage.
-    void Over(std::size_t index, int count, const engine::Color* straight, float coverage);
+    void Over(std::size_t index, int count, const ColourRun& straight, float coverage);
 
     int width_, height_;
-    std::vector<float> pixels_;  // premultiplied R, G, B, A
+    std::vector<std::uint8_t> pixels_;  // premultiplied R, G, B, A
 };
 
 } // namespace art

@@ -25,7 +25,7 @@ void CheeseArt::Draw(Canvas& canvas, engine::Vec2 o, float r) {
         canvas.Fill(pit, deep);
         Shading::Bevel(canvas, pit, {1, 1}, 0.5f * hole[2] * r, Color::Hex(0xFFF3B0, 0.6f), Color::Hex(0xA8620E, 0.55f));
     }
-    Shading::Bevel(canvas, disc, {-1, -1}, 0.14f * r, Palette::Highlight, Palette::Shadow);
+    Shading::Bevel(canvas, disc, {-1, -1}, 0.09f * r, Palette::Highlight, Palette::Shadow);
 }
 
 } // namespace art

@@ -41,7 +41,7 @@ void ClockArt::Draw(Canvas& canvas, engine::Vec2 o, float r) {
     Hand(canvas, o, 280, 0.16f * r, 0.7f * r, 0.02f * r, Palette::Red);
     canvas.Fill(Circle(o, 0.07f * r), Palette::Red);
     canvas.Fill(Circle(o, 0.025f * r), Palette::Ink);
-    Shading::Bevel(canvas, disc, {-1, -1}, 0.12f * r, Palette::Highlight, Palette::Shadow);
+    Shading::Bevel(canvas, disc, {-1, -1}, 0.09f * r, Palette::Highlight, Palette::Shadow);
 }
 
 } // namespace art

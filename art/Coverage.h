@@ -46,22 +46,28 @@ public:
 
 private:
     static constexpr int kTile = 32;
+    static constexpr float kHalfDiagonal = 0.70710678f;  // of a square of side 1
 
     template <class Visit>
     static void Tile(const Shape& shape, const Area& area, int x0, int y0, int size, Visit& visit) {
         int x1 = std::min(x0 + size, area.x1), y1 = std::min(y0 + size, area.y1);
         if (x0 >= x1 || y0 >= y1) return;
-        if (size == 1) {
-            float c = FromDistance(shape.Distance({x0 + 0.5f, y0 + 0.5f}));
-            if (c > 0) visit(x0, y0, 1, c);
-            return;
-        }
-        float w = float(x1 - x0), h = float(y1 - y0);
-        float reach = 0.5f * std::sqrt((w - 1) * (w - 1) + (h - 1) * (h - 1)) + 0.5f;
+        int w = x1 - x0, h = y1 - y0;
+        // How far the tile's pixel centres lie from its centre, plus half a pixel.
+        float reach = w == h ? kHalfDiagonal * (w - 1) + 0.5f
+                             : 0.5f * std::sqrt(float((w - 1) * (w - 1) + (h - 1) * (h - 1))) + 0.5f;
         float d = shape.Distance({x0 + w * 0.5f, y0 + h * 0.5f});
         if (d >= reach) return;
         if (d <= -reach) {
-            for (int y = y0; y < y1; ++y) visit(x0, y, x1 - x0, 1.0f);
+            for (int y = y0; y < y1; ++y) visit(x0, y, w, 1.0f);
+            return;
+        }
+        if (size <= 2) {
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) {
+                    float c = FromDistance(shape.Distance({x + 0.5f, y + 0.5f}));
+                    if (c > 0) visit(x, y, 1, c);
+                }
             return;
         }
         int half = size / 2;

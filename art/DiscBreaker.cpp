@@ -15,9 +15,9 @@ namespace {
 using engine::Vec2;
 using Points = std::vector<Vec2>;
 
-constexpr int kCrackSteps = 6;
-// The outer arc lies far outside the picture, so a few chords bound it well enough.
-constexpr int kArcSteps = 4;
+constexpr int kCrackSteps = 4;
+// The outer arc lies far outside the picture, so two chords close the wedge well enough.
+constexpr int kArcSteps = 2;
 
 class Jitter {
 public:

@@ -6,9 +6,7 @@
 #include "art/Capsule.h"
 #include "art/Circle.h"
 #include "art/LinearGradient.h"
-#include "art/Palette.h"
 #include "art/Polygon.h"
-#include "art/Shading.h"
 
 namespace art {
 
@@ -22,7 +20,7 @@ constexpr Vec2 kTip{20, 0};
 constexpr float kBladeBase = 90;
 
 // Appends a quadratic curve from the last point through `control` to `to`.
-void CurveTo(Points& points, Vec2 control, Vec2 to, int steps = 8) {
+void CurveTo(Points& points, Vec2 control, Vec2 to, int steps = 6) {
     Vec2 from = points.back();
     for (int i = 1; i <= steps; ++i) {
         float t = float(i) / steps, u = 1 - t;
@@ -126,9 +124,6 @@ void KnifeArt::Draw(Canvas& canvas, const Frame& frame, const KnifeStyle& style)
     float split = BevelLine(style.blade);
     canvas.Fill(blade, LinearGradient(frame({split - 0.5f, 0}), frame({split + 0.5f, 0}), style.bladeLight,
                                       style.bladeDark));
-    if (style.shaded)
-        Shading::Bevel(canvas, blade, ScreenAngle::Turn({-1, -1}, frame.degrees), frame.Length(3), Palette::Highlight,
-                       Palette::Shadow);
     Bar(canvas, frame, {4, 94}, {36, 94}, 9, style.guard);
 }
 

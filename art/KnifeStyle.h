@@ -16,7 +16,6 @@ struct KnifeStyle {
     engine::Color guard;
     engine::Color handle;
     engine::Color handleDetail; // rivets, wrap or rings
-    bool shaded = true;         // lit edges on the blade; off for flat silhouettes
 };
 
 } // namespace art

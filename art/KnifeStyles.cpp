@@ -44,7 +44,7 @@ KnifeStyle KnifeStyles::Stuck() {
 
 KnifeStyle KnifeStyles::Silhouette() {
     return {Blade::Classic, Grip::Rivets, Palette::White, Palette::White, Palette::White, Palette::White,
-            Palette::White, false};
+            Palette::White};
 }
 
 } // namespace art

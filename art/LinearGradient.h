@@ -8,7 +8,7 @@ namespace art {
 class LinearGradient : public Paint {
 public:
     LinearGradient(engine::Vec2 a, engine::Vec2 b, engine::Color from, engine::Color to);
-    void Span(engine::Vec2 first, int count, engine::Color* out) const override;
+    void Span(engine::Vec2 first, int count, ColourRun& out) const override;
 
 private:
     engine::Vec2 a_, step_;  // step_ = (b - a) / |b - a|^2

@@ -1,4 +1,5 @@
 #pragma once
+#include "art/ColourRun.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vec2.h"
 
@@ -9,13 +10,9 @@ namespace art {
 class Paint {
 public:
     virtual ~Paint() = default;
-    // The colours at count points from `first`, one pixel apart to the right.
-    virtual void Span(engine::Vec2 first, int count, engine::Color* out) const = 0;
-    engine::Color At(engine::Vec2 p) const {
-        engine::Color c;
-        Span(p, 1, &c);
-        return c;
-    }
+    // The colours at count (<= ColourRun::kMax) points from `first`, one pixel apart to
+    // the right.
+    virtual void Span(engine::Vec2 first, int count, ColourRun& out) const = 0;
 };
 
 } // namespace art

@@ -1,7 +1,6 @@
 #include "art/PizzaArt.h"
 
 #include <cmath>
-#include <vector>
 
 #include "art/Capsule.h"
 #include "art/Circle.h"
@@ -14,16 +13,33 @@ namespace art {
 
 namespace {
 
-// The melted cheese: a disc whose edge wobbles in and out.
-Polygon Cheese(engine::Vec2 o, float r) {
-    std::vector<engine::Vec2> points;
-    for (int i = 0; i < 72; ++i) {
-        float t = i * 5.0f;
-        float wobble = 0.04f * std::sin(t * 0.122f) + 0.025f * std::sin(t * 0.3f + 1);
-        points.push_back(o + ScreenAngle::Direction(t) * ((0.74f + wobble) * r));
+// The melted cheese: a disc whose edge wobbles in and out with the angle. Its distance is
+// the radial one, shrunk by the edge's steepest slope so that it never exceeds the true
+// distance (which widens the soft edge a little, to about a pixel and a half).
+class Cheese : public Shape {
+public:
+    Cheese(engine::Vec2 o, float r) : o_(o), r_(r) {}
+
+    float Distance(engine::Vec2 p) const override {
+        engine::Vec2 d = p - o_;
+        float angle = std::atan2(-d.y, d.x);
+        float edge = (kRadius + kSlow * std::sin(7 * angle) + kFast * std::sin(17 * angle + 1)) * r_;
+        return (d.Length() - edge) * kSlopeBound;
     }
-    return Polygon(std::move(points));
-}
+    PixelBox Bounds() const override {
+        float reach = (kRadius + kSlow + kFast) * r_;
+        return {o_.x - reach, o_.y - reach, o_.x + reach, o_.y + reach};
+    }
+
+private:
+    static constexpr float kRadius = 0.74f, kSlow = 0.04f, kFast = 0.025f;
+    // 1 / sqrt(1 + s^2) for the edge's slope s = (7 kSlow + 17 kFast) / (kRadius - kSlow - kFast),
+    // rounded down.
+    static constexpr float kSlopeBound = 0.68f;
+
+    engine::Vec2 o_;
+    float r_;
+};
 
 } // namespace
 
@@ -53,7 +69,7 @@ void PizzaArt::Draw(Canvas& canvas, engine::Vec2 o, float r) {
         engine::Vec2 at = o + ScreenAngle::Direction(a) * (0.42f * r);
         canvas.Fill(Polygon::Ellipse(at, 0.075f * r, 0.035f * r, a + 40), Palette::GreenDark);
     }
-    Shading::Bevel(canvas, disc, {-1, -1}, 0.12f * r, Palette::Highlight, Palette::Shadow);
+    Shading::Bevel(canvas, disc, {-1, -1}, 0.09f * r, Palette::Highlight, Palette::Shadow);
 }
 
 } // namespace art

@@ -57,7 +57,7 @@ void PlanetArt::Draw(Canvas& canvas, engine::Vec2 o, float r) {
     // Night side toward the bottom right.
     canvas.Fill(disc, RadialGradient(o + engine::Vec2{-0.35f, -0.35f} * r, 1.6f * r, Color::Hex(0x0D0E22, 0),
                                      Color::Hex(0x0D0E22, 0.65f)));
-    Shading::Bevel(canvas, disc, {-1, -1}, 0.1f * r, Color::Hex(0xFFFFFF, 0.45f), Color::Hex(0x000000, 0.2f));
+    Shading::Bevel(canvas, disc, {-1, -1}, 0.09f * r, Color::Hex(0xFFFFFF, 0.45f), Color::Hex(0x000000, 0.2f));
 }
 
 } // namespace art

@@ -79,4 +79,18 @@ float Polygon::Distance(engine::Vec2 p) const {
     return crossings % 2 ? -d : d;
 }
 
+engine::Vec2 Polygon::Normal(engine::Vec2 p, float distance) const {
+    float nearest = INFINITY;
+    engine::Vec2 away;  // from the nearest edge point to p
+    for (std::size_t i = 0; i < edges_.x.size(); ++i) {
+        engine::Vec2 w{p.x - edges_.x[i], p.y - edges_.y[i]}, e{edges_.dx[i], edges_.dy[i]};
+        engine::Vec2 b = w - e * std::clamp(w.Dot(e) * edges_.inverse[i], 0.0f, 1.0f);
+        if (b.Dot(b) < nearest) {
+            nearest = b.Dot(b);
+            away = b;
+        }
+    }
+    return (distance < 0 ? -away : away).Normalized();
+}
+
 } // namespace art

@@ -8,7 +8,7 @@ class RadialGradient : public Paint {
 public:
     RadialGradient(engine::Vec2 centre, float radius, engine::Color inner, engine::Color outer)
         : centre_(centre), inverseRadius_(radius > 0 ? 1.0f / radius : 0.0f), inner_(inner), outer_(outer) {}
-    void Span(engine::Vec2 first, int count, engine::Color* out) const override;
+    void Span(engine::Vec2 first, int count, ColourRun& out) const override;
 
 private:
     engine::Vec2 centre_;

@@ -17,14 +17,14 @@ public:
                engine::Color shadow)
         : shape_(shape), light_(towardLight.Normalized()), width_(width), highlight_(highlight), shadow_(shadow) {}
 
-    void Span(engine::Vec2 first, int count, engine::Color* out) const override {
+    void Span(engine::Vec2 first, int count, ColourRun& out) const override {
         for (int i = 0; i < count; ++i) {
             engine::Vec2 p{first.x + i, first.y};
             float d = shape_.Distance(p);
             float facing = shape_.Normal(p, d).Dot(light_);
             float fade = 1.0f - std::clamp(-d / width_, 0.0f, 1.0f);
-            engine::Color c = facing >= 0 ? highlight_ : shadow_;
-            out[i] = c.WithAlpha(c.a * std::fabs(facing) * fade);
+            const engine::Color& c = facing >= 0 ? highlight_ : shadow_;
+            out.Set(i, c.r, c.g, c.b, c.a * std::fabs(facing) * fade);
         }
     }
 

@@ -33,7 +33,7 @@ void ShieldArt::Draw(Canvas& canvas, engine::Vec2 o, float r) {
     canvas.Fill(Circle(o, 0.28f * r), Palette::Iron);
     canvas.Fill(boss, RadialGradient(o + engine::Vec2{-0.08f, -0.08f} * r, 0.3f * r, Palette::White, Palette::SteelShade));
     Shading::Bevel(canvas, boss, {-1, -1}, 0.08f * r, Palette::Highlight, Palette::Shadow);
-    Shading::Bevel(canvas, disc, {-1, -1}, 0.14f * r, Palette::Highlight, Palette::Shadow);
+    Shading::Bevel(canvas, disc, {-1, -1}, 0.09f * r, Palette::Highlight, Palette::Shadow);
 }
 
 } // namespace art

@@ -42,7 +42,7 @@ void TargetArt::Draw(Canvas& canvas, engine::Vec2 o, float r) {
     for (int i = 0; i < 18; ++i)
         canvas.Fill(Circle(o + ScreenAngle::Direction(i * 20.0f + 7) * (0.935f * r), 0.022f * r),
                     Palette::Ink.WithAlpha(0.35f));
-    Shading::Bevel(canvas, disc, {-1, -1}, 0.14f * r, Palette::Highlight, Palette::Shadow);
+    Shading::Bevel(canvas, disc, {-1, -1}, 0.09f * r, Palette::Highlight, Palette::Shadow);
 }
 
 } // namespace art

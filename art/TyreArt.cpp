@@ -42,7 +42,7 @@ void TyreArt::Draw(Canvas& canvas, engine::Vec2 o, float r) {
         canvas.Fill(Circle(o + ScreenAngle::Direction(54 + i * 72.0f) * (0.2f * r), 0.03f * r), Palette::Iron);
     Shading::Bevel(canvas, cap, {-1, -1}, 0.05f * r, Palette::Highlight, Palette::Shadow);
     Shading::Bevel(canvas, hub, {-1, -1}, 0.06f * r, Palette::Highlight, Palette::Shadow);
-    Shading::Bevel(canvas, disc, {-1, -1}, 0.12f * r, engine::Color::Hex(0xFFFFFF, 0.25f), Palette::Shadow);
+    Shading::Bevel(canvas, disc, {-1, -1}, 0.09f * r, engine::Color::Hex(0xFFFFFF, 0.25f), Palette::Shadow);
 }
 
 } // namespace art

@@ -2,6 +2,7 @@
 
 #include "art/Canvas.h"
 #include "art/Circle.h"
+#include "art/Intersection.h"
 #include "art/Palette.h"
 #include "art/PictureNames.h"
 #include "art/Ring.h"
@@ -11,10 +12,13 @@ namespace art {
 
 namespace {
 
-// A rounded slab: the lip fills the whole picture, the face all but its bottom `lip` rows.
+// A rounded slab: the face is the whole picture but its bottom `lip` rows; the lip shows
+// below it (drawn only where the face leaves it visible).
 engine::Picture Slab(const char* name, int width, int height, float radius, float lip) {
     Canvas canvas(width, height);
-    canvas.Fill(RoundedRect(0, 0, width, height, radius), Palette::Mist);
+    RoundedRect whole(0, 0, width, height, radius);
+    RoundedRect below(0, height - lip - radius, width, lip + radius, 0);
+    canvas.Fill(Intersection(whole, below), Palette::Mist);
     canvas.Fill(RoundedRect(0, 0, width, height - lip, radius), Palette::White);
     return canvas.ToPicture(name, 1);
 }

@@ -221,26 +221,30 @@ TEST_F(ArtLibraryTest, TheEightSkinsDifferAndTheKnifeIsTheFirst) {
         }
 }
 
+// Whether every channel of every pixel, as it shows (weighted by its alpha), is at least
+// `least`, give or take one level: faint edge pixels carry their colour only that closely.
+bool AtLeast(const Picture& p, int least, std::size_t* where) {
+    for (std::size_t i = 0; i < p.rgba.size(); i += 4)
+        for (int c = 0; c < 3; ++c)
+            if (p.rgba[i + c] * p.rgba[i + 3] < least * p.rgba[i + 3] - 255) {
+                *where = i / 4;
+                return false;
+            }
+    return true;
+}
+
 // UI pictures are tinted at run time, so they are drawn in white and near-white only;
 // the icons in pure white.
 TEST_F(ArtLibraryTest, InterfacePicturesAreLightForTinting) {
-    std::vector<std::string> light{PictureNames::Button, PictureNames::RoundButton, PictureNames::Panel,
-                                   PictureNames::CountdownRing, PictureNames::KnifeIcon};
-    for (const std::string& name : light) {
-        const Picture& p = Get(name);
-        for (std::size_t i = 0; i < p.rgba.size(); i += 4)
-            if (p.rgba[i + 3] > 0) {
-                ASSERT_TRUE(p.rgba[i] >= 0xD0 && p.rgba[i + 1] >= 0xD0 && p.rgba[i + 2] >= 0xD0) << name << " byte " << i;
-            }
-    }
+    std::size_t where = 0;
+    for (const char* name : {PictureNames::Button, PictureNames::RoundButton, PictureNames::Panel,
+                             PictureNames::CountdownRing, PictureNames::KnifeIcon})
+        EXPECT_TRUE(AtLeast(Get(name), 0xD0, &where)) << name << " pixel " << where;
     for (const std::string& name : Icons()) {
         const Picture& p = Get(name);
+        EXPECT_TRUE(AtLeast(p, 255, &where)) << name << " pixel " << where;
         int covered = 0;
-        for (std::size_t i = 0; i < p.rgba.size(); i += 4)
-            if (p.rgba[i + 3] > 0) {
-                ++covered;
-                ASSERT_TRUE(p.rgba[i] == 255 && p.rgba[i + 1] == 255 && p.rgba[i + 2] == 255) << name << " byte " << i;
-            }
+        for (std::size_t i = 3; i < p.rgba.size(); i += 4) covered += p.rgba[i] > 0;
         // Bold enough to read, and with a margin: the border rows and columns stay clear.
         EXPECT_GT(covered, 96 * 96 / 8) << name;
         for (int k = 0; k < 96; ++k) {
