@@ -10,7 +10,8 @@ namespace engine {
 class Audio {
 public:
     // Takes the backend for every source from now on (null: a fresh recorder). The old one
-    // is destroyed, and what it played stops. A pause of everything carries over.
+    // is destroyed, and what it played stops. A pause of everything carries over. The
+    // program hands its device backend back (null) before it shuts SDL down.
     static void UseBackend(std::unique_ptr<AudioBackend> backend);
     static AudioBackend& Backend();
 

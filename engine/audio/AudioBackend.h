@@ -13,7 +13,8 @@ using AudioSourceId = std::uint64_t;
 // What plays the sounds of the audio sources: SDL_mixer on a device, or a recorder
 // headless. Chosen through Audio::UseBackend. A source has at most one main sound (played,
 // paused, resumed and stopped) and any number of one-shots mixed with it, which run to
-// their end. A backend that cannot play takes every call quietly. Main thread only.
+// their end. A null or empty clip plays nothing. A backend that cannot play takes every
+// call quietly. Main thread only.
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;

@@ -15,6 +15,8 @@ double RuntimeUnscaledTime() {
     return runtime ? runtime->Clock().UnscaledTime() : 0.0;
 }
 
+std::string NameOf(const std::shared_ptr<const AudioClip>& clip) { return clip ? clip->name : "(no clip)"; }
+
 } // namespace
 
 RecordingAudioBackend::RecordingAudioBackend() : RecordingAudioBackend(RuntimeUnscaledTime) {}
@@ -34,8 +36,8 @@ void RecordingAudioBackend::Settle(MainSound& sound) {
 
 void RecordingAudioBackend::Play(AudioSourceId source, const std::shared_ptr<const AudioClip>& clip, bool loop,
                                  SourceLevel) {
-    Record({.kind = Kind::Play, .source = source, .clip = clip->name, .on = loop});
-    MainSound sound{clip->LengthSeconds(), loop};
+    Record({.kind = Kind::Play, .source = source, .clip = NameOf(clip), .on = loop});
+    MainSound sound{clip ? clip->LengthSeconds() : 0.0f, loop && clip};
     sound.since = clock_();
     main_[source] = sound;
 }
@@ -71,7 +73,7 @@ bool RecordingAudioBackend::IsPlaying(AudioSourceId source) const {
 
 void RecordingAudioBackend::PlayOneShot(AudioSourceId source, const std::shared_ptr<const AudioClip>& clip,
                                         float volumeScale, SourceLevel) {
-    Record({.kind = Kind::OneShot, .source = source, .clip = clip->name, .value = volumeScale});
+    Record({.kind = Kind::OneShot, .source = source, .clip = NameOf(clip), .value = volumeScale});
 }
 
 void RecordingAudioBackend::SetMute(AudioSourceId source, bool muted) {

@@ -47,7 +47,7 @@ SdlAudioBackend::~SdlAudioBackend() {
 // --- chunks
 
 Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
-    if (clip->samples.empty()) return nullptr;
+    if (!clip || clip->samples.empty()) return nullptr;
     if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
     FreeUnusedChunks();
     // The chunk plays the clip's own memory (the mixer only reads it); the cache keeps
