@@ -43,22 +43,21 @@ engine::Picture DiscPicture(const char* name, DrawDisc draw, int size, float rad
 }
 
 // A disc and the pieces it breaks into.
-void AddBreakable(engine::Picture whole, int pieces, unsigned seed) {
-    for (engine::Picture& piece : DiscBreaker::Break(whole, pieces, PictureNames::FirstPieceAngle, seed))
-        PictureLibrary::Add(std::move(piece));
+void AddBreakable(engine::Picture whole, const DiscBreaker& breaker) {
+    for (engine::Picture& piece : breaker.Break(whole)) PictureLibrary::Add(std::move(piece));
     PictureLibrary::Add(std::move(whole));
 }
 
 void AddDiscs() {
-    AddBreakable(DiscPicture(PictureNames::Target, TargetArt::Draw, kDiscSize, kDiscRadius, kWorld),
-                 PictureNames::DiscPieces, 1);
+    // The target and the bosses break along the same cracks, laid once.
+    DiscBreaker discs(kDiscSize, kDiscSize, {0.5f, 0.5f}, PictureNames::DiscPieces, PictureNames::FirstPieceAngle, 1);
+    AddBreakable(DiscPicture(PictureNames::Target, TargetArt::Draw, kDiscSize, kDiscRadius, kWorld), discs);
     const std::array<DrawDisc, PictureNames::Bosses.size()> bosses{CheeseArt::Draw, ShieldArt::Draw, TyreArt::Draw,
                                                                    PizzaArt::Draw,  PlanetArt::Draw, ClockArt::Draw};
     for (std::size_t i = 0; i < bosses.size(); ++i)
-        AddBreakable(DiscPicture(PictureNames::Bosses[i], bosses[i], kDiscSize, kDiscRadius, kWorld),
-                     PictureNames::DiscPieces, static_cast<unsigned>(i + 2));
-    AddBreakable(DiscPicture(PictureNames::Coin, CoinArt::Draw, kCoinSize, kCoinSize * 0.5f - 0.5f, kWorld),
-                 PictureNames::CoinPieces, 9);
+        AddBreakable(DiscPicture(PictureNames::Bosses[i], bosses[i], kDiscSize, kDiscRadius, kWorld), discs);
+    DiscBreaker coin(kCoinSize, kCoinSize, {0.5f, 0.5f}, PictureNames::CoinPieces, PictureNames::FirstPieceAngle, 9);
+    AddBreakable(DiscPicture(PictureNames::Coin, CoinArt::Draw, kCoinSize, kCoinSize * 0.5f - 0.5f, kWorld), coin);
 }
 
 void AddKnives() {

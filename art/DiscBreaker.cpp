@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "art/PictureNames.h"
-#include "art/PieceCutter.h"
 #include "art/Polygon.h"
 #include "art/ScreenAngle.h"
 
@@ -47,17 +46,15 @@ Points Crack(Vec2 centre, float degrees, float reach, Jitter& jitter) {
 
 } // namespace
 
-std::vector<engine::Picture> DiscBreaker::Break(const engine::Picture& whole, int count, float firstAngle,
-                                                unsigned seed) {
+DiscBreaker::DiscBreaker(int width, int height, engine::Vec2 pivot, int count, float firstAngle, unsigned seed)
+    : pivot_(pivot) {
     if (count < 2) throw std::invalid_argument("a disc breaks into at least 2 pieces, asked for " + std::to_string(count));
-    Vec2 centre{whole.pivot.x * whole.width, (1 - whole.pivot.y) * whole.height};
-    float reach = 1.5f * std::max(whole.width, whole.height);
+    Vec2 centre{pivot.x * width, (1 - pivot.y) * height};
+    float reach = 1.5f * std::max(width, height);
     float step = 360.0f / count;
     Jitter jitter(seed);
     std::vector<Points> cracks;
     for (int i = 0; i < count; ++i) cracks.push_back(Crack(centre, firstAngle + step * (i + 0.15f * jitter.Next()), reach, jitter));
-
-    std::vector<engine::Picture> pieces;
     for (int i = 0; i < count; ++i) {
         const Points& first = cracks[i];
         const Points& last = cracks[(i + 1) % count];
@@ -66,8 +63,16 @@ std::vector<engine::Picture> DiscBreaker::Break(const engine::Picture& whole, in
         for (int k = 1; k < kArcSteps; ++k)
             outline.push_back(centre + ScreenAngle::Direction(from + (to - from) * k / kArcSteps) * reach);
         outline.insert(outline.end(), last.rbegin(), last.rend() - 1);
-        pieces.push_back(PieceCutter::Cut(whole, Polygon(std::move(outline)), PictureNames::Piece(whole.name, i)));
+        cutters_.emplace_back(Polygon(std::move(outline)), width, height);
     }
+}
+
+std::vector<engine::Picture> DiscBreaker::Break(const engine::Picture& whole) const {
+    if (whole.pivot != pivot_)
+        throw std::invalid_argument("picture '" + whole.name + "' has another pivot than the breaker's");
+    std::vector<engine::Picture> pieces;
+    for (std::size_t i = 0; i < cutters_.size(); ++i)
+        pieces.push_back(cutters_[i].Cut(whole, PictureNames::Piece(whole.name, static_cast<int>(i))));
     return pieces;
 }
 

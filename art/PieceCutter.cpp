@@ -1,44 +1,64 @@
 #include "art/PieceCutter.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 #include "art/Coverage.h"
 
 namespace art {
 
-engine::Picture PieceCutter::Cut(const engine::Picture& whole, const Shape& mask, std::string name) {
-    // One walk over the mask copies the covered pixels into a frame over the mask's reach;
-    // the frame is then narrowed, row by row, to what the mask covered.
-    Coverage::Area reach = Coverage::Reach(mask, whole.width, whole.height);
+PieceCutter::PieceCutter(const Shape& mask, int width, int height) : width_(width), height_(height) {
+    // One walk over the mask into a frame over its reach, then narrowed to what it covers.
+    Coverage::Area reach = Coverage::Reach(mask, width, height);
     int frameWidth = std::max(reach.Width(), 0);
-    std::vector<std::uint8_t> frame(static_cast<std::size_t>(frameWidth) * std::max(reach.Height(), 0) * 4, 0);
+    std::vector<float> frame(static_cast<std::size_t>(frameWidth) * std::max(reach.Height(), 0), 0.0f);
     Coverage::Area crop{reach.x1, reach.y1, reach.x0, reach.y0};
-    Coverage::ForEach(mask, whole.width, whole.height, [&](int x, int y, int count, float c) {
-        const std::uint8_t* s = &whole.rgba[(static_cast<std::size_t>(y) * whole.width + x) * 4];
-        std::uint8_t* d = &frame[(static_cast<std::size_t>(y - reach.y0) * frameWidth + x - reach.x0) * 4];
-        std::memcpy(d, s, static_cast<std::size_t>(count) * 4);
-        if (c < 1)
-            for (int i = 0; i < count; ++i) d[i * 4 + 3] = static_cast<std::uint8_t>(s[i * 4 + 3] * c + 0.5f);
+    Coverage::ForEach(mask, width, height, [&](int x, int y, int count, float c) {
+        std::fill_n(&frame[static_cast<std::size_t>(y - reach.y0) * frameWidth + x - reach.x0], count, c);
         crop = {std::min(crop.x0, x), std::min(crop.y0, y), std::max(crop.x1, x + count), std::max(crop.y1, y + 1)};
     });
     if (crop.x1 <= crop.x0 || crop.y1 <= crop.y0)
-        throw std::invalid_argument("mask of piece '" + name + "' covers nothing of picture '" + whole.name + "'");
+        throw std::invalid_argument("the mask covers nothing of a " + std::to_string(width) + "x" +
+                                    std::to_string(height) + " picture");
+    x0_ = crop.x0;
+    y0_ = crop.y0;
+    cropWidth_ = crop.Width();
+    cropHeight_ = crop.Height();
+    coverage_.reserve(static_cast<std::size_t>(cropWidth_) * cropHeight_);
+    for (int y = crop.y0; y < crop.y1; ++y) {
+        const float* row = &frame[static_cast<std::size_t>(y - reach.y0) * frameWidth + crop.x0 - reach.x0];
+        coverage_.insert(coverage_.end(), row, row + cropWidth_);
+    }
+}
 
+engine::Picture PieceCutter::Cut(const engine::Picture& whole, std::string name) const {
+    if (whole.width != width_ || whole.height != height_)
+        throw std::invalid_argument("picture '" + whole.name + "' is " + std::to_string(whole.width) + "x" +
+                                    std::to_string(whole.height) + ", the cutter cuts " + std::to_string(width_) +
+                                    "x" + std::to_string(height_));
     engine::Picture piece;
     piece.name = std::move(name);
-    piece.width = crop.Width();
-    piece.height = crop.Height();
+    piece.width = cropWidth_;
+    piece.height = cropHeight_;
     piece.pixelsPerUnit = whole.pixelsPerUnit;
-    piece.rgba.resize(static_cast<std::size_t>(piece.width) * piece.height * 4);
-    for (int y = crop.y0; y < crop.y1; ++y)
-        std::memcpy(&piece.rgba[static_cast<std::size_t>(y - crop.y0) * piece.width * 4],
-                    &frame[(static_cast<std::size_t>(y - reach.y0) * frameWidth + crop.x0 - reach.x0) * 4],
-                    static_cast<std::size_t>(piece.width) * 4);
+    piece.rgba.resize(coverage_.size() * 4);
+    const int width = cropWidth_;
+    for (int y = 0; y < cropHeight_; ++y) {
+        const float* c = &coverage_[static_cast<std::size_t>(y) * width];
+        const std::uint8_t* s = &whole.rgba[(static_cast<std::size_t>(y + y0_) * width_ + x0_) * 4];
+        std::uint8_t* d = &piece.rgba[static_cast<std::size_t>(y) * width * 4];
+        for (int x = 0; x < width; ++x) {
+            // Uncovered pixels stay clear, colour and all.
+            std::uint8_t keep = c[x] > 0 ? 0xFF : 0;
+            d[x * 4] = s[x * 4] & keep;
+            d[x * 4 + 1] = s[x * 4 + 1] & keep;
+            d[x * 4 + 2] = s[x * 4 + 2] & keep;
+            d[x * 4 + 3] = static_cast<std::uint8_t>(s[x * 4 + 3] * c[x] + 0.5f);
+        }
+    }
     // The pivot in pixels from the bottom left, moved to the piece's own bottom left.
-    float pivotX = whole.pivot.x * whole.width - crop.x0;
-    float pivotY = whole.pivot.y * whole.height - (whole.height - crop.y1);
+    float pivotX = whole.pivot.x * whole.width - x0_;
+    float pivotY = whole.pivot.y * whole.height - (whole.height - (y0_ + cropHeight_));
     piece.pivot = {pivotX / piece.width, pivotY / piece.height};
     return piece;
 }
