@@ -12,15 +12,19 @@ namespace art {
 //   Backdrop       180 x 320 at 32 px/unit: 5.625 x 10 units, fills the view stretched.
 //   Target, Bosses 384 x 384: discs of radius 188 px (1.47 units) around the pivot.
 //   Piece(disc, i) the DiscPieces wedges of a disc (CoinPieces for the coin), cut
-//                  from the very picture: each keeps the disc's pivot, so a piece put at
-//                  the disc's position, rotation and scale lies exactly where it was cut
-//                  from. Piece i of a disc spans the screen angles 90 + 90 i .. 180 + 90 i
-//                  (counter-clockwise from pointing right), so its own centre is
-//                  about 0.88 units away toward angle 135 + 90 i.
+//                  from the very picture along jagged cracks from its centre: each keeps
+//                  the disc's pivot, so a piece put at the disc's position, rotation and
+//                  scale lies exactly where it was cut from, and the pieces together give
+//                  back the disc. Their sizes vary (each is cropped to what it holds).
+//                  Piece i of a disc spans the screen angles 90 + 90 i .. 180 + 90 i
+//                  (counter-clockwise from pointing right, give or take the cracks'
+//                  wander), so its centroid lies about 0.88 units from the pivot toward
+//                  angle 135 + 90 i; the coin's three span 120 degrees each from 90.
 //   Knife, KnifeSkin(i), StuckKnife
 //                  40 x 154 (0.31 x 1.2 units), pointing up; the tip, the point that meets
 //                  the rim, is the middle of the top edge: 77 px = 0.6 units straight
-//                  above the pivot. Knife is the same picture as KnifeSkin(0).
+//                  above the pivot. Knife is the same picture as KnifeSkin(0); StuckKnife
+//                  is the muted knife already in the target when a stage begins.
 //   Obstacle       64 x 64 (0.5 units), an apple.
 //   Coin           58 x 58 (0.45 units).
 //   Spark, Chip, Shard, Dot, Square
@@ -28,9 +32,11 @@ namespace art {
 //                  bursts; Shard, Dot and Square are white, for tinting.
 //
 // UI pictures are in reference pixels (pixelsPerUnit 1), white or light so that they can
-// be tinted, pivot at their centre: Button 360 x 128, RoundButton 144 x 144,
-// Panel 560 x 720, CountdownRing 240 x 240, the icons 96 x 96, KnifeIcon 24 x 93,
-// CoinIcon 64 x 64 (gold, not for tinting).
+// be tinted, pivot at their centre: Button 360 x 128, RoundButton 144 x 144 and
+// Panel 560 x 720 (white faces over a lighter grey lip along the bottom),
+// CountdownRing 240 x 240 (a thick ring, emptied by fill amount), the icons 96 x 96
+// (pure white), KnifeIcon 24 x 93 (a flat knife, pointing up), CoinIcon 64 x 64 (gold,
+// not for tinting).
 class PictureNames {
 public:
     static constexpr const char* Backdrop = "backdrop";

@@ -8,20 +8,20 @@
 
 namespace art {
 
-Polygon::Polygon(std::vector<engine::Vec2> points) : points_(std::move(points)) {
-    if (points_.size() < 3)
-        throw std::invalid_argument("a polygon needs at least 3 points, got " + std::to_string(points_.size()));
-    bounds_ = {points_[0].x, points_[0].y, points_[0].x, points_[0].y};
-    for (engine::Vec2 p : points_) bounds_ = bounds_.United({p.x, p.y, p.x, p.y});
-    for (std::size_t i = 0, j = points_.size() - 1; i < points_.size(); j = i++) {
-        engine::Vec2 e = points_[j] - points_[i];
+Polygon::Polygon(std::vector<engine::Vec2> points) {
+    if (points.size() < 3)
+        throw std::invalid_argument("a polygon needs at least 3 points, got " + std::to_string(points.size()));
+    bounds_ = {points[0].x, points[0].y, points[0].x, points[0].y};
+    for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        bounds_ = bounds_.United({points[i].x, points[i].y, points[i].x, points[i].y});
+        engine::Vec2 e = points[j] - points[i];
         float lengthSquared = e.Dot(e);
-        edges_.x.push_back(points_[i].x);
-        edges_.y.push_back(points_[i].y);
+        edges_.x.push_back(points[i].x);
+        edges_.y.push_back(points[i].y);
         edges_.dx.push_back(e.x);
         edges_.dy.push_back(e.y);
         edges_.inverse.push_back(lengthSquared > 0 ? 1.0f / lengthSquared : 0.0f);
-        edges_.previousY.push_back(points_[j].y);
+        edges_.previousY.push_back(points[j].y);
     }
 }
 

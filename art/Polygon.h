@@ -21,16 +21,14 @@ public:
     // From the nearest edge point: one pass over the edges instead of two more distances.
     engine::Vec2 Normal(engine::Vec2 p, float distance) const override;
     PixelBox Bounds() const override { return bounds_; }
-    const std::vector<engine::Vec2>& Points() const { return points_; }
 
 private:
-    // Edge i runs from points_[i] to the point before it; kept apart per component, with
-    // the inverse of its squared length, so the distance loop needs no division.
+    // Edge i runs from point i to the point before it; kept apart per component, with the
+    // inverse of its squared length, so the distance loop needs no division.
     struct Edges {
         std::vector<float> x, y, dx, dy, inverse, previousY;
     };
 
-    std::vector<engine::Vec2> points_;
     Edges edges_;
     PixelBox bounds_;
 };
