@@ -1,7 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/ClipLibrary.h"

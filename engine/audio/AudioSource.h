@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
@@ -12,8 +13,8 @@ namespace engine {
 // Plays sounds on a scene object through the chosen backend (see Audio): one main sound,
 // the clip (looped or once; Play starts it from the beginning, Pause and UnPause hold and
 // release it, Stop ends it), and one-shots that mix with it and run to their end, whatever
-// the main sound does. Volume and mute apply to both, at once. Clip and loop changes take
-// effect at the next Play.
+// the main sound does. Volume and mute apply to both, at once (they reach the backend when
+// set, before anything plays too). Clip and loop changes take effect at the next Play.
 //
 // A source sounds only while enabled on an active object: playing one that is not is
 // refused with a warning, and when it stops being so (disabled, deactivated or destroyed)
