@@ -12,7 +12,8 @@ void CheeseArt::Draw(Canvas& canvas, engine::Vec2 o, float r) {
     using engine::Color;
     const Color cheese = Color::Hex(0xFFD84A), deep = Color::Hex(0xF2B632), rind = Color::Hex(0xE08A1E);
     Circle disc(o, r);
-    canvas.Fill(disc, RadialGradient(o, r, Color::Hex(0xFFE680), cheese));
+    // The paste, painted only as far as the rind (drawn over its edge) leaves it visible.
+    canvas.Fill(Circle(o, 0.9f * r), RadialGradient(o, r, Color::Hex(0xFFE680), cheese));
     canvas.Fill(Ring(o, 0.94f * r, 0.12f * r), rind);
     canvas.Fill(Ring(o, 0.86f * r, 0.025f * r), deep);
 

@@ -23,7 +23,9 @@ void Hand(Canvas& canvas, engine::Vec2 o, float degrees, float back, float lengt
 void ClockArt::Draw(Canvas& canvas, engine::Vec2 o, float r) {
     using engine::Color;
     Circle disc(o, r);
-    canvas.Fill(disc, LinearGradient(o - engine::Vec2{r, r}, o + engine::Vec2{r, r}, Palette::Gold, Palette::GoldDark));
+    // The bezel, reaching a little under the face so that no seam shows between them.
+    canvas.Fill(Ring(o, 0.91f * r, 0.18f * r),
+                LinearGradient(o - engine::Vec2{r, r}, o + engine::Vec2{r, r}, Palette::Gold, Palette::GoldDark));
     Circle face(o, 0.84f * r);
     canvas.Fill(face, Color::Hex(0xFFF7E6));
     Shading::Bevel(canvas, face, {1, 1}, 0.08f * r, Color::Hex(0xFFFFFF, 0), Color::Hex(0x6B4A1A, 0.35f));

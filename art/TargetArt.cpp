@@ -24,7 +24,9 @@ Polygon Check(engine::Vec2 o, float r, float degrees, float inner, float kink) {
 
 void TargetArt::Draw(Canvas& canvas, engine::Vec2 o, float r) {
     Circle disc(o, r);
-    canvas.Fill(disc, RadialGradient(o + engine::Vec2{-0.3f, -0.3f} * r, 1.4f * r, Palette::WoodLight, Palette::Wood));
+    // The end grain, painted only as far as the bark (drawn over its edge) leaves it visible.
+    canvas.Fill(Circle(o, 0.9f * r),
+                RadialGradient(o + engine::Vec2{-0.3f, -0.3f} * r, 1.4f * r, Palette::WoodLight, Palette::Wood));
 
     // Growth rings around a heart a little off the middle, as in a real log.
     engine::Vec2 heart = o + engine::Vec2{0.05f, 0.04f} * r;
