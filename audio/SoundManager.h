@@ -67,10 +67,12 @@ public:
     // copy, which must not play through its original's); null when it has none.
     engine::AudioSource* AudioSource() const;
 
-    // Plays one copy of one of this manager's sounds over whatever the source plays. The
-    // copy's volume scale is maxVolumeScale, divided by the number of copies then counted
-    // when autoScaleVolume is on. Nothing plays, and nothing is counted, past 7 copies or
-    // without a clip or a source.
+    // Plays one copy of one of this manager's own sounds (the request, which runs on the
+    // manager's object and so outlives the caller's scene, keeps a reference to it) over
+    // whatever the source plays. The copy's volume scale is maxVolumeScale, divided by the
+    // number of copies then counted when autoScaleVolume is on. Nothing plays, and nothing
+    // is counted, past 7 copies or without a clip or a source. A copy cut short (the
+    // manager's object deactivated) stops being counted at once.
     void PlaySound(Sound& sound, bool autoScaleVolume = true, float maxVolumeScale = 1.0f);
 
     // Starts the music's clip from its beginning unless music is off (or it has no clip).

@@ -94,6 +94,9 @@ TEST_F(SoundManagerSwitchTest, TheMusicStateDecidesWhatEachOperationDoesToTheSou
          {pause, resume, play, resume, pause, pause, resume},
          {looped, "pause", "resume"}},
         {"a stop acts in every state", {stop, play, pause, stop}, {"stop", looped, "pause", "stop"}},
+        {"music turned off in play, stopped, then turned on stays stopped",
+         {play, toggle, stop, toggle},
+         {looped, "pause", "stop"}},
         {"music played once", {playOnce}, {"play 'background' once"}},
     };
     for (const Case& c : cases) {
