@@ -24,6 +24,10 @@ constexpr float kCoinTorque = 3;
 // A reward coin's rise: its burst lies within the view from the bottom edge.
 constexpr float kMinRewardSpeed = 12;
 constexpr float kMaxRewardSpeed = 17;
+
+// A thrown knife in flight: tagged "Finish" and solid. A released knife or object has only
+// trigger shapes left, and strikes nothing.
+bool Struck(const engine::Collider& other) { return other.Object().CompareTag(kFinishTag) && !other.IsTrigger(); }
 } // namespace
 
 void CoinController::Awake() {
@@ -47,7 +51,7 @@ void CoinController::OnDisable() {
 
 void CoinController::OnTriggerEnter(engine::Collider& other) {
     GameManager* game = GameManager::Instance();
-    if (!game || game->GameState() != GameState::Playing || !other.Object().CompareTag(kFinishTag)) return;
+    if (!game || game->GameState() != GameState::Playing || !Struck(other)) return;
     if (auto* wallet = QuillmereGames::CoinManager::Instance()) wallet->AddCoins(1);
     Launch::Detach(Object());
     Hide();

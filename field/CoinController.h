@@ -12,8 +12,8 @@ class SceneObject;
 class SpriteRenderer;
 }
 
-// A coin. On the target's rim it rides the target until a thrown knife (a collider tagged
-// "Finish") passes through its trigger area while the phase is Playing: then it pays one
+// A coin. On the target's rim it rides the target until a thrown knife (a solid collider
+// tagged "Finish") passes through its trigger area while the phase is Playing: then it pays one
 // coin into the wallet at once and bursts into its pieces, whatever becomes of the throw.
 // At FinishState a rim coin is flung upward and left to the scene. A reward coin, shot up
 // from the bottom of the screen by PlayRewardCoinsEffect, bursts at the top of its flight

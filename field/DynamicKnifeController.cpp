@@ -96,7 +96,8 @@ Vec2 DynamicKnifeController::PointAboveView(Vec2 from) const {
 engine::Sequence DynamicKnifeController::MovingUp(float speed, Aim hit) {
     const Vec2 startPos = Object().Position().xy();
     const float length = boxCollider ? boxCollider->Size().y : 0;
-    const Vec2 endPos = hit.point - Vec2{0, length / 2};
+    // Straight up: an edge ray's point gives the height only.
+    const Vec2 endPos{startPos.x, hit.point.y - length / 2};
     const float movingTime = Vec3::Distance(Object().Position(), Vec3{endPos}) / speed;
     for (float t = 0; t < movingTime;) {
         t += engine::Time::DeltaTime();

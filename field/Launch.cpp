@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BodyType.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -10,6 +11,12 @@ constexpr float kDegreesPerRadian = 57.2957795f;
 constexpr float kSameSpot = 0.00001f;
 
 float Cross(engine::Vec2 a, engine::Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+void AddBallast(engine::SceneObject& object) {
+    auto& disc = object.AddComponent<engine::CircleCollider>();
+    disc.SetTrigger(true);
+    disc.SetRadius(Launch::kBallastRadius);
+}
 } // namespace
 
 engine::Vec2 Launch::Away(engine::Vec3 from, engine::Vec3 to) {
@@ -23,6 +30,7 @@ void Launch::Detach(engine::SceneObject& object) { object.SetParent(nullptr, tru
 
 void Launch::Release(engine::RigidBody& body, engine::Vec2 impulse, engine::Vec2 point, float torque) {
     body.SetType(engine::BodyType::Dynamic);
+    if (!(body.Mass() > 0)) AddBallast(body.Object());
     engine::Vec2 lever = point - body.Object().Position().xy();
     body.SetVelocity(body.Velocity() + impulse);
     body.SetAngularVelocity(body.AngularVelocity() + (Cross(lever, impulse) + torque) * kDegreesPerRadian);

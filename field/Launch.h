@@ -13,15 +13,20 @@ class SceneObject;
 // How the play field sends its objects flying: off their parent, free to fall, pushed and
 // spun. A push is given as to a body of unit mass and unit moment of inertia: the impulse
 // is the change of velocity (units per second) and the torque impulse the change of turn
-// (radians per second), whatever shapes the template gives the body. A released object has
-// its collider switched off, which leaves Box2D a body with no inertia to spin; and a
-// flight must not depend on the size of a skin or a template.
+// (radians per second), whatever shapes the template gives the body, so that a flight does
+// not depend on the size of a skin or a template.
+//
+// Box2D gives a body the mass of its shapes, and gravity moves only a body with mass. A
+// released object has its collider off (or only an edge, which has no area, or no
+// collider at all, as pieces), so a body left without mass gets a small trigger disc as
+// ballast: it falls, passes through everything and is met by no ray.
 class Launch {
 public:
     Launch() = delete;
 
     // How long a launched object lives on, in seconds.
     static constexpr float kLifetime = 2;
+    static constexpr float kBallastRadius = 0.05f;
 
     // The unit vector from `from` toward `to`, measured in 3D and flattened; (0, 0) when
     // the two lie within 0.00001 of each other.
