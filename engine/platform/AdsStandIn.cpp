@@ -2,6 +2,8 @@
 
 #include "engine/platform/Log.h"
 
+#include <utility>
+
 namespace engine {
 
 void AdsStandIn::Record(AdsCall call) {
@@ -30,25 +32,34 @@ void AdsStandIn::Show(const std::string& placementId) {
     OpenCard(placementId);
 }
 
-void AdsStandIn::Show(const std::string& placementId, const ShowOptions&) {
+void AdsStandIn::Show(const std::string& placementId, const ShowOptions& options) {
     Record({AdsCall::Kind::ShowWithOptions, placementId});
-    OpenCard(placementId);
+    if (OpenCard(placementId))
+        cardReport_ = options.onFinished;
+    else if (options.onFinished)
+        options.onFinished(placementId, ShowResult::Failed);
 }
 
-void AdsStandIn::OpenCard(const std::string& placementId) {
+bool AdsStandIn::OpenCard(const std::string& placementId) {
     std::optional<std::string> refusal = RefusalOf(placementId);
     if (!refusal && IsShowing()) refusal = showingPlacement_ + " is showing";
     if (refusal) {
         Log::Warning("Ads: show " + placementId + " refused: " + *refusal);
-        return;
+        return false;
     }
     showingPlacement_ = placementId;
     cardSecondsLeft_ = kCardSeconds;
+    cardReport_ = nullptr;
+    return true;
 }
 
+// The card is closed before the report runs, so the report may ask for another show.
 void AdsStandIn::Dismiss() {
-    showingPlacement_.clear();
+    if (!IsShowing()) return;
+    const std::string placementId = std::exchange(showingPlacement_, {});
+    ShowOptions::Report report = std::exchange(cardReport_, nullptr);
     cardSecondsLeft_ = 0;
+    if (report) report(placementId, ShowResult::Finished);
 }
 
 void AdsStandIn::AdvanceVirtual(double unscaledSeconds) {

@@ -16,6 +16,8 @@ namespace engine {
 // kCardSeconds of unscaled time, or when dismissed. Requests the SDK could not serve are
 // refused with a warning and change nothing (they are still recorded): any show or banner
 // before initialisation, an empty placement id, a full-screen show while a card is open.
+// A show with a report asked for (ShowOptions::onFinished) is told Finished when its card
+// closes, whether by itself or dismissed, and Failed at once when it is refused.
 class AdsStandIn : public AdsSdk {
 public:
     static constexpr double kCardSeconds = 5.0;
@@ -49,13 +51,15 @@ private:
     void Record(AdsCall call);
     // The reason a show or banner of that placement cannot be served now; none when it can.
     std::optional<std::string> RefusalOf(const std::string& placementId) const;
-    void OpenCard(const std::string& placementId);
+    // Opens the card; false (with a warning) when the show is refused.
+    bool OpenCard(const std::string& placementId);
 
     std::vector<AdsCall> calls_;
     bool initialized_ = false;
     std::string gameId_;
     std::string showingPlacement_;
     double cardSecondsLeft_ = 0;
+    ShowOptions::Report cardReport_;  // told when the open card closes; may be empty
     bool bannerShown_ = false;
     std::string bannerPlacement_;
     BannerPosition bannerPosition_ = BannerPosition::BottomCenter;
