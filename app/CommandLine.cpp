@@ -12,6 +12,7 @@ struct Flag {
     const char* value;  // null: the flag takes no value
     const char* help;
     std::function<bool(Options&, const std::string&)> apply;
+    bool valueOptional = false;  // the value may be left out, and is then given only after '='
 };
 
 // A whole decimal integer in [low, high], nothing else.
@@ -57,7 +58,7 @@ const std::vector<Flag>& Flags() {
              o.dataDir = v;
              return !v.empty();
          }},
-        {"--frames", "N", "end after N frames (N >= 1)",
+        {"--frames", "N", "end after N frames (N >= 1; headless without --stages: 60)",
          [](Options& o, const std::string& v) {
              long long n = 0;
              if (!ParseInteger(v, 1, std::numeric_limits<std::int64_t>::max(), n)) return false;
@@ -69,6 +70,22 @@ const std::vector<Flag>& Flags() {
              long long n = 0;
              if (!ParseInteger(v, 0, std::numeric_limits<std::uint32_t>::max(), n)) return false;
              o.seed = static_cast<std::uint32_t>(n);
+             return true;
+         }},
+        {"--autoplay", "reckless",
+         "play by itself: press play, throw when the path is clear, restart after a loss; "
+         "--autoplay=reckless throws as soon as taps are taken (in a window: a demo)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) o.autoplay = AutoplayMode::Careful;
+             else if (v == "reckless") o.autoplay = AutoplayMode::Reckless;
+             return o.autoplay.has_value();
+         },
+         true},
+        {"--stages", "N", "end once N stages have ended, cleared or lost (N >= 1)",
+         [](Options& o, const std::string& v) {
+             long long n = 0;
+             if (!ParseInteger(v, 1, std::numeric_limits<std::int64_t>::max(), n)) return false;
+             o.stages = n;
              return true;
          }},
         {"--fullscreen", nullptr, "open the window fullscreen (F11 switches)",
@@ -124,7 +141,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             result.error = "option '" + arg + "' takes no value";
             return result;
         }
-        if (flag->value && !hasInlineValue) {
+        if (flag->value && !hasInlineValue && !flag->valueOptional) {
             if (i + 1 >= args.size()) {
                 result.error = "option '" + arg + "' needs a value " + flag->value;
                 return result;
@@ -143,7 +160,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
 std::string CommandLine::Help() {
     std::string text = "Usage: rimshot [OPTIONS]\n\nTap (or click) to throw knives into the turning target.\n\nOptions:\n";
     for (const Flag& flag : Flags()) {
-        std::string left = std::string("  ") + flag.name + (flag.value ? std::string(" ") + flag.value : "");
+        std::string left = std::string("  ") + flag.name;
+        if (flag.value) left += flag.valueOptional ? std::string("[=") + flag.value + "]" : std::string(" ") + flag.value;
         left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
         text += left + flag.help + "\n";
     }

@@ -1,5 +1,7 @@
 #include "app/DesktopProgram.h"
 
+#include "app/GameSession.h"
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -36,17 +38,8 @@ std::unique_ptr<engine::SdlUiDrawer> AddUi(engine::SdlFrameDrawer& drawer, const
 
 } // namespace
 
-// Until the game's scenes exist, an empty one with its camera.
-void DesktopProgram::LoadScene(engine::Runtime& runtime, const Options& options) {
-    if (options.seed) runtime.Rng().Seed(*options.seed);
-    runtime.RegisterScene("Empty", [](engine::Runtime& r) {
-        engine::SceneObject& camera = r.Create("Main Camera");
-        camera.SetTag("MainCamera");
-        camera.SetLocalPosition({0, 0, -10});
-        camera.AddComponent<engine::Camera>();
-    });
-    runtime.LoadNow("Empty");
-}
+// The game's Gameplay scene (with the autoplayer as a demo when asked).
+void DesktopProgram::LoadScene(engine::Runtime& runtime, const Options& options) { GameSession::Start(runtime, options); }
 
 int DesktopProgram::Run(const Options& options) {
     engine::SdlWindowSettings settings;

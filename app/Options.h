@@ -5,6 +5,9 @@
 
 #include "app/DesktopOptions.h"
 
+// How the autoplayer throws: only when the path is clear, or as soon as taps are taken.
+enum class AutoplayMode { Careful, Reckless };
+
 // What the command line asked for.
 struct Options {
     bool help = false;
@@ -13,5 +16,7 @@ struct Options {
     std::string dataDir;                  // empty: the user's data folder
     std::optional<std::int64_t> frames;   // end after this many frames
     std::optional<std::uint32_t> seed;    // seed the shared random source
+    std::optional<AutoplayMode> autoplay; // the game plays itself
+    std::optional<std::int64_t> stages;   // end once this many stages have ended
     DesktopOptions desktop;               // the window and screenshots
 };

@@ -6,12 +6,15 @@
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/DesktopProgram.h"
+#include "app/GameSession.h"
+#include "app/RunTally.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/ManualClock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/sdl/SdlUrlOpener.h"
+#include "scenes/GameplayScene.h"
 
 namespace {
 
@@ -34,6 +37,16 @@ bool InstallServices(const Options& options) {
     return true;
 }
 
+// A catalogue that breaks a condition of play is a fault of the build, reported at once.
+bool CatalogueIsPlayable() {
+    std::vector<std::string> problems = GameplayScene::CatalogueProblems();
+    for (const std::string& problem : problems) std::fprintf(stderr, "rimshot: stage catalogue: %s\n", problem.c_str());
+    return problems.empty();
+}
+
+// Without --frames or --stages a headless run is this long.
+constexpr std::int64_t kDefaultFrames = 60;
+
 } // namespace
 
 int Program::Main(const std::vector<std::string>& args) {
@@ -51,6 +64,7 @@ int Program::Main(const std::vector<std::string>& args) {
         std::printf("rimshot %s\n", RIMSHOT_VERSION);
         return 0;
     }
+    if (!CatalogueIsPlayable()) return 1;
     if (!InstallServices(options)) return 2;
     if (!options.desktop.screenshot.empty()) return DesktopProgram::Screenshot(options);
     if (!options.headless) return DesktopProgram::Run(options);
@@ -60,16 +74,18 @@ int Program::Main(const std::vector<std::string>& args) {
 int Program::RunHeadless(const Options& options) {
     auto started = std::chrono::steady_clock::now();
     engine::Runtime runtime(std::make_unique<engine::ManualClock>());
-    if (options.seed) runtime.Rng().Seed(*options.seed);
-    runtime.RegisterScene("Empty", [](engine::Runtime&) {});
-    runtime.LoadNow("Empty");
-    std::int64_t frames = options.frames.value_or(60);
-    for (std::int64_t i = 0; i < frames; ++i) {
+    RunTally tally;
+    GameSession::Start(runtime, options);
+    std::optional<std::int64_t> frameLimit = options.frames;
+    if (!frameLimit && !options.stages) frameLimit = kDefaultFrames;
+    std::int64_t frames = 0;
+    while ((!frameLimit || frames < *frameLimit) && (!options.stages || tally.StagesEnded() < *options.stages)) {
         runtime.Frame(1.0f / 60.0f);
         engine::Platform::Ads().AdvanceVirtual(runtime.Clock().UnscaledDeltaTime());
+        tally.Observe();
+        ++frames;
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("{\"frames\":%lld,\"simulatedSeconds\":%.3f,\"wallSeconds\":%.3f}\n", static_cast<long long>(frames),
-                runtime.Clock().Time(), wall);
+    std::printf("%s\n", tally.Json(frames, runtime.Clock().Time(), wall).c_str());
     return 0;
 }

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "game/GameState.h"
+
+class GameManager;
+
+// What a run of play came to: stages cleared and lost, bosses beaten, knives thrown, read
+// from the game's phase changes and, once per frame, from the game controller's count of
+// knives left. Counts from its making to its end.
+class RunTally {
+public:
+    RunTally();
+    ~RunTally();
+    RunTally(const RunTally&) = delete;
+    RunTally& operator=(const RunTally&) = delete;
+
+    // After each frame.
+    void Observe();
+
+    std::int64_t StagesEnded() const { return stagesCleared_ + stagesLost_; }
+    std::int64_t StagesCleared() const { return stagesCleared_; }
+    std::int64_t StagesLost() const { return stagesLost_; }
+    std::int64_t BossesCleared() const { return bossesCleared_; }
+    std::int64_t KnivesThrown() const { return knivesThrown_; }
+
+    // One line of JSON with the counts, the run's length and the stage numbers.
+    std::string Json(std::int64_t frames, double simulatedSeconds, double wallSeconds) const;
+
+private:
+    void OnGameStateChanged(GameState state);
+
+    std::int64_t stagesCleared_ = 0;
+    std::int64_t stagesLost_ = 0;
+    std::int64_t bossesCleared_ = 0;
+    std::int64_t knivesThrown_ = 0;
+    const GameManager* watched_ = nullptr;
+    int knivesLeft_ = 0;
+};
