@@ -9,8 +9,8 @@ namespace art {
 
 namespace {
 
-// Rounds a level 0..255 (a little beyond at most) to a byte.
-std::uint8_t Level(float v) { return static_cast<std::uint8_t>(std::min(static_cast<int>(v + 0.5f), 255)); }
+// Rounds a level 0..255 to a byte, clamping what rounding pushed a little beyond.
+std::uint8_t Level(float v) { return static_cast<std::uint8_t>(std::clamp(static_cast<int>(v + 0.5f), 0, 255)); }
 
 } // namespace
 

@@ -13,9 +13,9 @@ namespace art {
 //
 // The walk is hierarchical: a square tile whose centre lies farther from the outline than
 // its pixel centres reach, plus half a pixel, is wholly inside or outside and is decided
-// by that one distance;
-// any other tile is split in four, down to single pixels. The work thus follows the
-// outline's length, not the shape's area.
+// by that one distance; any other tile is split in four, down to tiles of 2 x 2 whose
+// pixels are asked one by one. The work thus follows the outline's length, not the
+// shape's area.
 class Coverage {
 public:
     // The pixels a walk over the shape may visit: x0 <= x < x1, y0 <= y < y1.

@@ -18,7 +18,7 @@ engine::Picture Slab(const char* name, int width, int height, float radius, floa
     Canvas canvas(width, height);
     RoundedRect whole(0, 0, width, height, radius);
     RoundedRect below(0, height - lip - radius, width, lip + radius, 0);
-    canvas.Fill(Intersection(whole, below), Palette::Mist);
+    canvas.Fill(Intersection(below, whole), Palette::Mist);
     canvas.Fill(RoundedRect(0, 0, width, height - lip, radius), Palette::White);
     return canvas.ToPicture(name, 1);
 }
