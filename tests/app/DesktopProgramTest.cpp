@@ -65,11 +65,12 @@ TEST(DesktopProgram, AScreenshotIsTheWholeReferenceCanvasAsAPng) {
     ASSERT_TRUE(PngDecoder::Read(shot, image, error)) << error;
     EXPECT_EQ(image.width, 720);
     EXPECT_EQ(image.height, 1280);
-    // The empty scene shows the backdrop from corner to corner, no letterbox bars.
+    // Before play the gameplay scene's cover fills the canvas from corner to corner, no
+    // letterbox bars.
     for (std::size_t at : {std::size_t{0}, image.rgba.size() / 2, image.rgba.size() - 4}) {
-        EXPECT_EQ(image.rgba[at], 0x17);
+        EXPECT_EQ(image.rgba[at], 0x14);
         EXPECT_EQ(image.rgba[at + 1], 0x1a);
-        EXPECT_EQ(image.rgba[at + 2], 0x22);
+        EXPECT_EQ(image.rgba[at + 2], 0x2e);
         EXPECT_EQ(image.rgba[at + 3], 255);
     }
 }

@@ -77,7 +77,9 @@ TEST(ProgramHeadless, PrintsOneJsonSummaryOnStdout) {
     PreferenceStoreTestFolder folder;
     ProgramRun run = ProgramRun::Of({"--headless", "--frames", "90", "--seed", "7", "--data-dir", folder.Path()});
     EXPECT_EQ(run.status, 0) << run.err;
-    const std::regex summary(R"(\{"frames":90,"simulatedSeconds":1\.500,"wallSeconds":[0-9]+\.[0-9]{3}\}\n)");
+    const std::regex summary(
+        R"(\{"frames":90,"simulatedSeconds":1\.500,"wallSeconds":[0-9]+\.[0-9]{3},"stagesCleared":0,"stagesLost":0,)"
+        R"("bossesCleared":0,"knivesThrown":0,"currentState":1,"highestState":1\}\n)");
     EXPECT_TRUE(std::regex_match(run.out, summary)) << run.out;
 }
 
