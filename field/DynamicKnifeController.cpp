@@ -65,6 +65,11 @@ engine::Sequence DynamicKnifeController::MovingToPos(Vec2 pos, float time) {
 
 void DynamicKnifeController::MoveUp(float speed) { StartSequence(MovingUp(speed, AimUp())); }
 
+bool DynamicKnifeController::WouldStick() const {
+    const Aim aim = AimUp();
+    return !aim.fails && aim.met;
+}
+
 // The edges first: either edge meeting a "Finish" object fails the throw, even where the
 // centre would reach the target.
 DynamicKnifeController::Aim DynamicKnifeController::AimUp() const {

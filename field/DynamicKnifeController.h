@@ -47,6 +47,8 @@ public:
     void MoveToPosition(engine::Vec2 pos, float time);
     // Throws the knife at speed world units per second.
     void MoveUp(float speed);
+    // Whether a throw now would stick in the target: what the throw's own rays say.
+    bool WouldStick() const;
 
     void Awake() override;
     void OnEnable() override;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/ScopedFlag.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/RigidBody.h"
@@ -39,6 +40,15 @@ Vec3 Wrapped(Vec3 euler) {
 }
 
 Vec2 Lerp(Vec2 from, Vec2 to, float k) { return from + (to - from) * k; }
+
+// Counts a bounce in progress for the life of its sequence, however that ends.
+struct BounceCount {
+    int& count;
+    explicit BounceCount(int& c) : count(++c) {}
+    BounceCount(const BounceCount&) = delete;
+    BounceCount& operator=(const BounceCount&) = delete;
+    ~BounceCount() { --count; }
+};
 } // namespace
 
 void TargetController::Awake() {
@@ -57,7 +67,7 @@ void TargetController::OnGameStateChanged(GameState state) {
     switch (state) {
     case GameState::Playing:
         SetRenderers(true);
-        StartSequence(RotatingTarget());
+        if (!turning_) StartSequence(RotatingTarget());
         break;
     case GameState::GameOver: SetRenderers(false); break;
     case GameState::FinishState: StartSequence(PlayBrokenEffect()); break;
@@ -84,6 +94,7 @@ LerpType TargetController::DrawLerpType() const {
 }
 
 engine::Sequence TargetController::RotatingTarget() {
+    const engine::ScopedFlag turning(turning_);
     while (Playing()) {
         float speed = GameManager::Instance()->TargetRotatingSpeed();
         if (!(speed > 0)) {
@@ -110,7 +121,9 @@ engine::Sequence TargetController::RotatingTarget() {
 
 engine::Sequence TargetController::Bouncing() {
     co_await engine::NextFrame();
-    const Vec2 startPos = Object().Position().xy();
+    const BounceCount bouncing(bounces_);
+    if (bounces_ == 1) bounceRest_ = Object().Position().xy();
+    const Vec2 startPos = bounceRest_;
     const Vec2 endPos = startPos + Vec2{0, kBounceHeight};
     for (auto [from, to] : {std::pair{startPos, endPos}, std::pair{endPos, startPos}}) {
         for (float t = 0; t < kBounceTime;) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vec2.h"
 #include "field/LerpType.h"
 #include "game/GameState.h"
 
@@ -18,9 +19,11 @@ class SpriteRenderer;
 // from GameManager); whatever rides on it is its child and turns with it. It bounces when
 // a knife sticks, hides with everything on it at GameOver, and breaks at FinishState.
 //
-// A turn that has begun always runs to its end; the phase is looked at between turns. A
-// speed of 0 or below holds the target still (the phase is still looked at every frame);
-// an empty list of curves turns linearly.
+// A turn that has begun always runs to its end; the phase is looked at between turns, and
+// one series of turns runs at a time (play that resumes mid-turn, after a revive, carries
+// on with it). A speed of 0 or below holds the target still (the phase is still looked at
+// every frame); an empty list of curves turns linearly. Bounces that overlap all rise from
+// and return to the same rest position, so the target never creeps.
 class TargetController : public engine::Cloneable<TargetController, engine::Behaviour> {
 public:
     // The smallest turn (inclusive) and the largest (exclusive), in degrees.
@@ -51,4 +54,8 @@ private:
     LerpType DrawLerpType() const;
     engine::Sequence Bouncing();
     engine::Sequence PlayBrokenEffect();
+
+    bool turning_ = false;
+    int bounces_ = 0;
+    engine::Vec2 bounceRest_;
 };

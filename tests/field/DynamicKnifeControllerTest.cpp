@@ -53,6 +53,7 @@ TEST_P(ThrowOutcomeTest, TheRaysAtTheTapDecide) {
     BlockerAt(c.x, c.templateName);
     Play();
     DynamicKnifeController& knife = *Game().CurrentKnife();
+    EXPECT_EQ(knife.WouldStick(), !c.fails);
     Throw();
     if (c.fails) {
         EXPECT_EQ(knife.Object().Parent(), nullptr);

@@ -18,6 +18,7 @@ namespace {
 class TargetControllerTest : public FieldTest {
 protected:
     float Angle() const { return Target().EulerAngles().z; }
+    static float Wrapped(float degrees) { return std::remainder(degrees, 360.0f); }
     std::vector<SceneObject*> Pieces() const {
         std::vector<SceneObject*> pieces;
         for (auto& piece : TargetControl().brokenPieces) pieces.push_back(&piece->Object());
@@ -143,6 +144,43 @@ TEST_F(TargetControllerTest, ABounceRisesATenthAndComesBackAtDepthZero) {
     }
     EXPECT_NEAR(highest, kTargetAt.y + 0.1f, 1e-4f);
     EXPECT_NEAR(Target().Position().y, kTargetAt.y, 1e-4f);
+}
+
+// A second bounce while the first is up rises from the same rest: the target never creeps.
+TEST_F(TargetControllerTest, OverlappingBouncesReturnToTheSameRest) {
+    Load(Stage{});
+    Play();
+    TargetControl().BounceTarget();
+    Step(3);
+    TargetControl().BounceTarget();
+    float highest = 0;
+    for (int i = 0; i < 12; ++i) {
+        Step();
+        highest = std::max(highest, Target().Position().y);
+    }
+    EXPECT_NEAR(highest, kTargetAt.y + 0.1f, 1e-4f);
+    EXPECT_NEAR(Target().Position().y, kTargetAt.y, 1e-5f);
+}
+
+// Play resumed mid-turn (a quick continue after a revive) carries on with the same series
+// of turns: linear turns keep their even steps, and no second series jumps in when a
+// turn ends.
+TEST_F(TargetControllerTest, PlayResumedMidTurnKeepsOneTurnGoing) {
+    Stage stage;
+    stage.knives = 2;
+    stage.speed = 90;
+    stage.turn = 180;
+    Load(stage);
+    Game().PlayingGame();
+    Step(12);
+    Game().Revive();
+    Step(12);
+    Game().SetContinueGame();
+    for (int i = 0; i < 240; ++i) {
+        float before = Wrapped(Angle());
+        Step();
+        ASSERT_LE(std::fabs(std::remainder(Angle() - before, 360.0f)), 1.5f + 1e-3f) << "frame " << i;
+    }
 }
 
 // At stage clear the target loses its sprite and collider after a physics step; its pieces
