@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -148,7 +149,10 @@ TEST_P(RewardCoinTest, ARewardCoinBurstsAtTheTopOfItsFlightInView) {
     EXPECT_GE(Game().CoinEffectPoolSize(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gravity, RewardCoinTest, ::testing::Values(15.0f, 20.0f));
+INSTANTIATE_TEST_SUITE_P(Gravity, RewardCoinTest, ::testing::Values(15.0f, 20.0f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                             return "g" + std::to_string(static_cast<int>(info.param));
+                         });
 
 } // namespace
 } // namespace field_test

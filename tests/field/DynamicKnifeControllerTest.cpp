@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -252,7 +253,10 @@ TEST_P(StageClearKnivesTest, StuckKnivesAreFlungOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Launches, StageClearKnivesTest,
-                         ::testing::Values(ClearCase{12, {12, 0}, 7}, ClearCase{25, {0, 25}, 7 - FieldTest::kRadius * 25}));
+                         ::testing::Values(ClearCase{12, {12, 0}, 7}, ClearCase{25, {0, 25}, 7 - FieldTest::kRadius * 25}),
+                         [](const ::testing::TestParamInfo<ClearCase>& info) {
+                             return "normalForceUp" + std::to_string(static_cast<int>(info.param.normalForceUp));
+                         });
 
 } // namespace
 } // namespace field_test

@@ -56,7 +56,11 @@ TEST_P(RimFlingTest, FlungObjectsLeaveTheViewWithinASecond) {
 INSTANTIATE_TEST_SUITE_P(Riders, RimFlingTest,
                          ::testing::Values(FlingCase{"StaticKnifeTemplate", 15}, FlingCase{"StaticKnifeTemplate", 20},
                                            FlingCase{"ObstacleTemplate", 15}, FlingCase{"ObstacleTemplate", 20},
-                                           FlingCase{"CoinTemplate", 15}, FlingCase{"CoinTemplate", 20}));
+                                           FlingCase{"CoinTemplate", 15}, FlingCase{"CoinTemplate", 20}),
+                         [](const ::testing::TestParamInfo<FlingCase>& info) {
+                             return std::string(info.param.templateName) + "_g" +
+                                    std::to_string(static_cast<int>(info.param.gravity));
+                         });
 
 class RimObjectControllerTest : public FieldTest {};
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -62,7 +63,11 @@ INSTANTIATE_TEST_SUITE_P(Curves, TargetTurnTest,
                                            TurnCase{{LerpType::EaseInQuad}, LerpType::EaseInQuad, 360},
                                            TurnCase{{LerpType::EaseOutCubic}, LerpType::EaseOutCubic, 180},
                                            TurnCase{{LerpType::EaseInOutQuint}, LerpType::EaseInOutQuint, 90},
-                                           TurnCase{{}, LerpType::Liner, 90}));
+                                           TurnCase{{}, LerpType::Liner, 90}),
+                         [](const ::testing::TestParamInfo<TurnCase>& info) {
+                             std::string curve = info.param.curves.empty() ? "none" : std::to_string(static_cast<int>(info.param.expected));
+                             return "curve" + curve + "_speed" + std::to_string(info.param.speed);
+                         });
 
 TEST_F(TargetControllerTest, TurnsOfRandomSizeGoBothWays) {
     Stage stage;
