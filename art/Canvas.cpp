@@ -9,8 +9,9 @@ namespace art {
 
 namespace {
 
-// Rounds a level 0..255 to a byte, clamping what rounding pushed a little beyond.
-std::uint8_t Level(float v) { return static_cast<std::uint8_t>(std::clamp(static_cast<int>(v + 0.5f), 0, 255)); }
+// Rounds a level to a byte. Levels never fall below 0 (colours, alphas and coverages all
+// lie in 0..1); rounding may push them a little beyond 255.
+std::uint8_t Level(float v) { return static_cast<std::uint8_t>(std::min(static_cast<int>(v + 0.5f), 255)); }
 
 } // namespace
 

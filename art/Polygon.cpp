@@ -79,9 +79,10 @@ float Polygon::Distance(engine::Vec2 p) const {
     return crossings % 2 ? -d : d;
 }
 
-engine::Vec2 Polygon::Normal(engine::Vec2 p, float distance) const {
+float Polygon::DistanceAndNormal(engine::Vec2 p, engine::Vec2& normal) const {
     float nearest = INFINITY;
     engine::Vec2 away;  // from the nearest edge point to p
+    int crossings = 0;
     for (std::size_t i = 0; i < edges_.x.size(); ++i) {
         engine::Vec2 w{p.x - edges_.x[i], p.y - edges_.y[i]}, e{edges_.dx[i], edges_.dy[i]};
         engine::Vec2 b = w - e * std::clamp(w.Dot(e) * edges_.inverse[i], 0.0f, 1.0f);
@@ -89,8 +90,13 @@ engine::Vec2 Polygon::Normal(engine::Vec2 p, float distance) const {
             nearest = b.Dot(b);
             away = b;
         }
+        bool up = p.y >= edges_.y[i], down = p.y < edges_.previousY[i], left = e.x * w.y > e.y * w.x;
+        crossings += up == down && down == left;
     }
-    return (distance < 0 ? -away : away).Normalized();
+    float d = std::sqrt(nearest);
+    bool inside = crossings % 2;
+    normal = (inside ? -away : away).Normalized();
+    return inside ? -d : d;
 }
 
 } // namespace art

@@ -18,8 +18,8 @@ public:
     static Polygon Ellipse(engine::Vec2 centre, float radiusX, float radiusY, float degrees, int segments = 32);
 
     float Distance(engine::Vec2 p) const override;
-    // From the nearest edge point: one pass over the edges instead of two more distances.
-    engine::Vec2 Normal(engine::Vec2 p, float distance) const override;
+    // From the nearest edge point: one pass over the edges instead of three.
+    float DistanceAndNormal(engine::Vec2 p, engine::Vec2& normal) const override;
     PixelBox Bounds() const override { return bounds_; }
 
 private:

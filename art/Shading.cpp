@@ -20,8 +20,9 @@ public:
     void Span(engine::Vec2 first, int count, ColourRun& out) const override {
         for (int i = 0; i < count; ++i) {
             engine::Vec2 p{first.x + i, first.y};
-            float d = shape_.Distance(p);
-            float facing = shape_.Normal(p, d).Dot(light_);
+            engine::Vec2 normal;
+            float d = shape_.DistanceAndNormal(p, normal);
+            float facing = normal.Dot(light_);
             float fade = 1.0f - std::clamp(-d / width_, 0.0f, 1.0f);
             const engine::Color& c = facing >= 0 ? highlight_ : shadow_;
             out.Set(i, c.r, c.g, c.b, c.a * std::fabs(facing) * fade);

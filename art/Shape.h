@@ -17,12 +17,14 @@ public:
     virtual float Distance(engine::Vec2 p) const = 0;
     // A box holding every point with Distance < 0.
     virtual PixelBox Bounds() const = 0;
-    // The outward direction of the nearest outline at p, of unit length (zero where the
-    // distance is flat), given the distance at p that the caller has at hand: by default
-    // from the distance's forward differences, which shapes that know it answer cheaper.
-    virtual engine::Vec2 Normal(engine::Vec2 p, float distance) const {
+    // The distance at p and, through `normal`, the outward direction of the nearest
+    // outline there, of unit length (zero where the distance is flat): by default from the
+    // distance's forward differences, which shapes that know it answer cheaper.
+    virtual float DistanceAndNormal(engine::Vec2 p, engine::Vec2& normal) const {
         constexpr float h = 0.5f;
-        return engine::Vec2{Distance({p.x + h, p.y}) - distance, Distance({p.x, p.y + h}) - distance}.Normalized();
+        float d = Distance(p);
+        normal = engine::Vec2{Distance({p.x + h, p.y}) - d, Distance({p.x, p.y + h}) - d}.Normalized();
+        return d;
     }
 };
 

@@ -67,7 +67,7 @@ float ReferenceDistance(const std::vector<Vec2>& points, Vec2 p) {
     return inside ? -nearest : nearest;
 }
 
-TEST(PolygonTest, DistanceMatchesThePlainComputation) {
+TEST(PolygonTest, DistanceAndNormalMatchThePlainComputation) {
     // A concave outline with more edges than one chunk of the distance loop holds.
     std::vector<Vec2> points;
     for (int i = 0; i < 45; ++i) {
@@ -78,8 +78,18 @@ TEST(PolygonTest, DistanceMatchesThePlainComputation) {
     for (const auto& outline : outlines) {
         art::Polygon polygon(outline);
         for (float y = -5.25f; y < 105; y += 3.5f)
-            for (float x = -5.75f; x < 105; x += 3.5f)
-                ASSERT_NEAR(polygon.Distance({x, y}), ReferenceDistance(outline, {x, y}), 1e-3f) << x << ", " << y;
+            for (float x = -5.75f; x < 105; x += 3.5f) {
+                float reference = ReferenceDistance(outline, {x, y});
+                ASSERT_NEAR(polygon.Distance({x, y}), reference, 1e-3f) << x << ", " << y;
+                // The one-pass distance and normal that bevels use agree, and the normal
+                // points outward: a step along it moves away from the inside.
+                Vec2 normal;
+                ASSERT_NEAR(polygon.DistanceAndNormal({x, y}, normal), reference, 1e-3f) << x << ", " << y;
+                ASSERT_NEAR(normal.Length(), 1, 1e-4f) << x << ", " << y;
+                if (reference < -1) {
+                    ASSERT_GT(polygon.Distance(Vec2{x, y} + normal * 0.25f), reference) << x << ", " << y;
+                }
+            }
     }
     EXPECT_THROW(art::Polygon({{0, 0}, {1, 1}}), std::invalid_argument);
 }
