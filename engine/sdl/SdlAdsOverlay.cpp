@@ -33,8 +33,13 @@ bool IsRelease(const SDL_Event& event) { return event.type == SDL_MOUSEBUTTONUP 
 // SDL's mouse events made from touches and touch events made from the mouse: the twin of
 // an event that is dealt with on its own.
 bool IsTwin(const SDL_Event& event) {
-    if (IsFinger(event)) return event.tfinger.touchId == SDL_MOUSE_TOUCHID;
-    return event.type == SDL_MOUSEWHEEL ? event.wheel.which == SDL_TOUCH_MOUSEID : event.button.which == SDL_TOUCH_MOUSEID;
+    switch (event.type) {
+    case SDL_MOUSEMOTION: return event.motion.which == SDL_TOUCH_MOUSEID;
+    case SDL_MOUSEWHEEL: return event.wheel.which == SDL_TOUCH_MOUSEID;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return event.button.which == SDL_TOUCH_MOUSEID;
+    default: return event.tfinger.touchId == SDL_MOUSE_TOUCHID;
+    }
 }
 
 std::string Countdown(double secondsLeft) {
