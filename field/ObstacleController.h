@@ -6,7 +6,7 @@ class EdgeCollider;
 }
 
 // An obstacle on the target's rim. Tagged "Finish" on its template, so a throw that meets
-// it fails; at stage clear it is flung off.
+// it fails; at stage clear it is flung off outward at 12 units/s, turning at 10 rad/s.
 class ObstacleController : public engine::Cloneable<ObstacleController, RimObjectController> {
 public:
     ObstacleController() : Cloneable(12, 10) {}

@@ -198,9 +198,7 @@ TargetController& FieldTest::TargetControl() const { return *Target().GetCompone
 
 DynamicKnifeController& FieldTest::Knife(std::size_t index) const { return *Game().Knives().at(index).Get(); }
 
-SceneObject& FieldTest::Template(const char* name) const {
-    return *const_cast<engine::HeadlessHarness&>(harness).GetRuntime().FindTemplate(name);
-}
+SceneObject& FieldTest::Template(const char* name) { return *harness.GetRuntime().FindTemplate(name); }
 
 SceneObject& FieldTest::Rider(const char* templateName, Vec2 at, float degrees) {
     SceneObject& rider = SceneObject::Instantiate(Template(templateName), Vec3{at}, Vec3{0, 0, degrees});

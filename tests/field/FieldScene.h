@@ -63,7 +63,7 @@ protected:
     engine::SceneObject& Target() const;
     TargetController& TargetControl() const;
     DynamicKnifeController& Knife(std::size_t index) const;
-    engine::SceneObject& Template(const char* name) const;
+    engine::SceneObject& Template(const char* name);
     // A copy of a template riding the target, placed in the world, facing `degrees`.
     engine::SceneObject& Rider(const char* templateName, engine::Vec2 at, float degrees = 0);
     // The rim point at `degrees` from the positive x axis around the target's centre.
