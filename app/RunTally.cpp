@@ -21,11 +21,11 @@ void RunTally::OnGameStateChanged(GameState state) {
 // A throw lowers the controller's count by one; a new controller (a new stage) or a
 // continue starts the count afresh.
 void RunTally::Observe() {
-    const GameManager* game = GameManager::Instance();
+    GameManager* game = GameManager::Instance();
     if (!game) return;
     int left = game->KnifeCount();
-    if (game == watched_ && left < knivesLeft_) knivesThrown_ += knivesLeft_ - left;
-    watched_ = game;
+    if (game == watched_.Get() && left < knivesLeft_) knivesThrown_ += knivesLeft_ - left;
+    watched_.Reset(game);
     knivesLeft_ = left;
 }
 

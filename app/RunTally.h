@@ -2,9 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "game/GameState.h"
-
-class GameManager;
+#include "engine/core/Ref.h"
+#include "game/GameManager.h"
 
 // What a run of play came to: stages cleared and lost, bosses beaten, knives thrown, read
 // from the game's phase changes and, once per frame, from the game controller's count of
@@ -35,6 +34,6 @@ private:
     std::int64_t stagesLost_ = 0;
     std::int64_t bossesCleared_ = 0;
     std::int64_t knivesThrown_ = 0;
-    const GameManager* watched_ = nullptr;
+    engine::Ref<GameManager> watched_;
     int knivesLeft_ = 0;
 };

@@ -22,12 +22,38 @@ class GameplayDriver {
 public:
     // A point of the screen with no button on it while playing.
     static constexpr engine::Vec2 kThrowPoint{360, 1150};
+    static constexpr float kTargetRadius = 188.0f / 128;
 
-    GameplayDriver() {
+    // `tune` changes the game controller's designer settings on every load of the scene.
+    explicit GameplayDriver(std::function<void(GameManager&)> tune = {}) {
         if (engine::PictureLibrary::Count() == 0) art::ArtLibrary::BuildAll();
         GameManager::ResetRun();
         engine::UiSystem::Install(harness.GetRuntime());
-        GameplayScene::Register(harness.GetRuntime());
+        harness.RegisterScene(GameplayScene::kName, [tune](engine::Runtime& runtime) {
+            GameplayScene::Build(runtime);
+            if (tune) tune(*runtime.FindObjectOfType<GameManager>());
+        });
+    }
+
+    // A range of stages with a fixed number of knives, a fixed speed (0: a still target)
+    // and nothing on the rim.
+    static NormalStateConfig Stages(int minState, int maxState, int knives, int speed = 0) {
+        NormalStateConfig record;
+        record.MinState = minState;
+        record.MaxState = maxState;
+        record.MinKnifeNumber = record.MaxKnifeNumber = knives;
+        record.MinTargetRotatingSpeed = record.MaxTargetRotatingSpeed = speed;
+        record.LerpTypes = {LerpType::Liner};
+        return record;
+    }
+    static BossStateConfig Boss(int finishedState, int knives) {
+        BossStateConfig boss;
+        boss.BossSprite = "boss_cheese";
+        boss.BossName = "Boss " + std::to_string(finishedState);
+        boss.FinishedState = finishedState;
+        boss.KnifeNumber = knives;
+        boss.LerpTypes = {LerpType::Liner};
+        return boss;
     }
 
     // Loads the scene (as the program does at start-up) and runs its first frame.
@@ -37,6 +63,7 @@ public:
     }
 
     GameManager& Game() const { return *GameManager::Instance(); }
+    engine::SceneObject& Target() const { return *harness.FindObject("Target"); }
     GameState Phase() const { return Game().GameState(); }
     int Stage() const { return QuillmereGames::StateManager::Instance()->CurrentState(); }
 
@@ -70,6 +97,32 @@ public:
     // Ready, and the three rays of a throw would meet the target alone.
     bool StepUntilClear(int maxFrames = 600) {
         return StepUntil([this] { return ReadyToThrow() && ThrowProbe::PathClear(*Game().CurrentKnife()); }, maxFrames);
+    }
+    // A pre-stuck knife put on the target by hand at the bottom of the rim, where a throw
+    // arrives, shifted sideways.
+    engine::SceneObject& PutStuckKnifeInThePath(float shift = 0) {
+        engine::Vec3 centre = Target().Position();
+        engine::SceneObject& knife = engine::SceneObject::Instantiate(
+            *Game().staticKnifeTemplate, {centre.x + shift, centre.y - kTargetRadius, 0}, {0, 0, 180});
+        knife.SetParent(&Target(), true);
+        return knife;
+    }
+
+    // Throws every knife of the stage when its path is clear; true once the stage is cleared.
+    bool ClearStage() {
+        while (Phase() == GameState::Playing) {
+            if (!StepUntilClear()) return false;
+            Throw();
+            harness.Step(6);
+        }
+        return Phase() == GameState::FinishState;
+    }
+    // Until the scene has been loaded again and play has begun on it.
+    bool StepUntilNextLoadPlays(int maxFrames = 600) {
+        engine::Ref<GameManager> before(GameManager::Instance());
+        return StepUntil([this, before] {
+            return !before && GameManager::Instance() && Phase() == GameState::Playing;
+        }, maxFrames);
     }
     bool ReadyToThrow() const {
         GameManager* game = GameManager::Instance();

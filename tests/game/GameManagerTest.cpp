@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiImage.h"
+#include "tests/scenes/GameplayDriver.h"
+
+namespace {
+
+using scenes::test::GameplayDriver;
+
+// The phases raised, in order, while it lives.
+struct PhaseRecorder {
+    std::vector<GameState> raised;
+    PhaseRecorder() { GameManager::GameStateChanged.Subscribe(this, [this](GameState s) { raised.push_back(s); }); }
+    ~PhaseRecorder() { GameManager::GameStateChanged.Unsubscribe(this); }
+};
+
+void SlowThreeKnifeStages(GameManager& game) {
+    game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 3, 90)};
+}
+
+TEST(GameManager, RaisesEachRealChangeOfPhaseOnce) {
+    GameplayDriver d(SlowThreeKnifeStages);
+    PhaseRecorder recorder;
+    d.Start();
+    EXPECT_EQ(recorder.raised, std::vector<GameState>{GameState::Prepare}) << "a new controller starts in GameOver";
+    ASSERT_TRUE(d.Press("PlayBtn"));
+    ASSERT_TRUE(d.StepUntilReady());
+    d.Game().PlayingGame();
+    EXPECT_EQ(recorder.raised, (std::vector<GameState>{GameState::Prepare, GameState::Playing}));
+    EXPECT_EQ(d.Game().KnifeCount(), 3) << "the same knife was brought up again";
+    ASSERT_TRUE(d.StepUntilReady());
+}
+
+TEST(GameManager, TakesOneThrowPerTapOnlyWhilePlayingAndUnlocked) {
+    GameplayDriver d(SlowThreeKnifeStages);
+    d.Start();
+    d.harness.Step(70);
+    d.Throw();
+    EXPECT_EQ(d.Game().KnifeCount(), 3) << "not playing yet";
+    ASSERT_TRUE(d.Press("PlayBtn"));
+    ASSERT_FALSE(d.Game().TouchLocked()) << "the preparation's 1 s lock is over";
+    d.Throw();
+    EXPECT_EQ(d.Game().KnifeCount(), 3) << "the knife is still coming up";
+    ASSERT_TRUE(d.StepUntilClear());
+    d.Throw();
+    EXPECT_EQ(d.Game().KnifeCount(), 2) << "a throw counts at the tap";
+    EXPECT_TRUE(d.Game().TouchLocked());
+    d.Throw();
+    EXPECT_EQ(d.Game().KnifeCount(), 2) << "a second tap during the flight";
+    engine::SceneObject* icons = d.harness.FindObject("KnifeCountUI");
+    ASSERT_EQ(icons->ChildCount(), 3u);
+    EXPECT_EQ(icons->Child(0)->GetComponent<engine::UiImage>()->GetColor(), d.Game().knifeDisableColor);
+    EXPECT_EQ(icons->Child(2)->GetComponent<engine::UiImage>()->GetColor(), d.Game().knifeEnableColor);
+}
+
+// The stage preparation's 1 s timer opens the lock whatever happens; a slow knife is still
+// in flight then, and a tap must not throw it again.
+TEST(GameManager, ATapWhileTheKnifeFliesIsIgnoredWhenThePreparationTimerOpensTheLock) {
+    GameplayDriver d([](GameManager& game) {
+        SlowThreeKnifeStages(game);
+        game.knifeUpSpeed = 10;
+    });
+    d.Start();
+    ASSERT_TRUE(d.Press("PlayBtn"));
+    ASSERT_TRUE(d.StepUntil([&] { return d.harness.FrameCount() >= 45 && d.ReadyToThrow(); }));
+    ASSERT_TRUE(ThrowProbe::PathClear(*d.Game().CurrentKnife()));
+    DynamicKnifeController* flying = d.Game().CurrentKnife();
+    d.Throw();
+    ASSERT_TRUE(d.StepUntil([&] { return !d.Game().TouchLocked(); }, 30)) << "the 1 s timer opened the lock";
+    EXPECT_EQ(d.Game().CurrentKnife(), flying);
+    d.Throw();
+    d.Throw();
+    EXPECT_EQ(d.Game().KnifeCount(), 2);
+    ASSERT_TRUE(d.StepUntilReady(120));
+    EXPECT_NE(d.Game().CurrentKnife(), flying) << "it stuck and the next one came up";
+    EXPECT_EQ(flying->Object().Parent(), &d.Target());
+}
+
+TEST(GameManager, LoadSceneWaitsItsDelayAndAtLeastAFrame) {
+    for (float delay : {0.0f, 0.5f}) {
+        GameplayDriver d;
+        d.Start();
+        engine::Ref<GameManager> first(GameManager::Instance());
+        std::uint64_t asked = d.harness.FrameCount();
+        d.Game().LoadScene(GameplayScene::kName, delay);
+        ASSERT_TRUE(d.StepUntil([&] { return !first; }));
+        EXPECT_EQ(d.harness.FrameCount() - asked, delay == 0 ? 1u : 30u) << delay;
+    }
+}
+
+TEST(GameManager, ANewControllerReplacesTheOldOneAtOnce) {
+    GameplayDriver d;
+    d.Start();
+    engine::SceneObject& second = d.harness.GetRuntime().Create("Second");
+    GameManager& newcomer = second.AddComponent<GameManager>();
+    EXPECT_EQ(GameManager::Instance(), &newcomer);
+    EXPECT_EQ(d.harness.FindObject("GameManager"), nullptr) << "the old one's object is gone";
+}
+
+// Rim objects on a still first stage: every placement a frame apart, facing outward.
+void RimStage(GameManager& game, int coins, int staticKnives, int obstacles) {
+    NormalStateConfig record = GameplayDriver::Stages(1, 100, 2);
+    record.CoinFrequency = record.StaticKnifeFrequency = record.ObstacleFrequency = 1;
+    record.minCoinNumber = record.maxCoinNumber = coins;
+    record.minStaticKnifeNumber = record.maxStaticKnifeNumber = staticKnives;
+    record.minObstacleNumber = record.maxObstacleNumber = obstacles;
+    game.listNormalStateConfig = {record};
+}
+
+TEST(GameManagerLayout, RimObjectsTakeDistinctPositionsFacingOutward) {
+    GameplayDriver d([](GameManager& game) { RimStage(game, 6, 0, 0); });
+    d.Start();
+    EXPECT_EQ(d.Game().FreeRimPositions().size(), 15u) << "the first placement runs before the first frame";
+    d.harness.Step(8);
+    EXPECT_EQ(d.Game().FreeRimPositions().size(), 10u);
+    engine::SceneObject& target = d.Target();
+    std::vector<engine::Vec2> seen;
+    for (engine::SceneObject* child : target.Children()) {
+        if (child->Name() != "CoinTemplate") continue;
+        engine::Vec2 at = child->Position().xy(), centre = target.Position().xy();
+        engine::Vec2 outward = (at - centre).Normalized();
+        EXPECT_NEAR((at - centre).Length(), 188.0f / 128, 1e-3f);
+        EXPECT_NEAR(child->Up().Dot(outward), 1, 1e-3f) << "faces outward";
+        for (engine::Vec2 other : seen) EXPECT_GT(engine::Vec2::Distance(at, other), 0.5f);
+        seen.push_back(at);
+    }
+    EXPECT_EQ(seen.size(), 6u);
+    EXPECT_FALSE(target.GetComponent<engine::SpriteRenderer>()->Enabled()) << "hidden until play";
+}
+
+TEST(GameManagerLayout, MoreObjectsThanRimPositionsStopWhenNoneIsLeft) {
+    GameplayDriver d([](GameManager& game) { RimStage(game, 10, 5, 5); });
+    d.Start();
+    d.harness.Step(30);
+    EXPECT_TRUE(d.Game().FreeRimPositions().empty());
+    std::size_t riders = 0;
+    for (engine::SceneObject* child : d.Target().Children()) riders += child->Name() != "Piece";
+    EXPECT_EQ(riders, 16u);
+    ASSERT_TRUE(d.Press("PlayBtn"));
+    EXPECT_EQ(d.Phase(), GameState::Playing);
+}
+
+TEST(GameManagerLayout, PlayPressedDuringThePlacementsKeepsTheTargetShown) {
+    GameplayDriver d([](GameManager& game) { RimStage(game, 6, 5, 5); });
+    d.Start();
+    ASSERT_TRUE(d.Press("PlayBtn"));
+    ASSERT_FALSE(d.Game().FreeRimPositions().size() == 0) << "placements still to come";
+    d.harness.Step(20);
+    EXPECT_EQ(d.Game().FreeRimPositions().size(), 0u);
+    EXPECT_TRUE(d.Target().GetComponent<engine::SpriteRenderer>()->Enabled());
+    EXPECT_EQ(d.Phase(), GameState::Playing);
+}
+
+// A catalogue with no knives for the stage (a knife draw of 0, or no record at all) gives
+// a stage that cannot be played: it brings up no knife rather than one that is not there.
+TEST(GameManagerLayout, AStageWithoutKnivesBringsNothingUp) {
+    for (bool noRecordAtAll : {false, true}) {
+        GameplayDriver d([noRecordAtAll](GameManager& game) {
+            if (noRecordAtAll) game.listNormalStateConfig.clear();
+            else game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 0)};
+        });
+        d.Start();
+        ASSERT_TRUE(d.Press("PlayBtn"));
+        d.harness.Step(90);
+        d.Throw();
+        EXPECT_EQ(d.Phase(), GameState::Playing);
+        EXPECT_EQ(d.Game().CurrentKnife(), nullptr);
+        EXPECT_EQ(d.Game().KnifeCount(), 0);
+    }
+}
+
+TEST(GameManagerEffects, PooledEffectsAreReusedOnceFreeAndTheBossBurstIsNot) {
+    GameplayDriver d;
+    d.Start();
+    GameManager& game = d.Game();
+    game.PlayHitTargetParticle({0, 0});
+    EXPECT_EQ(game.HitEffectPoolSize(), 1u);
+    d.harness.Step(5);
+    game.PlayHitTargetParticle({1, 0});
+    EXPECT_EQ(game.HitEffectPoolSize(), 2u) << "the first is still playing";
+    d.harness.StepSeconds(0.5);
+    for (int i = 0; i < 4; ++i) {
+        game.PlayHitTargetParticle({0, -1});
+        d.harness.StepSeconds(0.5);
+    }
+    EXPECT_EQ(game.HitEffectPoolSize(), 2u) << "never more than were ever playing at once";
+    game.PlayCoinExplodeParticle({0, 2});
+    EXPECT_EQ(game.CoinEffectPoolSize(), 1u);
+
+    std::vector<engine::ParticleEffect*> effects;
+    d.harness.GetRuntime().FindObjectsOfType(effects);
+    ASSERT_EQ(effects.size(), 1u) << "only the coin burst is playing";
+    EXPECT_EQ(effects[0]->Object().EulerAngles(), (engine::Vec3{180, 0, 0}));
+    EXPECT_EQ(effects[0]->Object().Position(), (engine::Vec3{0, 2, 0}));
+    game.PlayBossExplodeParticle({0, 1.5f});
+    effects.clear();
+    d.harness.GetRuntime().FindObjectsOfType(effects);
+    ASSERT_EQ(effects.size(), 2u);
+    EXPECT_EQ(effects[1]->Object().EulerAngles(), (engine::Vec3{0, 0, 0}));
+    EXPECT_TRUE(effects[1]->IsPlaying());
+
+    game.LoadScene(GameplayScene::kName, 0);
+    d.harness.Step(2);
+    EXPECT_EQ(GameManager::Instance()->HitEffectPoolSize(), 0u);
+    EXPECT_EQ(GameManager::Instance()->CoinEffectPoolSize(), 0u);
+}
+
+} // namespace

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "art/PictureNames.h"
+#include "economy/CharacterManager.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiText.h"
+#include "game/StageSelector.h"
+#include "tests/scenes/GameplayDriver.h"
+
+namespace scenes::test {
+namespace {
+
+using engine::Vec2;
+
+int Stored(const char* key) { return engine::Preferences::Current().GetInt(key, 0); }
+bool HasKey(const char* key) { return engine::Preferences::Current().HasKey(key); }
+
+// Stages 1 to 19 with one knife each on a still target, stage 7 with two (the second hits
+// the first); bosses after stages 5 and 10, stage 5 a checkpoint.
+void RunCatalogue(GameManager& game) {
+    game.listNormalStateConfig = {GameplayDriver::Stages(1, 7, 1), GameplayDriver::Stages(7, 8, 2),
+                                  GameplayDriver::Stages(8, 20, 1)};
+    game.listBossStateConfig = {GameplayDriver::Boss(5, 1), GameplayDriver::Boss(10, 1)};
+    game.listSavedState = {5};
+}
+
+TEST(GameplayScene, TheShippedCatalogueCanBePlayed) {
+    EXPECT_TRUE(GameplayScene::CatalogueProblems().empty());
+}
+
+TEST(GameplayScene, FirstLoadWaitsOnTheTitlePanelWithTheTargetHidden) {
+    GameplayDriver d;
+    d.Start();
+    d.harness.Step(10);
+    EXPECT_EQ(d.Phase(), GameState::Prepare);
+    EXPECT_TRUE(d.harness.FindObject("PlayBtn")->ActiveInHierarchy());
+    EXPECT_FALSE(d.harness.FindObject("RestartBtn")->ActiveInHierarchy());
+    EXPECT_FALSE(d.Target().GetComponent<engine::SpriteRenderer>()->Enabled());
+    d.Throw();
+    EXPECT_EQ(d.Phase(), GameState::Prepare) << "a tap beside the play button starts nothing";
+    ASSERT_TRUE(d.Press("PlayBtn"));
+    EXPECT_EQ(d.Phase(), GameState::Playing);
+    EXPECT_TRUE(d.Target().GetComponent<engine::SpriteRenderer>()->Enabled());
+}
+
+TEST(GameplayScene, AClearedStageReloadsIntoTheNextWhichPlaysByItself) {
+    GameplayDriver d([](GameManager& game) { game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 3, 90)}; });
+    d.Start();
+    ASSERT_TRUE(d.Press("PlayBtn"));
+    EXPECT_EQ(d.Stage(), 1);
+    ASSERT_TRUE(d.ClearStage());
+    std::uint64_t clearedAt = d.harness.FrameCount();
+    ASSERT_TRUE(d.StepUntilNextLoadPlays());
+    EXPECT_NEAR(static_cast<double>(d.harness.FrameCount() - clearedAt) / 60, 2.5, 0.1);
+    EXPECT_EQ(d.Stage(), 2);
+    EXPECT_EQ(d.Game().KnifeCount(), 3);
+    EXPECT_EQ(d.harness.FindObject("StateTxt")->GetComponent<engine::UiText>()->Text(), "State: 2");
+}
+
+float AngleAround(const engine::SceneObject& centre, const engine::SceneObject& rider) {
+    engine::Vec2 offset = rider.Position().xy() - centre.Position().xy();
+    return std::atan2(offset.y, offset.x) * 180 / 3.14159265f;
+}
+
+float Wrapped(float degrees) { return std::remainder(degrees, 360.0f); }
+
+TEST(GameplayScene, AStuckKnifeTurnsWithTheTarget) {
+    GameplayDriver d([](GameManager& game) { game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 3, 120)}; });
+    d.Start();
+    ASSERT_TRUE(d.Press("PlayBtn"));
+    ASSERT_TRUE(d.StepUntilClear());
+    DynamicKnifeController* knife = d.Game().CurrentKnife();
+    d.Throw();
+    ASSERT_TRUE(d.StepUntil([&] { return knife->Object().Parent() == &d.Target(); }, 10));
+    const float stuckAt = d.Target().EulerAngles().z;
+    EXPECT_NEAR(Wrapped(AngleAround(d.Target(), knife->Object()) + 90), 0, 0.5f) << "seated below the centre";
+    for (int i = 0; i < 3; ++i) {
+        d.harness.Step(15);
+        const float turned = d.Target().EulerAngles().z - stuckAt;
+        ASSERT_GT(std::fabs(Wrapped(turned)), 5) << "the target turns";
+        EXPECT_NEAR(Wrapped(AngleAround(d.Target(), knife->Object()) + 90 - turned), 0, 0.5f);
+        EXPECT_NEAR(Wrapped(knife->Object().EulerAngles().z - turned), 0, 0.5f);
+        EXPECT_NEAR(engine::Vec2::Distance(knife->Object().Position().xy(), d.Target().Position().xy()),
+                    GameplayDriver::kTargetRadius, 0.01f);
+    }
+}
+
+// A still target with two knives; a throw's path is blocked by hand.
+struct FixedAtTheTap : ::testing::Test {
+    GameplayDriver d{[](GameManager& game) { game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 2)}; }};
+    void SetUp() override {
+        d.Start();
+        ASSERT_TRUE(d.Press("PlayBtn"));
+        ASSERT_TRUE(d.StepUntilReady());
+    }
+    engine::SceneObject& StuckKnifeBelowTarget(float shift) { return d.PutStuckKnifeInThePath(shift); }
+    // The stuck knife leaves the centre ray free but covers one edge of the thrown knife.
+    void ExpectOneEdgeFails(float shift) {
+        StuckKnifeBelowTarget(shift);
+        EXPECT_FALSE(ThrowProbe::PathClear(*d.Game().CurrentKnife()));
+        d.Throw();
+        d.harness.Step(10);
+        EXPECT_EQ(d.Game().CurrentKnife()->rigid->Type(), engine::BodyType::Dynamic) << "falling";
+        EXPECT_TRUE(d.StepUntil([&] { return d.Phase() == GameState::GameOver; }, 72)) << "lost within 1.2 s";
+    }
+};
+
+TEST_F(FixedAtTheTap, AKnifeCoveringOnlyTheLeftEdgeOfThePathFailsTheThrow) { ExpectOneEdgeFails(-0.2f); }
+TEST_F(FixedAtTheTap, AKnifeCoveringOnlyTheRightEdgeOfThePathFailsTheThrow) { ExpectOneEdgeFails(0.2f); }
+
+TEST_F(FixedAtTheTap, AnObjectTurningIntoThePathAfterTheTapDoesNotStopTheKnife) {
+    d.Throw();
+    StuckKnifeBelowTarget(0);
+    d.harness.Step(10);
+    EXPECT_EQ(d.Phase(), GameState::Playing);
+    EXPECT_EQ(d.Game().KnifeCount(), 1);
+    EXPECT_TRUE(d.StepUntilReady(30)) << "it stuck and the next knife came up";
+}
+
+TEST_F(FixedAtTheTap, AnObjectLeavingThePathAfterTheTapStillFailsTheKnife) {
+    engine::SceneObject& blocker = StuckKnifeBelowTarget(0);
+    d.Throw();
+    engine::SceneObject::DestroyImmediate(&blocker);
+    EXPECT_TRUE(d.StepUntil([&] { return d.Phase() == GameState::GameOver; }, 90));
+}
+
+TEST(GameplayScene, ARunThroughCheckpointAndBossPoint) {
+    GameplayDriver d(RunCatalogue);
+    d.Start();
+    EXPECT_EQ(d.Stage(), 1);
+    EXPECT_EQ(Stored(StageSelector::BossState_PPK), 5);
+    EXPECT_FALSE(HasKey(StageSelector::StateSavedPoint_PPK));
+    ASSERT_TRUE(d.Press("PlayBtn"));
+    for (int stage = 1; stage <= 5; ++stage) {
+        EXPECT_EQ(d.Stage(), stage);
+        EXPECT_FALSE(d.Game().IsBossState());
+        ASSERT_TRUE(d.ClearStage()) << stage;
+        ASSERT_TRUE(d.StepUntilNextLoadPlays()) << stage;
+    }
+    EXPECT_EQ(Stored(StageSelector::StateSavedPoint_PPK), 5);
+    EXPECT_TRUE(d.Game().IsBossState()) << "the boss after stage 5";
+    EXPECT_EQ(d.Stage(), 5);
+    EXPECT_TRUE(d.harness.FindObject("BossFightUI")->ActiveInHierarchy());
+    EXPECT_EQ(d.harness.FindObject("BossNameTxt")->GetComponent<engine::UiText>()->Text(), "BOSS 5");
+    ASSERT_TRUE(d.ClearStage());
+    ASSERT_TRUE(d.StepUntilNextLoadPlays());
+    EXPECT_EQ(d.Stage(), 6);
+    EXPECT_EQ(Stored(StageSelector::BossState_PPK), 10);
+    ASSERT_TRUE(d.ClearStage());
+    ASSERT_TRUE(d.StepUntilNextLoadPlays());
+    ASSERT_EQ(d.Stage(), 7);
+    // Stage 7 lost: its second knife meets the first on the still target.
+    ASSERT_TRUE(d.StepUntilReady());
+    d.Throw();
+    ASSERT_TRUE(d.StepUntilReady());
+    d.Throw();
+    ASSERT_TRUE(d.StepUntil([&] { return d.Phase() == GameState::GameOver; }));
+    EXPECT_EQ(d.Stage(), 0);
+    ASSERT_TRUE(d.StepUntil([&] { return d.harness.FindObject("RestartBtn")->ActiveInHierarchy(); }));
+    EXPECT_EQ(d.harness.FindObject("HighestStateTxt")->GetComponent<engine::UiText>()->Text(), "HIGHEST STATE: 7");
+    ASSERT_TRUE(d.Press("RestartBtn"));
+    ASSERT_TRUE(d.StepUntilNextLoadPlays());
+    EXPECT_EQ(d.Stage(), 5) << "the checkpoint";
+    EXPECT_FALSE(d.Game().IsBossState());
+    ASSERT_TRUE(d.ClearStage());
+    ASSERT_TRUE(d.StepUntilNextLoadPlays());
+    EXPECT_EQ(d.Stage(), 6);
+    EXPECT_EQ(Stored(StageSelector::BossState_PPK), 10);
+}
+
+TEST(GameplayScene, TheNormalTestOverrideReplaysItsStageAndWritesNoCheckpoint) {
+    GameplayDriver d([](GameManager& game) {
+        game.listNormalStateConfig = {GameplayDriver::Stages(1, 7, 1), GameplayDriver::Stages(7, 100, 2, 120)};
+        game.listSavedState = {7};
+        game.testingNormalState = 7;
+    });
+    d.Start();
+    ASSERT_TRUE(d.Press("PlayBtn"));
+    for (int load = 0; load < 2; ++load) {
+        EXPECT_EQ(d.Stage(), 7);
+        EXPECT_EQ(d.Game().KnifeCount(), 2);
+        ASSERT_TRUE(d.ClearStage());
+        EXPECT_FALSE(HasKey(StageSelector::StateSavedPoint_PPK));
+        ASSERT_TRUE(d.StepUntilNextLoadPlays());
+    }
+}
+
+TEST(GameplayScene, TheBossTestOverrideFightsItsBossOnEveryLoad) {
+    GameplayDriver d([](GameManager& game) {
+        RunCatalogue(game);
+        game.testingBossState = 10;
+    });
+    d.Start();
+    ASSERT_TRUE(d.Press("PlayBtn"));
+    for (int load = 0; load < 2; ++load) {
+        EXPECT_TRUE(d.Game().IsBossState());
+        EXPECT_EQ(d.harness.FindObject("BossNameTxt")->GetComponent<engine::UiText>()->Text(), "BOSS 10");
+        ASSERT_TRUE(d.ClearStage());
+        EXPECT_EQ(Stored(StageSelector::BossState_PPK), 5) << "the boss point is not advanced";
+        ASSERT_TRUE(d.StepUntilNextLoadPlays());
+    }
+}
+
+TEST(GameplayScene, ALossThenAReviveAndAContinuePlaysOnUnderTheSameStageNumber) {
+    GameplayDriver d([](GameManager& game) {
+        game.listNormalStateConfig = {GameplayDriver::Stages(1, 3, 1), GameplayDriver::Stages(3, 100, 3, 120)};
+    });
+    d.Start();
+    ASSERT_TRUE(d.Press("PlayBtn"));
+    for (int stage = 1; stage <= 2; ++stage) {
+        ASSERT_TRUE(d.ClearStage());
+        ASSERT_TRUE(d.StepUntilNextLoadPlays());
+    }
+    ASSERT_EQ(d.Stage(), 3);
+    ASSERT_TRUE(d.StepUntilClear());
+    d.Throw();
+    ASSERT_TRUE(d.StepUntilClear());
+    DynamicKnifeController* failing = d.Game().CurrentKnife();
+    d.PutStuckKnifeInThePath();
+    d.Throw();
+    ASSERT_TRUE(d.StepUntil([&] { return d.Phase() == GameState::GameOver; }));
+    EXPECT_EQ(d.Game().KnifeCount(), 1);
+    EXPECT_EQ(d.Stage(), 0);
+    EXPECT_FALSE(failing->Object().ActiveSelf()) << "put back below the screen";
+
+    d.Game().Revive();
+    EXPECT_EQ(d.Phase(), GameState::Revive);
+    d.harness.Step(40);
+    EXPECT_TRUE(d.harness.FindObject("ReviveUI")->ActiveInHierarchy());
+    d.Game().SetContinueGame();
+    EXPECT_EQ(d.Phase(), GameState::Playing);
+    EXPECT_TRUE(d.Game().IsRevived());
+    EXPECT_EQ(d.Game().KnifeCount(), 2);
+    EXPECT_EQ(d.Game().CurrentKnife(), failing) << "the knife that failed comes up again";
+    EXPECT_EQ(d.Stage(), 3) << "the stage number the game over reset is restored";
+    EXPECT_EQ(QuillmereGames::StateManager::Instance()->HighestState(), 3);
+    EXPECT_EQ(d.harness.FindObject("StateTxt")->GetComponent<engine::UiText>()->Text(), "State: 3");
+    ASSERT_TRUE(d.ClearStage());
+    ASSERT_TRUE(d.StepUntilNextLoadPlays());
+    EXPECT_EQ(d.Stage(), 4) << "the next stage, not the checkpoint";
+    EXPECT_FALSE(d.Game().IsRevived());
+}
+
+TEST(GameplayScene, TheReviveOfferRunningOutEndsInAGameOver) {
+    GameplayDriver d;
+    d.Start();
+    ASSERT_TRUE(d.Press("PlayBtn"));
+    d.Game().Revive();
+    ASSERT_TRUE(d.StepUntil([&] { return d.Phase() == GameState::GameOver; }, 6 * 60));
+    EXPECT_NEAR(d.harness.FrameCount() / 60.0, 0.5 + d.Game().reviveWaitTime, 0.2);
+}
+
+TEST(GameplayScene, TheKnivesWearTheSelectedSkin) {
+    for (int selected : {3, 99}) {
+        GameplayDriver d;
+        CharacterManager::SetSelectedIndex(selected);
+        d.Start();
+        int shown = selected < art::PictureNames::KnifeSkins ? selected : 0;
+        ASSERT_TRUE(d.Press("PlayBtn"));
+        EXPECT_EQ(d.Game().CurrentKnife()->Object().GetComponent<engine::SpriteRenderer>()->GetPicture(),
+                  engine::PictureLibrary::Find(art::PictureNames::KnifeSkin(shown)))
+            << selected;
+    }
+}
+
+} // namespace
+} // namespace scenes::test
