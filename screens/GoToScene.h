@@ -21,7 +21,7 @@ public:
     // The next scene of the build list, asked for at once; nothing on the last one.
     void OnClick_NextScene();
     void Set_timeScale(float _T);
-    // Buttons bound to it make no sound: the click sounds are played elsewhere.
+    // Does nothing: a button bound to it stays silent.
     void PlaySound_Button();
     // An interstitial through the advertising controller's gate, when there is a controller.
     void OnClick_ShowPopup();

@@ -23,7 +23,9 @@ class SdlTextCache;
 //
 // While a card is open the game gets no pointer input: the overlay takes SDL's pointer
 // events before they are queued (an SDL event filter), from the press to its release. A
-// press on the card closes it in the overlay's next frame; elsewhere it is swallowed.
+// press on the card closes it when the overlay next runs, in the drawing of the same frame;
+// a press elsewhere is only swallowed. SDL may call the filter on the thread that pushes the
+// event; the desktop's events are pushed by the main loop's own polling.
 //
 // Every frame it also moves the current SDK on by the frame's unscaled time, so a card
 // closes by itself; that happens hidden too. Hidden (shown false), it draws nothing and
