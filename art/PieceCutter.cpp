@@ -1,6 +1,7 @@
 #include "art/PieceCutter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "art/Coverage.h"
@@ -45,15 +46,16 @@ engine::Picture PieceCutter::Cut(const engine::Picture& whole, std::string name)
     const int width = cropWidth_;
     for (int y = 0; y < cropHeight_; ++y) {
         const float* c = &coverage_[static_cast<std::size_t>(y) * width];
-        const std::uint8_t* s = &whole.rgba[(static_cast<std::size_t>(y + y0_) * width_ + x0_) * 4];
         std::uint8_t* d = &piece.rgba[static_cast<std::size_t>(y) * width * 4];
+        std::memcpy(d, &whole.rgba[(static_cast<std::size_t>(y + y0_) * width_ + x0_) * 4],
+                    static_cast<std::size_t>(width) * 4);
+        // Most pixels are wholly in or out of the piece; only the cracks' edges are shared.
         for (int x = 0; x < width; ++x) {
-            // Uncovered pixels stay clear, colour and all.
-            std::uint8_t keep = c[x] > 0 ? 0xFF : 0;
-            d[x * 4] = s[x * 4] & keep;
-            d[x * 4 + 1] = s[x * 4 + 1] & keep;
-            d[x * 4 + 2] = s[x * 4 + 2] & keep;
-            d[x * 4 + 3] = static_cast<std::uint8_t>(s[x * 4 + 3] * c[x] + 0.5f);
+            if (c[x] >= 1) continue;
+            if (c[x] <= 0)
+                std::memset(d + x * 4, 0, 4);
+            else
+                d[x * 4 + 3] = static_cast<std::uint8_t>(d[x * 4 + 3] * c[x] + 0.5f);
         }
     }
     // The pivot in pixels from the bottom left, moved to the piece's own bottom left.
