@@ -148,7 +148,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             }
             value = args[++i];
         }
-        if (!flag->apply(result.options, value)) {
+        bool emptyOptional = flag->valueOptional && hasInlineValue && value.empty();
+        if (emptyOptional || !flag->apply(result.options, value)) {
             result.error = "bad value '" + value + "' for option '" + arg + "': expected " + flag->value;
             return result;
         }

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "tests/app/ProgramRun.h"
+
+namespace app::test {
+namespace {
+
+using engine::test::PreferenceStoreTestFolder;
+
+// A number of the JSON line by its key; -1 when it is not there.
+long long Figure(const std::string& json, const std::string& key) {
+    std::smatch match;
+    if (!std::regex_search(json, match, std::regex("\"" + key + "\":(-?[0-9]+)"))) return -1;
+    return std::stoll(match[1]);
+}
+
+TEST(HeadlessPlay, TheCarefulAutoplayerClearsThirtyStagesWithoutALoss) {
+    PreferenceStoreTestFolder folder;
+    ProgramRun run =
+        ProgramRun::Of({"--headless", "--autoplay", "--stages", "30", "--seed", "1", "--data-dir", folder.Path()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Figure(run.out, "stagesCleared"), 30) << run.out;
+    EXPECT_EQ(Figure(run.out, "stagesLost"), 0);
+    EXPECT_EQ(Figure(run.out, "bossesCleared"), 5) << "a boss after every fifth stage";
+    EXPECT_EQ(Figure(run.out, "currentState"), 25) << "bosses are fought under the stage they follow";
+    EXPECT_EQ(Figure(run.out, "highestState"), 25);
+    EXPECT_GT(Figure(run.out, "knivesThrown"), 30 * 4);
+    EXPECT_GT(Figure(run.out, "frames"), 0);
+}
+
+TEST(HeadlessPlay, TheRecklessAutoplayerLosesAndRestarts) {
+    PreferenceStoreTestFolder folder;
+    ProgramRun run =
+        ProgramRun::Of({"--headless", "--autoplay=reckless", "--stages", "5", "--seed", "1", "--data-dir", folder.Path()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_GT(Figure(run.out, "stagesLost"), 0) << run.out;
+    EXPECT_EQ(Figure(run.out, "stagesCleared") + Figure(run.out, "stagesLost"), 5) << "ends as the fifth stage ends";
+}
+
+TEST(HeadlessPlay, TheSameSeedPlaysTheSameRun) {
+    PreferenceStoreTestFolder first, second;
+    auto figures = [](const std::string& dir) {
+        std::string out = ProgramRun::Of({"--headless", "--autoplay", "--stages", "8", "--seed", "4", "--data-dir", dir}).out;
+        return std::regex_replace(out, std::regex("\"wallSeconds\":[0-9.]+,"), "");
+    };
+    EXPECT_EQ(figures(first.Path()), figures(second.Path()));
+}
+
+TEST(HeadlessPlay, ProgressIsKeptInTheDataFolderAcrossRuns) {
+    PreferenceStoreTestFolder folder;
+    ProgramRun::Of({"--headless", "--autoplay", "--stages", "6", "--data-dir", folder.Path()});
+    ProgramRun run = ProgramRun::Of({"--headless", "--autoplay", "--stages", "1", "--data-dir", folder.Path()});
+    EXPECT_EQ(Figure(run.out, "highestState"), 5) << run.out;
+    EXPECT_EQ(Figure(run.out, "currentState"), 5) << "the run starts again at the checkpoint, stage 5";
+}
+
+struct BadFlag {
+    std::vector<std::string> args;
+    std::string err;
+};
+
+TEST(HeadlessPlay, BadAutoplayAndStageValuesAreErrorsNamingTheFlag) {
+    for (const BadFlag& bad : {BadFlag{{"--headless", "--autoplay=wild"}, "bad value 'wild' for option '--autoplay'"},
+                               BadFlag{{"--headless", "--autoplay="}, "bad value '' for option '--autoplay'"},
+                               BadFlag{{"--headless", "--stages", "0"}, "bad value '0' for option '--stages'"},
+                               BadFlag{{"--headless", "--stages=many"}, "bad value 'many' for option '--stages'"},
+                               BadFlag{{"--headless", "--stages"}, "option '--stages' needs a value N"}}) {
+        ProgramRun run = ProgramRun::Of(bad.args);
+        EXPECT_EQ(run.status, 2) << bad.err;
+        EXPECT_NE(run.err.find(bad.err), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(HeadlessPlay, HelpListsThePlayOptions) {
+    ProgramRun run = ProgramRun::Of({"--help"});
+    for (const char* flag : {"--autoplay[=reckless]", "--stages N", "--seed N", "--frames N", "--headless"})
+        EXPECT_NE(run.out.find(flag), std::string::npos) << flag;
+}
+
+} // namespace
+} // namespace app::test
