@@ -1,0 +1,134 @@
+// The game played headless: an autoplayed run of 100 stages against the clock, the reload
+// of the gameplay scene between stages, and the heap allocations of a frame of play.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "app/GameSession.h"
+#include "app/RunTally.h"
+#include "art/ArtLibrary.h"
+#include "engine/core/Runtime.h"
+#include "engine/headless/ManualClock.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/PictureLibrary.h"
+#include "game/GameManager.h"
+#include "scenes/GameplayScene.h"
+
+// Every allocation through operator new is counted while `counting` is set.
+namespace {
+bool counting = false;
+long allocations = 0;
+
+void* Allocate(std::size_t size) {
+    if (counting) ++allocations;
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+} // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// A fresh run of the program: an empty store, the pictures drawn once for all runs.
+void FreshRun() {
+    if (engine::PictureLibrary::Count() == 0) art::ArtLibrary::BuildAll();
+    engine::Preferences::Use(engine::PreferenceStore::InMemory());
+    GameManager::ResetRun();
+}
+
+// Simulated seconds per wall second of a careful autoplayer's run of 100 stages.
+void BM_AutoplayedRunOf100Stages(benchmark::State& state) {
+    for (auto _ : state) {
+        FreshRun();
+        engine::Runtime runtime(std::make_unique<engine::ManualClock>());
+        RunTally tally;
+        Options options;
+        options.autoplay = AutoplayMode::Careful;
+        options.seed = 1;
+        auto started = std::chrono::steady_clock::now();
+        GameSession::Start(runtime, options);
+        long frames = 0;
+        while (tally.StagesEnded() < 100) {
+            runtime.Frame(kFrame);
+            tally.Observe();
+            ++frames;
+        }
+        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        state.SetIterationTime(wall);
+        state.counters["simulated_s"] = runtime.Clock().Time();
+        state.counters["wall_s"] = wall;
+        state.counters["faster_than_real_time"] = runtime.Clock().Time() / wall;
+        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["stages_lost"] = static_cast<double>(tally.StagesLost());
+    }
+}
+BENCHMARK(BM_AutoplayedRunOf100Stages)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The frame that unloads one stage and builds the next, and the next stage's first frame,
+// in which its controller lays the stage out.
+void BM_GameplayReload(benchmark::State& state) {
+    FreshRun();
+    engine::Runtime runtime(std::make_unique<engine::ManualClock>());
+    GameSession::Start(runtime, Options{});
+    for (int i = 0; i < 30; ++i) runtime.Frame(kFrame);
+    for (auto _ : state) {
+        runtime.RequestLoad(GameplayScene::kName);
+        runtime.Frame(kFrame);
+        runtime.Frame(kFrame);
+    }
+    state.counters["objects"] = static_cast<double>(runtime.LiveObjectCount());
+}
+BENCHMARK(BM_GameplayReload)->Unit(benchmark::kMicrosecond);
+
+// A stage with all 16 rim positions taken (coins, pre-stuck knives, obstacles), the target
+// turning and the knife waiting: one frame of play.
+void BM_PlayFrameWith16RimObjects(benchmark::State& state) {
+    FreshRun();
+    engine::Runtime runtime(std::make_unique<engine::ManualClock>());
+    GameSession::Start(runtime, Options{});
+    runtime.RegisterScene("Crowded", [](engine::Runtime& r) {
+        GameplayScene::Build(r);
+        NormalStateConfig crowded;
+        crowded.MinState = 1;
+        crowded.MaxState = 1000;
+        crowded.MinKnifeNumber = crowded.MaxKnifeNumber = 8;
+        crowded.MinTargetRotatingSpeed = crowded.MaxTargetRotatingSpeed = 150;
+        crowded.CoinFrequency = crowded.StaticKnifeFrequency = crowded.ObstacleFrequency = 1;
+        crowded.minCoinNumber = crowded.maxCoinNumber = 6;
+        crowded.minStaticKnifeNumber = crowded.maxStaticKnifeNumber = 5;
+        crowded.minObstacleNumber = crowded.maxObstacleNumber = 5;
+        crowded.LerpTypes = {LerpType::EaseInOutQuad, LerpType::Liner};
+        r.FindObjectOfType<GameManager>()->listNormalStateConfig = {crowded};
+    });
+    runtime.LoadNow("Crowded");
+    for (int i = 0; i < 20; ++i) runtime.Frame(kFrame);
+    GameManager::Instance()->PlayingGame();
+    for (int i = 0; i < 120; ++i) runtime.Frame(kFrame);
+    allocations = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        counting = true;
+        runtime.Frame(kFrame);
+        counting = false;
+        ++frames;
+    }
+    state.counters["rim_objects"] = static_cast<double>(16 - GameManager::Instance()->FreeRimPositions().size());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["playing"] = GameManager::Instance()->GameState() == GameState::Playing;
+}
+BENCHMARK(BM_PlayFrameWith16RimObjects)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
