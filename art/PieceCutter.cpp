@@ -13,7 +13,7 @@ PieceCutter::PieceCutter(const Shape& mask, int width, int height) : width_(widt
     Coverage::Area reach = Coverage::Reach(mask, width, height);
     int frameWidth = std::max(reach.Width(), 0);
     std::vector<float> frame(static_cast<std::size_t>(frameWidth) * std::max(reach.Height(), 0), 0.0f);
-    Coverage::Area crop{reach.x1, reach.y1, reach.x0, reach.y0};
+    Coverage::Area crop{width, height, 0, 0};  // empty until the walk meets a pixel
     Coverage::ForEach(mask, width, height, [&](int x, int y, int count, float c) {
         std::fill_n(&frame[static_cast<std::size_t>(y - reach.y0) * frameWidth + x - reach.x0], count, c);
         crop = {std::min(crop.x0, x), std::min(crop.y0, y), std::max(crop.x1, x + count), std::max(crop.y1, y + 1)};
