@@ -7,10 +7,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/PictureLibrary.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/audio/ClipLibrary.h"
 #include "scenes/GameplayScene.h"
+#include "sound/SoundLibrary.h"
 
 void GameSession::Start(engine::Runtime& runtime, const Options& options) {
     if (engine::PictureLibrary::Count() == 0) art::ArtLibrary::BuildAll();
+    if (engine::ClipLibrary::Count() == 0) sound::SoundLibrary::BuildAll();
     if (options.seed) runtime.Rng().Seed(*options.seed);
     auto ui = std::make_shared<engine::UiSystem>(runtime);
     std::shared_ptr<Autoplayer> autoplayer;

@@ -10,12 +10,14 @@
 #include "app/GameSession.h"
 #include "app/RunTally.h"
 #include "art/ArtLibrary.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/ManualClock.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/PictureLibrary.h"
 #include "game/GameManager.h"
 #include "scenes/GameplayScene.h"
+#include "sound/SoundLibrary.h"
 
 // Every allocation through operator new is counted while `counting` is set.
 namespace {
@@ -40,9 +42,10 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-// A fresh run of the program: an empty store, the pictures drawn once for all runs.
+// A fresh run of the program: an empty store, the pictures and sounds made once for all runs.
 void FreshRun() {
     if (engine::PictureLibrary::Count() == 0) art::ArtLibrary::BuildAll();
+    if (engine::ClipLibrary::Count() == 0) sound::SoundLibrary::BuildAll();
     engine::Preferences::Use(engine::PreferenceStore::InMemory());
     GameManager::ResetRun();
 }

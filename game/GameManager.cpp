@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/AdsManager.h"
+#include "audio/SoundManager.h"
 #include "economy/CharacterManager.h"
 #include "economy/CoinManager.h"
 #include "engine/core/Input.h"
@@ -26,6 +28,7 @@
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
+using QuillmereGames::SoundManager;
 using QuillmereGames::StateManager;
 
 namespace {
@@ -61,6 +64,11 @@ int ObjectCountDraw(float frequency, int min, int max) {
 }
 
 UIManager* Screens() { return UIManager::Instance(); }
+
+// One of the sound manager's sounds, when there is a sound manager.
+void Play(QuillmereGames::SoundManager::Sound SoundManager::*sound) {
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(sounds->*sound);
+}
 
 } // namespace
 
@@ -98,6 +106,7 @@ void GameManager::Update() {
     // A lock opened by the stage preparation's timer while a knife flies must not throw
     // that knife again: only a knife waiting at the throwing position is thrown.
     if (!KnifeInPlace()) return;
+    Play(&SoundManager::throwKnife);
     disableTouch = true;
     --knifeCount;
     currentDynamicKnifeControl->MoveUp(knifeUpSpeed);
@@ -315,7 +324,12 @@ void GameManager::FinishState() {
     StageCatalogue catalogue = Catalogue();
     StageSelector selector(catalogue, testingNormalState, testingBossState);
     selector.ApplyCheckpoint();
-    if (isBossState) selector.AdvanceBossPoint();
+    if (isBossState) {
+        Play(&SoundManager::bossExplode);
+        selector.AdvanceBossPoint();
+    } else {
+        Play(&SoundManager::finishState);
+    }
 }
 
 void GameManager::GameOver() {
@@ -323,6 +337,7 @@ void GameManager::GameOver() {
     StopBackgroundMusic(kMusicDelay);
     isRestart_ = true;
     isPlayMusic = false;
+    if (AdsManager* ads = AdsManager::instance()) ads->ShowNormalAd();
     if (StateManager* progress = StateManager::Instance()) {
         if (progress->CurrentState() != 0) stateAtLoss = progress->CurrentState();
         progress->ResetState();
@@ -400,7 +415,15 @@ void GameManager::StartBackgroundMusic(float delay) { StartSequence(PlayBackgrou
 
 void GameManager::StopBackgroundMusic(float delay) { StartSequence(PauseBackgroundMusic(delay)); }
 
-// The game has no sound manager yet: the waits stand, the music calls join them with it.
-engine::Sequence GameManager::PlayBackgroundMusic(float delay) { co_await engine::Wait(delay); }
+engine::Sequence GameManager::PlayBackgroundMusic(float delay) {
+    co_await engine::Wait(delay);
+    SoundManager* sounds = SoundManager::Instance();
+    if (sounds && sounds->background.clip) sounds->PlayMusic(sounds->background, true);
+}
 
-engine::Sequence GameManager::PauseBackgroundMusic(float delay) { co_await engine::Wait(delay); }
+// Stops the music, so that the next start plays it from its beginning.
+engine::Sequence GameManager::PauseBackgroundMusic(float delay) {
+    co_await engine::Wait(delay);
+    SoundManager* sounds = SoundManager::Instance();
+    if (sounds && sounds->background.clip) sounds->StopMusic();
+}

@@ -1,6 +1,8 @@
 #include "scenes/GameplayScene.h"
 
+#include "ads/AdsManager.h"
 #include "art/PictureNames.h"
+#include "audio/SoundManager.h"
 #include "economy/CharacterManager.h"
 #include "economy/CoinManager.h"
 #include "economy/DailyRewardManager.h"
@@ -31,6 +33,9 @@ namespace {
 constexpr engine::Vec3 kTargetPosition{0, 1.5f, 0};
 // The rim of the target's picture: a disc of 188 pixels at 128 pixels per unit.
 constexpr float kTargetRadius = 188.0f / 128.0f;
+// This game's ids with the advertising service.
+constexpr const char* kAdsGameIdAndroid = "5712301";
+constexpr const char* kAdsGameIdIos = "5712300";
 
 SceneObject& Create(const char* name, SceneObject* parent = nullptr) {
     return engine::Runtime::Current().Create(name, parent);
@@ -74,9 +79,13 @@ void GameplayScene::BuildBackdrop() { Sprite(Create("Backdrop"), PictureNames::B
 // A manager that survives from an earlier load keeps its place: the newcomer removes itself.
 void GameplayScene::BuildSurvivingManagers() {
     Create("StateManager").AddComponent<QuillmereGames::StateManager>();
+    QuillmereGames::SoundManager::CreateIn(engine::Runtime::Current());
     Create("CoinManager").AddComponent<QuillmereGames::CoinManager>();
     Create("CharacterManager").AddComponent<CharacterManager>().characters = KnifeSkinCatalogue::Templates();
     Create("DailyRewardManager").AddComponent<QuillmereGames::DailyRewardManager>();
+    AdsManager& ads = Create("AdsManager").AddComponent<AdsManager>();
+    ads.gameId_Android = kAdsGameIdAndroid;
+    ads.gameId_Ios = kAdsGameIdIos;
 }
 
 // The pieces lie on the disc where they were cut from, waiting inactive for the break.

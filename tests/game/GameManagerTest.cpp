@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiImage.h"
@@ -207,6 +211,62 @@ TEST(GameManagerEffects, PooledEffectsAreReusedOnceFreeAndTheBossBurstIsNot) {
     d.harness.Step(2);
     EXPECT_EQ(GameManager::Instance()->HitEffectPoolSize(), 0u);
     EXPECT_EQ(GameManager::Instance()->CoinEffectPoolSize(), 0u);
+}
+
+// What the audio backend heard of one sound, by the kind of call.
+std::size_t Heard(const engine::RecordingAudioBackend& audio, engine::RecordedAudioCall::Kind kind,
+                  const std::string& clip = "") {
+    std::size_t count = 0;
+    for (const engine::RecordedAudioCall& call : audio.Calls()) count += call.kind == kind && (clip.empty() || call.clip == clip);
+    return count;
+}
+
+std::size_t Interstitials(const engine::HeadlessHarness& harness) {
+    std::size_t count = 0;
+    for (const engine::AdsCall& call : harness.AdsCalls()) count += call.Describe().find("Interstitial") != std::string::npos;
+    return count;
+}
+
+TEST(GameManagerSounds, TheMusicRunsFromTheFirstPlayToTheLossAndTheOutcomesHaveTheirSounds) {
+    using Kind = engine::RecordedAudioCall::Kind;
+    GameplayDriver d([](GameManager& game) {
+        game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 2, 120)};
+        game.listBossStateConfig = {GameplayDriver::Boss(1, 1)};
+    });
+    auto backend = std::make_unique<engine::RecordingAudioBackend>();
+    engine::RecordingAudioBackend& audio = *backend;
+    engine::Audio::UseBackend(std::move(backend));
+    d.Start();
+    ASSERT_TRUE(d.Press("PlayBtn"));
+    d.harness.StepSeconds(0.45);
+    EXPECT_EQ(Heard(audio, Kind::Play, "background"), 0u);
+    d.harness.StepSeconds(0.1);
+    EXPECT_EQ(Heard(audio, Kind::Play, "background"), 1u) << "0.5 s after play";
+    ASSERT_TRUE(d.ClearStage());
+    EXPECT_EQ(Heard(audio, Kind::OneShot, "throwKnife"), 2u);
+    EXPECT_EQ(Heard(audio, Kind::OneShot, "finishState"), 1u);
+    ASSERT_TRUE(d.StepUntilNextLoadPlays());
+    ASSERT_TRUE(d.Game().IsBossState()) << "the boss after stage 1";
+    ASSERT_TRUE(d.ClearStage());
+    EXPECT_EQ(Heard(audio, Kind::OneShot, "bossExplode"), 1u);
+    EXPECT_EQ(Heard(audio, Kind::OneShot, "finishState"), 1u) << "a boss has its own sound";
+    ASSERT_TRUE(d.StepUntilNextLoadPlays());
+    d.harness.StepSeconds(std::max(0.0, 21 - d.harness.FrameCount() / 60.0));
+    EXPECT_EQ(Heard(audio, Kind::Play, "background"), 1u) << "not started again by a reload";
+
+    ASSERT_TRUE(d.StepUntilReady());
+    d.PutStuckKnifeInThePath();
+    d.Throw();
+    ASSERT_TRUE(d.StepUntil([&] { return d.Phase() == GameState::GameOver; }));
+    EXPECT_EQ(Interstitials(d.harness), 1u) << "asked for at the loss, through the ad gate";
+    std::size_t stopsBefore = Heard(audio, Kind::Stop);
+    d.harness.StepSeconds(0.55);
+    EXPECT_EQ(Heard(audio, Kind::Stop), stopsBefore + 1) << "the music stops 0.5 s after the loss";
+    ASSERT_TRUE(d.Press("RestartBtn"));
+    ASSERT_TRUE(d.StepUntilNextLoadPlays());
+    d.harness.StepSeconds(0.55);
+    EXPECT_EQ(Heard(audio, Kind::Play, "background"), 2u) << "started again after a loss";
+    engine::Audio::UseBackend(nullptr);
 }
 
 } // namespace

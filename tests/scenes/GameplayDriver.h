@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/ArtLibrary.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/core/SceneObject.h"
 #include "engine/headless/HeadlessHarness.h"
 #include "engine/render/PictureLibrary.h"
@@ -13,6 +14,7 @@
 #include "game/StateManager.h"
 #include "game/ThrowProbe.h"
 #include "scenes/GameplayScene.h"
+#include "sound/SoundLibrary.h"
 
 namespace scenes::test {
 
@@ -27,6 +29,7 @@ public:
     // `tune` changes the game controller's designer settings on every load of the scene.
     explicit GameplayDriver(std::function<void(GameManager&)> tune = {}) {
         if (engine::PictureLibrary::Count() == 0) art::ArtLibrary::BuildAll();
+        if (engine::ClipLibrary::Count() == 0) sound::SoundLibrary::BuildAll();
         GameManager::ResetRun();
         engine::UiSystem::Install(harness.GetRuntime());
         harness.RegisterScene(GameplayScene::kName, [tune](engine::Runtime& runtime) {
