@@ -346,11 +346,14 @@ void GameManager::GameOver() {
 
 void GameManager::Revive() { SetGameState(::GameState::Revive); }
 
-// The knife that failed is given back; the stage number a game over reset is restored
-// (it was reached already, so no new best), so the stage plays on under its own number.
+// The knife that failed is given back: it was put back below the screen. A continue with
+// no knife lost (the revive shortcut while a knife waits) gives none, or the knife brought
+// up would be one already stuck in the target. The stage number a game over reset is
+// restored (it was reached already, so no new best): the stage plays on under its number.
 void GameManager::SetContinueGame() {
     isRevived = true;
-    ++knifeCount;
+    DynamicKnifeController* current = currentDynamicKnifeControl.Get();
+    if (current && !current->Object().ActiveSelf()) ++knifeCount;
     if (UIManager* screens = Screens()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);
     StateManager* progress = StateManager::Instance();
     if (progress && progress->CurrentState() == 0 && stateAtLoss > 0) progress->AddState(stateAtLoss);

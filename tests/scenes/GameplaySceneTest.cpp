@@ -269,3 +269,30 @@ TEST(GameplayScene, TheKnivesWearTheSelectedSkin) {
 
 } // namespace
 } // namespace scenes::test
+
+namespace scenes::test {
+namespace {
+
+// The revive shortcut opens the revive phase with the knife still waiting: a continue then
+// has no failed knife to give back.
+TEST(GameplayScene, AContinueWithNoKnifeLostGivesNoneBack) {
+    GameplayDriver d([](GameManager& game) { game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 3, 120)}; });
+    d.Start();
+    ASSERT_TRUE(d.Press("PlayBtn"));
+    ASSERT_TRUE(d.StepUntilClear());
+    DynamicKnifeController* stuck = d.Game().CurrentKnife();
+    d.Throw();
+    ASSERT_TRUE(d.StepUntilReady());
+    DynamicKnifeController* waiting = d.Game().CurrentKnife();
+    d.harness.PressKey(engine::Key::O, d.harness.FrameCount() + 1);
+    d.harness.Step();
+    ASSERT_EQ(d.Phase(), GameState::Revive);
+    d.Game().SetContinueGame();
+    EXPECT_EQ(d.Game().KnifeCount(), 2);
+    EXPECT_EQ(d.Game().CurrentKnife(), waiting);
+    EXPECT_EQ(stuck->Object().Parent(), &d.Target()) << "the stuck knife stays in the target";
+    EXPECT_TRUE(d.ClearStage());
+}
+
+} // namespace
+} // namespace scenes::test
