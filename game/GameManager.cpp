@@ -38,8 +38,6 @@ constexpr float kTouchAfterMove = 0.01f;
 constexpr float kMusicDelay = 0.5f;
 constexpr float kKnifeInPlaceTolerance = 1e-3f;
 
-Vec2 Flat(Vec3 v) { return {v.x, v.y}; }
-
 Vec2 Normalised(Vec2 v) {
     float length = v.Length();
     return length > 0.00001f ? v / length : Vec2{};
@@ -66,7 +64,7 @@ int ObjectCountDraw(float frequency, int min, int max) {
 UIManager* Screens() { return UIManager::Instance(); }
 
 // One of the sound manager's sounds, when there is a sound manager.
-void Play(QuillmereGames::SoundManager::Sound SoundManager::*sound) {
+void Play(SoundManager::Sound SoundManager::*sound) {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(sounds->*sound);
 }
 
@@ -116,7 +114,7 @@ void GameManager::Update() {
 bool GameManager::KnifeInPlace() const {
     DynamicKnifeController* knife = currentDynamicKnifeControl.Get();
     if (!knife || !knife->Object().ActiveInHierarchy()) return false;
-    return Vec2::Distance(Flat(knife->Object().Position()), knifePosition) <= kKnifeInPlaceTolerance;
+    return Vec2::Distance(knife->Object().Position().xy(), knifePosition) <= kKnifeInPlaceTolerance;
 }
 
 engine::Sequence GameManager::EnableTouch(float delay) {
@@ -198,7 +196,7 @@ void GameManager::ComputeRimPositions() {
                                Normalised(dl + down),
                                Normalised(dr + right),
                                Normalised(dr + down)};
-    for (Vec2 d : directions) listTargetPos.push_back(Flat(targetControl->Object().Position()) + d * r);
+    for (Vec2 d : directions) listTargetPos.push_back(targetControl->Object().Position().xy() + d * r);
 }
 
 void GameManager::HandleState(const StageSelector& selector) {
@@ -272,7 +270,7 @@ void GameManager::PlaceOnRim(SceneObject* objectTemplate) {
     listTargetPos.erase(std::find(listTargetPos.begin(), listTargetPos.end(), p));
     if (!objectTemplate || !targetControl) return;
     SceneObject& target = targetControl->Object();
-    float a = AngleFromUp(Normalised(p - Flat(target.Position())));
+    float a = AngleFromUp(Normalised(p - target.Position().xy()));
     float z = p.x > target.Position().x ? 360 - a : a;
     SceneObject::Instantiate(*objectTemplate, Vec3{p.x, p.y, 0}, Vec3{0, 0, z}).SetParent(&target, true);
 }
