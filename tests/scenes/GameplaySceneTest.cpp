@@ -5,6 +5,7 @@
 #include "art/PictureNames.h"
 #include "economy/CharacterManager.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiText.h"
@@ -267,11 +268,6 @@ TEST(GameplayScene, TheKnivesWearTheSelectedSkin) {
     }
 }
 
-} // namespace
-} // namespace scenes::test
-
-namespace scenes::test {
-namespace {
 
 // The revive shortcut opens the revive phase with the knife still waiting: a continue then
 // has no failed knife to give back.
@@ -292,6 +288,30 @@ TEST(GameplayScene, AContinueWithNoKnifeLostGivesNoneBack) {
     EXPECT_EQ(d.Game().CurrentKnife(), waiting);
     EXPECT_EQ(stuck->Object().Parent(), &d.Target()) << "the stuck knife stays in the target";
     EXPECT_TRUE(d.ClearStage());
+}
+
+
+// Drawn sprites of the play field whose object lies on screen or within 15 % of it.
+int SpritesInView(const engine::Runtime& runtime) {
+    int inView = 0;
+    runtime.ForEachLiveObject([&](engine::SceneObject& object) {
+        auto* sprite = object.GetComponent<engine::SpriteRenderer>();
+        if (!sprite || !sprite->Enabled() || !object.ActiveInHierarchy() || object.Name() == "Backdrop") return;
+        engine::Vec3 v = engine::Camera::Main()->WorldToViewportPoint(object.Position());
+        inView += v.x > -0.15f && v.x < 1.15f && v.y > -0.15f && v.y < 1.15f;
+    });
+    return inView;
+}
+
+TEST(GameplayScene, AClearedStageSendsPiecesAndKnivesOutOfViewWithinASecond) {
+    GameplayDriver d([](GameManager& game) { game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 4, 120)}; });
+    d.Start();
+    ASSERT_TRUE(d.Press("PlayBtn"));
+    ASSERT_TRUE(d.ClearStage());
+    d.harness.Step(2);
+    EXPECT_EQ(SpritesInView(d.harness.GetRuntime()), 8) << "four knives and four pieces on their way";
+    d.harness.StepSeconds(1);
+    EXPECT_EQ(SpritesInView(d.harness.GetRuntime()), 0);
 }
 
 } // namespace
