@@ -6,9 +6,11 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "economy/CoinManager.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiImage.h"
+#include "screens/UIManager.h"
 #include "tests/scenes/GameplayDriver.h"
 
 namespace {
@@ -267,6 +269,47 @@ TEST(GameManagerSounds, TheMusicRunsFromTheFirstPlayToTheLossAndTheOutcomesHaveT
     d.harness.StepSeconds(0.55);
     EXPECT_EQ(Heard(audio, Kind::Play, "background"), 2u) << "started again after a loss";
     engine::Audio::UseBackend(nullptr);
+}
+
+TEST(GameManagerRewards, RewardCoinsComeOnePerFrameAfterTheDelayEachPayingOne) {
+    GameplayDriver d;
+    d.Start();
+    d.harness.Step(2);
+    auto* wallet = QuillmereGames::CoinManager::Instance();
+    const int before = wallet->Coins();
+    engine::SceneObject* panel = d.harness.FindObject("GameOverUI");
+    d.Game().CreateCoinsForReward(10, 0.5f);
+    EXPECT_FALSE(panel->ActiveSelf()) << "out of the way of the coins";
+    d.harness.StepSeconds(0.45);
+    EXPECT_EQ(wallet->Coins(), before);
+    ASSERT_TRUE(d.StepUntil([&] { return wallet->Coins() > before; }, 10));
+    d.harness.Step(4);
+    EXPECT_EQ(wallet->Coins(), before + 5);
+    d.harness.Step(10);
+    EXPECT_EQ(wallet->Coins(), before + 10);
+    d.harness.StepSeconds(2.2);
+    EXPECT_FALSE(panel->ActiveSelf());
+    d.harness.StepSeconds(0.4);
+    EXPECT_TRUE(panel->ActiveSelf()) << "back after 3 s";
+}
+
+TEST(GameManagerRewards, KnifeIconsShowTheKnivesLeftWhateverTheCount) {
+    GameplayDriver d([](GameManager& game) { game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 4)}; });
+    d.Start();
+    engine::SceneObject* icons = d.harness.FindObject("KnifeCountUI");
+    ASSERT_EQ(icons->ChildCount(), 4u);
+    const engine::Color off = engine::Color::Black(), on = engine::Color::White();
+    struct Case {
+        int knivesLeft;
+        int dark;
+    };
+    for (Case c : {Case{4, 0}, Case{3, 1}, Case{0, 4}, Case{9, 0}, Case{-2, 4}}) {
+        UIManager::Instance()->UpdateKnifesImg(c.knivesLeft, off, on);
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(icons->Child(i)->GetComponent<engine::UiImage>()->GetColor(), static_cast<int>(i) < c.dark ? off : on)
+                << c.knivesLeft << " left, icon " << i;
+    }
+    EXPECT_EQ(icons->Child(0)->EulerAngles().z, 20) << "icons are made turned by 20 degrees";
 }
 
 } // namespace
