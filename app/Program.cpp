@@ -46,6 +46,8 @@ bool CatalogueIsPlayable() {
 
 // Without --frames or --stages a headless run is this long.
 constexpr std::int64_t kDefaultFrames = 60;
+// Where a seeded run's virtual tick count starts, in milliseconds since the device started.
+constexpr std::int64_t kFirstTickMillis = 5000;
 
 } // namespace
 
@@ -73,7 +75,11 @@ int Program::Main(const std::vector<std::string>& args) {
 
 int Program::RunHeadless(const Options& options) {
     auto started = std::chrono::steady_clock::now();
-    engine::Runtime runtime(std::make_unique<engine::ManualClock>());
+    auto clock = std::make_unique<engine::ManualClock>();
+    // The game reseeds its draws from the device's tick count; on the virtual clock the
+    // seed sets where that count starts, so that the seed chooses the whole run.
+    if (options.seed) clock->SetTickMillis(kFirstTickMillis + *options.seed);
+    engine::Runtime runtime(std::move(clock));
     RunTally tally;
     GameSession::Start(runtime, options);
     std::optional<std::int64_t> frameLimit = options.frames;

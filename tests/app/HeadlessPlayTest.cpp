@@ -40,13 +40,15 @@ TEST(HeadlessPlay, TheRecklessAutoplayerLosesAndRestarts) {
     EXPECT_EQ(Figure(run.out, "stagesCleared") + Figure(run.out, "stagesLost"), 5) << "ends as the fifth stage ends";
 }
 
-TEST(HeadlessPlay, TheSameSeedPlaysTheSameRun) {
-    PreferenceStoreTestFolder first, second;
-    auto figures = [](const std::string& dir) {
-        std::string out = ProgramRun::Of({"--headless", "--autoplay", "--stages", "8", "--seed", "4", "--data-dir", dir}).out;
+TEST(HeadlessPlay, TheSameSeedPlaysTheSameRunAndAnotherSeedAnother) {
+    auto figures = [](const char* seed) {
+        PreferenceStoreTestFolder folder;
+        std::string out =
+            ProgramRun::Of({"--headless", "--autoplay", "--stages", "8", "--seed", seed, "--data-dir", folder.Path()}).out;
         return std::regex_replace(out, std::regex("\"wallSeconds\":[0-9.]+,"), "");
     };
-    EXPECT_EQ(figures(first.Path()), figures(second.Path()));
+    EXPECT_EQ(figures("4"), figures("4"));
+    EXPECT_NE(figures("4"), figures("5"));
 }
 
 TEST(HeadlessPlay, ProgressIsKeptInTheDataFolderAcrossRuns) {
