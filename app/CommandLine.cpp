@@ -95,6 +95,8 @@ const std::vector<Flag>& Flags() {
              o.desktop.fullscreen = false;
              return true;
          }},
+        {"--no-ads", nullptr, "draw no advertising placeholders (the requests are still logged)",
+         [](Options& o, const std::string&) { return o.desktop.noAds = true; }},
         {"--size", "WxH", "open the window W x H points large (default 450x800)",
          [](Options& o, const std::string& v) { return ParseSize(v, o.desktop.width, o.desktop.height); }},
         {"--screenshot", "FILE", "draw a frame off screen, write it to FILE as a 720x1280 PNG and exit",

@@ -14,7 +14,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/ReferenceScreen.h"
+#include "engine/sdl/SdlAdsOverlay.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlFrameDrawer.h"
 #include "engine/sdl/SdlTextCache.h"
@@ -54,8 +56,11 @@ int DesktopProgram::Run(const Options& options) {
     engine::Runtime runtime(std::make_unique<engine::SystemClock>());
     std::unique_ptr<engine::SdlUiDrawer> ui = AddUi(app->Drawer(), runtime);
     if (!ui) return 1;
+    engine::SdlAdsOverlay ads(app->Drawer(), runtime, ui->Texts(), !options.desktop.noAds);
+    engine::Audio::UseBackend(std::make_unique<engine::SdlAudioBackend>());
     LoadScene(runtime, options);
     app->Run(runtime, options.frames);
+    engine::Audio::UseBackend(nullptr);  // the mixer closes before SDL does
     return 0;
 }
 
