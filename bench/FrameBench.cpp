@@ -1,6 +1,8 @@
 // One headless frame of a busy scene, and the heap allocations a steady frame makes.
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
+
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -15,24 +17,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 
-// Every allocation through operator new is counted while `counting` is set.
-namespace {
-bool counting = false;
-long allocations = 0;
-
-void* Allocate(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 using namespace engine;
@@ -104,18 +88,18 @@ void BuildScene(Runtime& runtime) {
 
 void SteadyFrame(benchmark::State& state) {
     Runtime runtime(std::make_unique<ManualClock>());
-    counting = true;  // shows that the count sees the runtime's allocations
+    bench::AllocationCounter::SetCounting(true);  // shows that the count sees the runtime's allocations
     BuildScene(runtime);
-    counting = false;
-    state.counters["allocs_to_build"] = static_cast<double>(allocations);
+    bench::AllocationCounter::SetCounting(false);
+    state.counters["allocs_to_build"] = static_cast<double>(bench::AllocationCounter::Count());
     for (int i = 0; i < 600; ++i) runtime.Frame(1.0f / 60);  // pools and lists at their steady size
-    allocations = 0;
-    counting = true;
+    bench::AllocationCounter::Reset();
+    bench::AllocationCounter::SetCounting(true);
     for (auto _ : state) runtime.Frame(1.0f / 60);
-    counting = false;
+    bench::AllocationCounter::SetCounting(false);
     state.counters["objects"] = static_cast<double>(runtime.LiveObjectCount());
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(bench::AllocationCounter::Count()), benchmark::Counter::kAvgIterations);
     state.counters["coins_struck"] = runtime.FindObjectOfType<Fly>()->struck;
 }
 BENCHMARK(SteadyFrame)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,8 @@
 // of the gameplay scene between stages, and the heap allocations of a frame of play.
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -19,24 +21,6 @@
 #include "scenes/GameplayScene.h"
 #include "sound/SoundLibrary.h"
 
-// Every allocation through operator new is counted while `counting` is set.
-namespace {
-bool counting = false;
-long allocations = 0;
-
-void* Allocate(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -118,16 +102,16 @@ void BM_PlayFrameWith16RimObjects(benchmark::State& state) {
     for (int i = 0; i < 20; ++i) runtime.Frame(kFrame);
     GameManager::Instance()->PlayingGame();
     for (int i = 0; i < 120; ++i) runtime.Frame(kFrame);
-    allocations = 0;
+    bench::AllocationCounter::Reset();
     long frames = 0;
     for (auto _ : state) {
-        counting = true;
+        bench::AllocationCounter::SetCounting(true);
         runtime.Frame(kFrame);
-        counting = false;
+        bench::AllocationCounter::SetCounting(false);
         ++frames;
     }
     state.counters["rim_objects"] = static_cast<double>(16 - GameManager::Instance()->FreeRimPositions().size());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCounter::Count()) / static_cast<double>(frames);
     state.counters["playing"] = GameManager::Instance()->GameState() == GameState::Playing;
 }
 BENCHMARK(BM_PlayFrameWith16RimObjects)->Unit(benchmark::kMicrosecond);

@@ -31,20 +31,8 @@
 #include "engine/sdl/SdlVideo.h"
 #include "engine/sdl/SdlWindow.h"
 #include "tests/engine/golden/GoldenScene.h"
+#include "bench/AllocationCounter.h"
 
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-} // namespace
-
-// None of these is inlined: the compiler would then see malloc() and free() meet
-// operator new and delete, and take them for a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -83,13 +71,15 @@ void BM_EngineFrame(benchmark::State& state) {
         window->Present();
     });
     for (int i = 0; i < GoldenScene::kFrame; ++i) runtime.Frame(1.0f / 60);
-    const std::uint64_t allocationsBefore = allocations;
+    bench::AllocationCounter::Reset();
+    bench::AllocationCounter::SetCounting(true);
     for (auto _ : state) {
         runtime.Frame(1.0f / 60);
         ReplayBurst(runtime);
     }
+    bench::AllocationCounter::SetCounting(false);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations - allocationsBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::AllocationCounter::Count()) / static_cast<double>(state.iterations());
     engine::RenderList list;
     list.Build(runtime);
     state.counters["quads"] = static_cast<double>(list.Quads().size());
