@@ -18,6 +18,13 @@ SdlApp::SdlApp(std::unique_ptr<SdlVideo> video, std::unique_ptr<SdlWindow> windo
 }
 
 void SdlApp::Run(Runtime& runtime, std::optional<std::int64_t> frames) {
+    Attach(runtime);
+    for (std::int64_t done = 0; !quit_ && (!frames || done < *frames); ++done)
+        Step(runtime, pacer_.Next(runtime.Clock().TargetFrameRate()));
+    Detach(runtime);
+}
+
+void SdlApp::Attach(Runtime& runtime) {
     runtime.SetInputSource([this](InputState& input) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) HandleEvent(event, input);
@@ -26,11 +33,14 @@ void SdlApp::Run(Runtime& runtime, std::optional<std::int64_t> frames) {
         drawer_.Draw(runtime);
         window_->Present();
     });
-    for (std::int64_t done = 0; !quit_ && (!frames || done < *frames); ++done) {
-        const float delta = pacer_.Next(runtime.Clock().TargetFrameRate());
-        pause_.Apply(runtime.Clock());
-        runtime.Frame(delta);
-    }
+}
+
+void SdlApp::Step(Runtime& runtime, float delta) {
+    pause_.Apply(runtime.Clock());
+    runtime.Frame(delta);
+}
+
+void SdlApp::Detach(Runtime& runtime) {
     runtime.SetInputSource(nullptr);
     runtime.SetRenderStage(nullptr);
 }

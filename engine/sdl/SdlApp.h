@@ -47,6 +47,13 @@ public:
     // The runtime's input source and render stage are this app's during the call.
     void Run(Runtime& runtime, std::optional<std::int64_t> frames = std::nullopt);
 
+    // For a loop the host drives (a browser page, which may never block): Attach makes the
+    // runtime's input source and render stage this app's, then each Step runs one frame of
+    // `delta` seconds, the background pause applied; Detach hands the stages back.
+    void Attach(Runtime& runtime);
+    void Step(Runtime& runtime, float delta);
+    static void Detach(Runtime& runtime);
+
     // One window event's effect on the loop (focus, minimising, the background, closing,
     // F11), then its input; exposed so tests can feed events.
     void HandleEvent(const SDL_Event& event, InputState& input);

@@ -1,0 +1,68 @@
+#include "app/web/WebProgram.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "engine/audio/Audio.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/SystemClock.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/sdl/BrowserFrameLoop.h"
+#include "engine/sdl/BrowserStorage.h"
+#include "engine/sdl/SdlAudioBackend.h"
+#include "engine/sdl/SdlUrlOpener.h"
+#include "scenes/GameplayScene.h"
+
+int WebProgram::Start() {
+    // A catalogue that breaks a condition of play is a fault of the build.
+    const std::vector<std::string> problems = GameplayScene::CatalogueProblems();
+    if (!problems.empty()) return Fail("stage catalogue: " + problems.front());
+    UseStore();
+    engine::Platform::UseUrlOpener(std::make_unique<engine::SdlUrlOpener>());
+    std::string error;
+    // The page sizes the canvas; SDL follows it.
+    std::unique_ptr<engine::SdlApp> app = engine::SdlApp::Open(engine::SdlWindowSettings{}, error);
+    if (!app) return Fail(error);
+    std::unique_ptr<engine::SdlUiDrawer> ui =
+        engine::SdlUiDrawer::Open(app->Drawer().Renderer(), app->Textures(), {kRegularFont, kBoldFont}, &error);
+    if (!ui) return Fail(error);
+    app->SetPauseCallback(&engine::Audio::PauseAll);  // music and effects stop while the page is hidden
+    engine::Audio::UseBackend(std::make_unique<engine::SdlAudioBackend>());
+    static std::unique_ptr<WebProgram> program;  // the page ends without returning to us
+    program.reset(new WebProgram(std::move(app), std::move(ui)));
+    GameSession::Start(program->runtime_, Options{});
+    engine::BrowserFrameLoop::Start(*program->app_, program->runtime_, [] { program->AfterFrame(); });
+    return 0;
+}
+
+WebProgram::WebProgram(std::unique_ptr<engine::SdlApp> app, std::unique_ptr<engine::SdlUiDrawer> ui)
+    : app_(std::move(app)), runtime_(std::make_unique<engine::SystemClock>()), ui_(std::move(ui)), probe_(*app_) {
+    app_->AddOverlay([this](SDL_Renderer*) { ui_->Draw(runtime_); });
+}
+
+void WebProgram::UseStore() {
+    std::string problem;
+    const std::string folder = engine::BrowserStorage::Folder(problem);
+    if (folder.empty()) {
+        engine::Log::Warning("the browser keeps no storage for this page (" + problem +
+                             "); progress will not be kept this session");
+        engine::Preferences::Use(engine::PreferenceStore::InMemory());
+        return;
+    }
+    engine::Preferences::Use(engine::PreferenceStore::OpenInFolder(folder));
+}
+
+int WebProgram::Fail(const std::string& why) {
+    std::fprintf(stderr, "rimshot: %s\n", why.c_str());
+    EM_ASM({ if (Module.notice) Module.notice("The game cannot start: " + UTF8ToString($0)); }, why.c_str());
+    return 1;
+}
+
+void WebProgram::AfterFrame() {
+    safeArea_.Update();
+    probe_.Publish();
+}

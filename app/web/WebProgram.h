@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/web/PageSafeArea.h"
+#include "app/web/WebStateProbe.h"
+#include "engine/core/Runtime.h"
+#include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlUiDrawer.h"
+
+// The program in a web page: the store in the page's persistent folder (in memory, with a
+// warning the page shows, when the browser gives none), the game in the page's canvas with
+// sound, and the browser's frame loop. It lives as long as the page.
+class WebProgram {
+public:
+    // The fonts the page carries in its files (a subset of DejaVu Sans, web/subset-fonts).
+    static constexpr const char* kRegularFont = "/fonts/DejaVuSans.ttf";
+    static constexpr const char* kBoldFont = "/fonts/DejaVuSans-Bold.ttf";
+
+    // Starts the game and its frame loop and returns; 1 (after saying why on the page and in
+    // the log) when it cannot.
+    static int Start();
+
+private:
+    WebProgram(std::unique_ptr<engine::SdlApp> app, std::unique_ptr<engine::SdlUiDrawer> ui);
+    static void UseStore();
+    static int Fail(const std::string& why);
+    void AfterFrame();
+
+    std::unique_ptr<engine::SdlApp> app_;
+    engine::Runtime runtime_;
+    std::unique_ptr<engine::SdlUiDrawer> ui_;
+    PageSafeArea safeArea_;
+    WebStateProbe probe_;
+};

@@ -1,0 +1,71 @@
+#include "app/web/WebStateProbe.h"
+
+#include <emscripten/emscripten.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/sdl/SdlApp.h"
+#include "engine/ui/UiRect.h"
+#include "game/GameManager.h"
+#include "game/StateManager.h"
+#include "game/ThrowProbe.h"
+#include "screens/UIManager.h"
+
+namespace {
+
+EM_JS(void, rimshot_publish_frame, (int frame, bool paused), {
+    var state = window.rimshot || (window.rimshot = {firstFrameMs: performance.now()});
+    state.frame = frame;
+    state.paused = !!paused;
+});
+
+EM_JS(void, rimshot_publish_game, (int stage, int best, int knivesLeft, const char* phase, bool throwClear,
+                                   bool hasPlay, float playX, float playY, bool hasRestart, float restartX,
+                                   float restartY), {
+    var state = window.rimshot;
+    state.stage = stage;
+    state.best = best;
+    state.knivesLeft = knivesLeft;
+    state.phase = UTF8ToString(phase);
+    state.throwClear = !!throwClear;
+    state.play = hasPlay ? {x: playX, y: playY} : null;
+    state.restart = hasRestart ? {x: restartX, y: restartY} : null;
+});
+
+const char* PhaseName(GameState state) {
+    switch (state) {
+    case GameState::Prepare: return "Prepare";
+    case GameState::Playing: return "Playing";
+    case GameState::Revive: return "Revive";
+    case GameState::GameOver: return "GameOver";
+    case GameState::FinishState: return "FinishState";
+    }
+    return "";
+}
+
+bool ThrowClear(const GameManager& game) {
+    const DynamicKnifeController* knife = game.CurrentKnife();
+    return !game.TouchLocked() && knife && ThrowProbe::PathClear(*knife);
+}
+
+} // namespace
+
+std::optional<engine::Vec2> WebStateProbe::Centre(const engine::SceneObject* button) {
+    if (!button || !button->ActiveInHierarchy()) return std::nullopt;
+    const auto* rect = button->GetComponent<engine::UiRect>();
+    if (!rect) return std::nullopt;
+    return rect->CanvasRect().Center();
+}
+
+void WebStateProbe::Publish() {
+    ++frame_;
+    rimshot_publish_frame(frame_, app_.Paused());
+    const GameManager* game = GameManager::Instance();
+    const QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
+    const UIManager* screens = UIManager::Instance();
+    if (!game || !progress || !screens) return;
+    const std::optional<engine::Vec2> play = Centre(screens->playBtn);
+    const std::optional<engine::Vec2> restart = Centre(screens->restartBtn);
+    rimshot_publish_game(progress->CurrentState(), progress->HighestState(), game->KnifeCount(),
+                         PhaseName(game->GameState()), ThrowClear(*game), play.has_value(), play ? play->x : 0,
+                         play ? play->y : 0, restart.has_value(), restart ? restart->x : 0, restart ? restart->y : 0);
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <optional>
+
+#include "engine/core/Vec2.h"
+
+namespace engine {
+class SdlApp;
+class SceneObject;
+} // namespace engine
+
+// What the page shows of the game to scripts (the browser test reads it), as the object
+// window.rimshot, written after every frame:
+//   frame         frames run so far
+//   firstFrameMs  performance.now() at the end of the first frame (ms since navigation)
+//   stage, best   the current stage and the best one reached (stored progress)
+//   knivesLeft    the knives the stage has left to throw
+//   phase         "Prepare", "Playing", "Revive", "GameOver" or "FinishState"
+//   paused        the game is held because the page is in the background
+//   throwClear    a knife thrown now would meet nothing but the target
+//   play, restart the centre of that button on the 720 × 1280 canvas, or null when hidden
+// Before the game's scene is up, only frame, firstFrameMs and paused are there.
+class WebStateProbe {
+public:
+    explicit WebStateProbe(const engine::SdlApp& app) : app_(app) {}
+    // After each frame.
+    void Publish();
+
+private:
+    static std::optional<engine::Vec2> Centre(const engine::SceneObject* button);
+
+    const engine::SdlApp& app_;
+    int frame_ = 0;
+};

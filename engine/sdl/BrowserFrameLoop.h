@@ -1,0 +1,35 @@
+#pragma once
+#include <functional>
+
+namespace engine {
+
+class Runtime;
+class SdlApp;
+
+// The frame loop of a web page, which may never block: the browser calls one frame per
+// display refresh (requestAnimationFrame) and the call that starts the loop returns at once.
+// Each frame is one SdlApp::Step of the seconds since the previous one (1/60 for the
+// first), then the after-frame callback.
+//
+// Browsers stop calling frames while the page is hidden, so the app would not hear the page
+// go until it came back: the loop tells it at once (a window hidden or shown), which pauses
+// the game and its sounds through the app's pause callback.
+//
+// Only in the Emscripten build. One loop per page; the app and the runtime must live as long
+// as the page.
+class BrowserFrameLoop {
+public:
+    static void Start(SdlApp& app, Runtime& runtime, std::function<void()> afterFrame);
+
+private:
+    BrowserFrameLoop(SdlApp& app, Runtime& runtime, std::function<void()> afterFrame);
+    static void Frame(void* loop);
+    static int VisibilityChanged(int eventType, const void* event, void* loop);
+
+    SdlApp& app_;
+    Runtime& runtime_;
+    std::function<void()> afterFrame_;
+    double lastMs_ = 0;
+};
+
+} // namespace engine

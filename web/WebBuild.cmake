@@ -1,0 +1,47 @@
+# The web build (Emscripten): the game as web/index.html with rimshot.js and rimshot.wasm
+# in <build>/page. The libraries come from scripts/web-deps, built for WebAssembly from
+# Debian's source packages and installed as static libraries only.
+
+# Only static targets are installed; the names the tree links are theirs.
+foreach(library SDL2_ttf SDL2_mixer)
+  if(NOT TARGET ${library}::${library})
+    add_library(${library}::${library} ALIAS ${library}::${library}-static)
+  endif()
+endforeach()
+
+# art/Polygon.cpp names std::to_string without <string>, which g++'s library brings in
+# through other headers and Emscripten's does not.
+target_compile_options(rimshot_media PRIVATE -include string)
+
+set(page_dir ${PROJECT_BINARY_DIR}/page)
+set(font_dir ${PROJECT_BINARY_DIR}/fonts)
+
+# DejaVu Sans cut down to the glyphs the game's texts can use: the whole font is 760 KB.
+file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/scenes/*.cpp ${PROJECT_SOURCE_DIR}/screens/*.cpp
+     ${PROJECT_SOURCE_DIR}/game/*.cpp ${PROJECT_SOURCE_DIR}/economy/*.cpp ${PROJECT_SOURCE_DIR}/field/*.cpp)
+set(fonts ${font_dir}/DejaVuSans.ttf ${font_dir}/DejaVuSans-Bold.ttf)
+add_custom_command(OUTPUT ${fonts}
+  COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/web/subset-fonts.py ${font_dir} ${text_sources}
+  DEPENDS ${PROJECT_SOURCE_DIR}/web/subset-fonts.py ${text_sources}
+  COMMENT "Subsetting the fonts for the page" VERBATIM)
+add_custom_target(rimshot_web_fonts DEPENDS ${fonts})
+
+file(GLOB web_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/web/*.cpp)
+add_executable(rimshot_web ${web_sources})
+target_link_libraries(rimshot_web PRIVATE rimshot_app)
+add_dependencies(rimshot_web rimshot_web_fonts)
+set_target_properties(rimshot_web PROPERTIES OUTPUT_NAME rimshot SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${page_dir}
+  LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/storage.js;${PROJECT_SOURCE_DIR}/web/library-deps.json;${fonts}")
+target_link_options(rimshot_web PRIVATE
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+  # SDL's audio resumes the browser's audio context and calls back through these.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library-deps.json
+  -sEXPORTED_RUNTIME_METHODS=[]
+  -lidbfs.js --pre-js ${PROJECT_SOURCE_DIR}/web/storage.js
+  --embed-file ${font_dir}@/fonts)
+
+add_custom_command(OUTPUT ${page_dir}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/index.html ${page_dir}/index.html
+  DEPENDS ${PROJECT_SOURCE_DIR}/web/index.html VERBATIM)
+add_custom_target(rimshot_web_page DEPENDS ${page_dir}/index.html)
+add_dependencies(rimshot_web rimshot_web_page)

@@ -1,0 +1,234 @@
+// The web build in a real browser: Debian's Chromium, driven by playwright-core, on a phone's
+// touch screen (390 × 844 CSS pixels, three device pixels each). It serves the built page on
+// 127.0.0.1 and lets the page reach nothing else. It checks
+// - the first visit: what it transfers (at most 1.5 MB) and when the first frame is drawn;
+// - play: a tap on the play button starts a stage, taps throw knives (the count drops), the
+//   stage is cleared and the best stage goes up; sound runs once the player has tapped;
+// - a hidden page holds the game and a shown one lets it go on;
+// - the best stage is there after a reload, and after the browser is closed and opened again;
+// - a browser that keeps no storage: the page says so and the game still plays.
+// It reads the game through window.rimshot (app/web/WebStateProbe.h) and waits on it, with
+// time limits, never on fixed sleeps alone.
+//
+//   node browser-test.mjs PAGE_DIR [--screenshot FILE]
+import { spawn, execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const pageDir = process.argv[2];
+const screenshotAt = process.argv.indexOf('--screenshot');
+const screenshot = screenshotAt > 0 ? process.argv[screenshotAt + 1] : join(tmpdir(), 'rimshot-web.png');
+if (!pageDir) {
+  console.error('usage: node browser-test.mjs PAGE_DIR [--screenshot FILE]');
+  process.exit(2);
+}
+
+const kMaxTransferBytes = 1.5 * 1000 * 1000;
+const kFirstFrameLimitMs = Number(process.env.RIMSHOT_FIRST_FRAME_LIMIT_MS || 1000);
+const kPhone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+const kCanvas = {width: 720, height: 1280};
+
+let passed = 0;
+let failed = 0;
+function check(ok, what, detail = '') {
+  if (ok) passed++;
+  else failed++;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? ' (' + detail + ')' : ''}`);
+  return ok;
+}
+
+function startServer() {
+  const server = spawn('/usr/bin/python3', [join(here, 'serve.py'), pageDir, '--port', '0'],
+                       {stdio: ['ignore', 'pipe', 'inherit']});
+  return new Promise((resolve, reject) => {
+    let out = '';
+    const timer = setTimeout(() => reject(new Error('the page server did not start')), 10000);
+    server.stdout.on('data', (chunk) => {
+      out += chunk;
+      const match = out.match(/Serving (http:\/\/127\.0\.0\.1:\d+\/)/);
+      if (match) {
+        clearTimeout(timer);
+        resolve({server, base: match[1]});
+      }
+    });
+    server.on('exit', (code) => reject(new Error('the page server ended with ' + code)));
+  });
+}
+
+function chromiumPath() {
+  return execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
+}
+
+async function openBrowser(profile, base, blocked) {
+  const args = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
+                '--disable-sync', '--no-first-run'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath(), headless: true, args, ...kPhone});
+  // Only the page's own server is reached; everything else is refused and counted.
+  await context.route('**/*', (route) => {
+    if (route.request().url().startsWith(base)) return route.continue();
+    blocked.push(route.request().url());
+    return route.abort();
+  });
+  return context;
+}
+
+// The game's exposed state, once `test` holds for it.
+async function waitFor(page, what, test, timeout = 15000) {
+  try {
+    await page.waitForFunction(test, null, {timeout, polling: 'raf'});
+  } catch (error) {
+    const state = await page.evaluate(() => window.rimshot).catch(() => undefined);
+    throw new Error(`waiting for ${what}: ${error.message.split('\n')[0]}; state ${JSON.stringify(state)}`);
+  }
+  return page.evaluate(() => window.rimshot);
+}
+
+// A canvas point (720 × 1280, letterboxed into the page as SDL shows it) in CSS pixels.
+async function tapCanvas(page, point) {
+  const size = await page.evaluate(() => [innerWidth, innerHeight]);
+  const scale = Math.min(size[0] / kCanvas.width, size[1] / kCanvas.height);
+  const x = (size[0] - kCanvas.width * scale) / 2 + point.x * scale;
+  const y = (size[1] - kCanvas.height * scale) / 2 + point.y * scale;
+  await page.touchscreen.tap(x, y);
+}
+
+async function load(context, base) {
+  const page = context.pages()[0] || (await context.newPage());
+  page.on('pageerror', (error) => console.log('page error: ' + error.message));
+  await page.goto(base);
+  return page;
+}
+
+async function firstVisit(page) {
+  const state = await waitFor(page, 'the first frame', () => window.rimshot && window.rimshot.frame >= 1);
+  await waitFor(page, 'the game', () => window.rimshot && window.rimshot.phase === 'Prepare' && !!window.rimshot.play);
+  const transferred = await page.evaluate(() => {
+    const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+    return entries.reduce((sum, entry) => sum + entry.transferSize, 0);
+  });
+  check(transferred > 0 && transferred <= kMaxTransferBytes, 'the first visit transfers at most 1.5 MB',
+        `${(transferred / 1e6).toFixed(3)} MB`);
+  check(state.firstFrameMs < kFirstFrameLimitMs, `the first frame is drawn within ${kFirstFrameLimitMs} ms of load`,
+        `${Math.round(state.firstFrameMs)} ms`);
+}
+
+// Taps play, then throws whenever the path is clear until a stage is cleared; a lost stage
+// is restarted. Answers the best stage once it has been saved.
+async function clearAStage(page) {
+  const before = await page.evaluate(() => window.rimshot);
+  await tapCanvas(page, before.play);
+  let state = await waitFor(page, 'play to start', () => window.rimshot.phase === 'Playing');
+  check(await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext &&
+                                  Module.SDL2.audioContext.state === 'running'),
+        'sound runs after the first tap');
+  let dropped = false;
+  const deadline = Date.now() + 90000;
+  while (Date.now() < deadline) {
+    state = await waitFor(page, 'a clear throw or the stage to end',
+                          () => ['FinishState', 'GameOver', 'Revive'].includes(window.rimshot.phase) ||
+                                (window.rimshot.phase === 'Playing' && window.rimshot.throwClear) ||
+                                window.rimshot.best > window.rimshot.stage);
+    if (state.phase === 'FinishState' || state.best > before.best) break;
+    if (state.phase === 'GameOver' && state.restart) {
+      await tapCanvas(page, state.restart);
+      await waitFor(page, 'the restart', () => window.rimshot.phase === 'Playing');
+      continue;
+    }
+    if (state.phase !== 'Playing') continue;
+    const left = state.knivesLeft;
+    await tapCanvas(page, {x: kCanvas.width / 2, y: kCanvas.height * 0.85});
+    state = await waitFor(page, 'the throw', `window.rimshot.knivesLeft < ${left} || window.rimshot.phase !== 'Playing'`,
+                          3000);
+    if (!dropped && state.knivesLeft < left) dropped = check(true, 'a tap throws a knife', `${left} → ${state.knivesLeft}`);
+  }
+  if (!dropped) check(false, 'a tap throws a knife');
+  state = await waitFor(page, 'a stage cleared', `window.rimshot.best > ${before.best}`, 20000);
+  check(state.best > before.best, 'a stage is cleared and the best stage goes up', `${before.best} → ${state.best}`);
+  await waitFor(page, 'the save', () => Module.rimshotStorage.saves > 0 && !Module.rimshotStorage.saving &&
+                                         !Module.rimshotStorage.again);
+  return state.best;
+}
+
+// The page's visibility as a browser reports it when the tab goes to the background.
+async function setHidden(page, hidden) {
+  await page.evaluate((value) => {
+    Object.defineProperty(document, 'hidden', {value, configurable: true});
+    Object.defineProperty(document, 'visibilityState', {value: value ? 'hidden' : 'visible', configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+async function pausesInTheBackground(page) {
+  await setHidden(page, true);
+  await waitFor(page, 'the pause', () => window.rimshot.paused === true, 3000)
+    .then(() => check(true, 'hiding the page pauses the game'), (error) => check(false, error.message));
+  await setHidden(page, false);
+  await waitFor(page, 'the game to go on', () => window.rimshot.paused === false, 3000)
+    .then(() => check(true, 'showing the page lets the game go on'), (error) => check(false, error.message));
+}
+
+async function keepsNoStorage(base, blocked) {
+  const profile = mkdtempSync(join(tmpdir(), 'rimshot-nostore-'));
+  const context = await openBrowser(profile, base, blocked);
+  try {
+    await context.addInitScript(() => {
+      Object.defineProperty(window, 'indexedDB', {get() { throw new DOMException('blocked', 'SecurityError'); }});
+    });
+    const page = await load(context, base);
+    const state = await waitFor(page, 'the game without storage', () => window.rimshot && window.rimshot.play);
+    const notice = await page.locator('#notice').innerText();
+    check(/Progress will not be kept/.test(notice), 'without storage the page says progress is not kept', notice);
+    await tapCanvas(page, state.play);
+    await waitFor(page, 'play without storage', () => window.rimshot.phase === 'Playing')
+      .then(() => check(true, 'without storage the game still plays'), (error) => check(false, error.message));
+  } finally {
+    await context.close();
+    rmSync(profile, {recursive: true, force: true});
+  }
+}
+
+async function main() {
+  const {server, base} = await startServer();
+  const blocked = [];
+  const profile = mkdtempSync(join(tmpdir(), 'rimshot-profile-'));
+  const started = Date.now();
+  try {
+    let context = await openBrowser(profile, base, blocked);
+    let page = await load(context, base);
+    await firstVisit(page);
+    const best = await clearAStage(page);
+    await pausesInTheBackground(page);
+
+    await page.reload();
+    let state = await waitFor(page, 'the reloaded game', () => window.rimshot && window.rimshot.play);
+    check(state.best === best, 'the best stage is kept across a reload', `${state.best}`);
+    await page.screenshot({path: screenshot});
+    console.log('screenshot: ' + screenshot);
+    await context.close();
+
+    context = await openBrowser(profile, base, blocked);
+    page = await load(context, base);
+    state = await waitFor(page, 'the game in a new browser', () => window.rimshot && window.rimshot.play);
+    check(state.best === best, 'the best stage is kept after the browser is closed', `${state.best}`);
+    await context.close();
+
+    await keepsNoStorage(base, blocked);
+    check(blocked.length === 0, 'the page asks for nothing but its own server', blocked.join(' '));
+  } catch (error) {
+    check(false, error.message);
+  } finally {
+    server.kill();
+    rmSync(profile, {recursive: true, force: true});
+  }
+  console.log(`browser test took ${((Date.now() - started) / 1000).toFixed(1)} s`);
+  console.log(`browser: ${passed} passed, ${failed} failed`);
+  process.exit(failed === 0 ? 0 : 1);
+}
+
+main();
