@@ -4,7 +4,8 @@ nothing else, on 127.0.0.1 unless another address is given (0 picks a free port)
 "Serving http://HOST:PORT/" once it listens. GET and HEAD only; a path that leaves ROOT,
 names a hidden file or is no regular file is 404. Responses are gzip-compressed when the
 browser accepts it (kept per file until the file changes) and never cached by the browser,
-so a rebuilt page is picked up on reload."""
+so a rebuilt page is picked up on reload. The page's files are compressed before it listens,
+so the first visit waits for no compression."""
 import argparse
 import gzip
 import http.server
@@ -46,19 +47,20 @@ class PageHandler(http.server.BaseHTTPRequestHandler):
             return None
         return candidate
 
-    def body_of(self, path, gzipped):
+    @classmethod
+    def body_of(cls, path, gzipped):
         with open(path, "rb") as file:
             raw = file.read()
         if not gzipped:
             return raw
         stat = os.stat(path)
-        with self.lock:
-            kept = self.compressed.get(path)
+        with cls.lock:
+            kept = cls.compressed.get(path)
             if kept and kept[:2] == (stat.st_mtime_ns, stat.st_size):
                 return kept[2]
         packed = gzip.compress(raw, compresslevel=9, mtime=0)
-        with self.lock:
-            self.compressed[path] = (stat.st_mtime_ns, stat.st_size, packed)
+        with cls.lock:
+            cls.compressed[path] = (stat.st_mtime_ns, stat.st_size, packed)
         return packed
 
     def respond(self, with_body):
@@ -94,6 +96,10 @@ def main():
     PageHandler.root = os.path.realpath(options.root)
     if not os.path.isfile(os.path.join(PageHandler.root, "index.html")):
         sys.exit("serve: no index.html in " + PageHandler.root)
+    for name in os.listdir(PageHandler.root):
+        path = os.path.join(PageHandler.root, name)
+        if not name.startswith(".") and os.path.isfile(path):
+            PageHandler.body_of(path, gzipped=True)
     server = http.server.ThreadingHTTPServer((options.host, options.port), PageHandler)
     server.daemon_threads = True
     print("Serving http://%s:%d/" % (options.host, server.server_address[1]), flush=True)
