@@ -2,6 +2,7 @@
 // touch screen (390 × 844 CSS pixels, three device pixels each). It serves the built page on
 // 127.0.0.1 and lets the page reach nothing else. It checks
 // - the first visit: what it transfers (at most 1.5 MB) and when the first frame is drawn;
+//   a notch's safe area (a screen inset reaching past the letterbox bar) reaches the UI;
 // - play: a tap on the play button starts a stage, taps throw knives (the count drops), the
 //   stage is cleared and the best stage goes up; sound runs once the player has tapped;
 // - a hidden page holds the game and a shown one lets it go on;
@@ -31,6 +32,10 @@ const kMaxTransferBytes = 1.5 * 1000 * 1000;
 const kFirstFrameLimitMs = Number(process.env.RIMSHOT_FIRST_FRAME_LIMIT_MS || 1000);
 const kPhone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const kCanvas = {width: 720, height: 1280};
+// A notch taller than the 75.3-point bar above the letterboxed canvas, and a home bar that fits
+// in the bar below: the canvas keeps (100 − 75.33) / 0.5417 = 45.5 reference pixels at the top.
+const kScreenInsets = {top: 100, bottom: 34, left: 0, right: 0};
+const kCanvasTopInset = 45.54;
 
 let passed = 0;
 let failed = 0;
@@ -98,9 +103,13 @@ async function tapCanvas(page, point) {
   await page.touchscreen.tap(x, y);
 }
 
-async function load(context, base) {
+async function load(context, base, screenInsets) {
   const page = context.pages()[0] || (await context.newPage());
   page.on('pageerror', (error) => console.log('page error: ' + error.message));
+  if (screenInsets) {
+    const devtools = await context.newCDPSession(page);
+    await devtools.send('Emulation.setSafeAreaInsetsOverride', {insets: screenInsets});
+  }
   await page.goto(base);
   return page;
 }
@@ -114,6 +123,9 @@ async function firstVisit(page) {
   });
   check(transferred > 0 && transferred <= kMaxTransferBytes, 'the first visit transfers at most 1.5 MB',
         `${(transferred / 1e6).toFixed(3)} MB`);
+  const safe = (await page.evaluate(() => window.rimshot)).safeArea;
+  check(Math.abs(safe.top - kCanvasTopInset) < 0.1 && safe.bottom === 0 && safe.left === 0 && safe.right === 0,
+        'the screen\'s safe area reaches the UI on the letterboxed canvas', JSON.stringify(safe));
   check(state.firstFrameMs < kFirstFrameLimitMs, `the first frame is drawn within ${kFirstFrameLimitMs} ms of load`,
         `${Math.round(state.firstFrameMs)} ms`);
 }
@@ -200,7 +212,7 @@ async function main() {
   const started = Date.now();
   try {
     let context = await openBrowser(profile, base, blocked);
-    let page = await load(context, base);
+    let page = await load(context, base, kScreenInsets);
     await firstVisit(page);
     const best = await clearAStage(page);
     await pausesInTheBackground(page);

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiRect.h"
 #include "game/GameManager.h"
 #include "game/StateManager.h"
@@ -12,10 +13,11 @@
 
 namespace {
 
-EM_JS(void, rimshot_publish_frame, (int frame, bool paused), {
+EM_JS(void, rimshot_publish_frame, (int frame, bool paused, float left, float top, float right, float bottom), {
     var state = window.rimshot || (window.rimshot = {firstFrameMs: performance.now()});
     state.frame = frame;
     state.paused = !!paused;
+    state.safeArea = {left: left, top: top, right: right, bottom: bottom};
 });
 
 EM_JS(void, rimshot_publish_game, (int stage, int best, int knivesLeft, const char* phase, bool throwClear,
@@ -58,7 +60,8 @@ std::optional<engine::Vec2> WebStateProbe::Centre(const engine::SceneObject* but
 
 void WebStateProbe::Publish() {
     ++frame_;
-    rimshot_publish_frame(frame_, app_.Paused());
+    const engine::UiInsets& safe = engine::UiCanvas::SafeArea();
+    rimshot_publish_frame(frame_, app_.Paused(), safe.left, safe.top, safe.right, safe.bottom);
     const GameManager* game = GameManager::Instance();
     const QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
     const UIManager* screens = UIManager::Instance();

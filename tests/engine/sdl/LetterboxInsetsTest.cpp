@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace engine {
 namespace {
 
@@ -23,6 +25,8 @@ const Case kCases[] = {
     {"TopAndBottomWithoutBars", 960, 1280, {0, 20, 0, 40}, {0, 20, 0, 40}},
     {"EmptyScreen", 0, 844, {10, 10, 10, 10}, {0, 0, 0, 0}},
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class LetterboxInsetsTest : public testing::TestWithParam<Case> {};
 
