@@ -9,6 +9,12 @@ foreach(library SDL2_ttf SDL2_mixer)
   endif()
 endforeach()
 
+# Emscripten's C++ library has only <experimental/coroutine> (engine/core/Coroutine.h picks
+# it), which its clang marks as going away in a later release than the one the build uses.
+foreach(target rimshot_engine rimshot_engine_sdl rimshot_media rimshot_game rimshot_app)
+  target_compile_options(${target} PRIVATE -Wno-deprecated-experimental-coroutine)
+endforeach()
+
 # art/Polygon.cpp names std::to_string without <string>, which g++'s library brings in
 # through other headers and Emscripten's does not.
 target_compile_options(rimshot_media PRIVATE -include string)
@@ -36,7 +42,6 @@ target_link_options(rimshot_web PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   # SDL's audio resumes the browser's audio context and calls back through these.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library-deps.json
-  -sEXPORTED_RUNTIME_METHODS=[]
   -lidbfs.js --pre-js ${PROJECT_SOURCE_DIR}/web/storage.js
   --embed-file ${font_dir}@/fonts)
 

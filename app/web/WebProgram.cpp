@@ -40,8 +40,17 @@ int WebProgram::Start() {
 }
 
 WebProgram::WebProgram(std::unique_ptr<engine::SdlApp> app, std::unique_ptr<engine::SdlUiDrawer> ui)
-    : app_(std::move(app)), runtime_(std::make_unique<engine::SystemClock>()), ui_(std::move(ui)), probe_(*app_) {
-    app_->AddOverlay([this](SDL_Renderer*) { ui_->Draw(runtime_); });
+    : app_(std::move(app)),
+      runtime_(std::make_unique<engine::SystemClock>()),
+      ui_(AddUi(*app_, runtime_, std::move(ui))),
+      ads_(app_->Drawer(), runtime_, ui_->Texts(), true),
+      probe_(*app_) {}
+
+// The UI's overlay goes in before the advertising one, which draws over it.
+std::unique_ptr<engine::SdlUiDrawer> WebProgram::AddUi(engine::SdlApp& app, const engine::Runtime& runtime,
+                                                       std::unique_ptr<engine::SdlUiDrawer> ui) {
+    app.AddOverlay([drawn = ui.get(), &runtime](SDL_Renderer*) { drawn->Draw(runtime); });
+    return ui;
 }
 
 void WebProgram::UseStore() {

@@ -5,12 +5,14 @@
 #include "app/web/PageSafeArea.h"
 #include "app/web/WebStateProbe.h"
 #include "engine/core/Runtime.h"
+#include "engine/sdl/SdlAdsOverlay.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlUiDrawer.h"
 
 // The program in a web page: the store in the page's persistent folder (in memory, with a
 // warning the page shows, when the browser gives none), the game in the page's canvas with
-// sound, and the browser's frame loop. It lives as long as the page.
+// sound and the advertising placeholders as on the desktop, and the browser's frame loop.
+// It lives as long as the page.
 class WebProgram {
 public:
     // The fonts the page carries in its files (a subset of DejaVu Sans, web/subset-fonts).
@@ -23,6 +25,8 @@ public:
 
 private:
     WebProgram(std::unique_ptr<engine::SdlApp> app, std::unique_ptr<engine::SdlUiDrawer> ui);
+    static std::unique_ptr<engine::SdlUiDrawer> AddUi(engine::SdlApp& app, const engine::Runtime& runtime,
+                                                      std::unique_ptr<engine::SdlUiDrawer> ui);
     static void UseStore();
     static int Fail(const std::string& why);
     void AfterFrame();
@@ -30,6 +34,7 @@ private:
     std::unique_ptr<engine::SdlApp> app_;
     engine::Runtime runtime_;
     std::unique_ptr<engine::SdlUiDrawer> ui_;
+    engine::SdlAdsOverlay ads_;
     PageSafeArea safeArea_;
     WebStateProbe probe_;
 };

@@ -13,10 +13,7 @@ void BrowserFrameLoop::Start(SdlApp& app, Runtime& runtime, std::function<void()
     // Kept for the life of the page, which ends without returning to us.
     auto* loop = new BrowserFrameLoop(app, runtime, std::move(afterFrame));
     app.Attach(runtime);
-    emscripten_set_visibilitychange_callback(loop, false, [](int type, const EmscriptenVisibilityChangeEvent* event,
-                                                             void* self) -> EM_BOOL {
-        return VisibilityChanged(type, event, self);
-    });
+    emscripten_set_visibilitychange_callback(loop, false, &BrowserFrameLoop::VisibilityChanged);
     emscripten_set_main_loop_arg(&BrowserFrameLoop::Frame, loop, 0, false);
 }
 
@@ -34,12 +31,11 @@ void BrowserFrameLoop::Frame(void* self) {
 
 // SDL queues the same change as a window event, seen again on the next frame; the pause
 // holds a reason only once, so hearing it twice changes nothing.
-int BrowserFrameLoop::VisibilityChanged(int, const void* event, void* self) {
+int BrowserFrameLoop::VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
     auto* loop = static_cast<BrowserFrameLoop*>(self);
     SDL_Event window{};
     window.type = SDL_WINDOWEVENT;
-    window.window.event =
-        static_cast<const EmscriptenVisibilityChangeEvent*>(event)->hidden ? SDL_WINDOWEVENT_HIDDEN : SDL_WINDOWEVENT_SHOWN;
+    window.window.event = event->hidden ? SDL_WINDOWEVENT_HIDDEN : SDL_WINDOWEVENT_SHOWN;
     InputState ignored;
     loop->app_.HandleEvent(window, ignored);
     return false;

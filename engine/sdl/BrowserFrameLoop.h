@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+struct EmscriptenVisibilityChangeEvent;
+
 namespace engine {
 
 class Runtime;
@@ -24,7 +26,7 @@ public:
 private:
     BrowserFrameLoop(SdlApp& app, Runtime& runtime, std::function<void()> afterFrame);
     static void Frame(void* loop);
-    static int VisibilityChanged(int eventType, const void* event, void* loop);
+    static int VisibilityChanged(int eventType, const EmscriptenVisibilityChangeEvent* event, void* loop);
 
     SdlApp& app_;
     Runtime& runtime_;
