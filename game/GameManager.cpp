@@ -63,6 +63,16 @@ int ObjectCountDraw(float frequency, int min, int max) {
 
 UIManager* Screens() { return UIManager::Instance(); }
 
+// A tap off the buttons, or a throw key (Space, Enter, Up, a controller's A), which takes
+// the tap's path and rules. A game held still (paused, in the background) takes none.
+bool ThrowAsked() {
+    using engine::Input;
+    using engine::Key;
+    if (engine::Time::TimeScale() == 0) return false;
+    return Input::PointerPressed() || Input::KeyPressed(Key::Space) || Input::KeyPressed(Key::Enter) ||
+           Input::KeyPressed(Key::Up) || Input::KeyPressed(Key::ControllerA);
+}
+
 // One of the sound manager's sounds, when there is a sound manager.
 void Play(SoundManager::Sound SoundManager::*sound) {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(sounds->*sound);
@@ -100,7 +110,7 @@ void GameManager::SetGameState(::GameState value) {
 }
 
 void GameManager::Update() {
-    if (gameState != ::GameState::Playing || !engine::Input::PointerPressed() || disableTouch) return;
+    if (gameState != ::GameState::Playing || !ThrowAsked() || disableTouch) return;
     // A lock opened by the stage preparation's timer while a knife flies must not throw
     // that knife again: only a knife waiting at the throwing position is thrown.
     if (!KnifeInPlace()) return;

@@ -21,6 +21,7 @@
 #include "scenes/GameplayHud.h"
 #include "scenes/GameplayTemplates.h"
 #include "scenes/KnifeSkinCatalogue.h"
+#include "scenes/PlayControls.h"
 #include "scenes/SortingOrders.h"
 #include "screens/UIManager.h"
 
@@ -65,6 +66,7 @@ void GameplayScene::Build(engine::Runtime& runtime) {
     UIManager& screens = GameplayHud::Build();
     BuildGameManager(target, GameplayTemplates::Get(), *screens.knifeCountUI);
     Create("PlayerController").AddComponent<PlayerController>();
+    PlayControls::Build();
 }
 
 void GameplayScene::BuildCamera() {

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-// The keys the game listens to.
-enum class Key { Space, Enter, Up, Escape, M, O, P, F11, ControllerA, ControllerB, ControllerStart };
+// The keys the game listens to: keys of the keyboard, buttons of a game controller, and
+// FocusLost, pressed by the backend in the frame the program loses the focus or goes to
+// the background (so a game can show that it is held).
+enum class Key { Space, Enter, Up, Escape, M, O, P, F11, ControllerA, ControllerB, ControllerStart, FocusLost };
 
 } // namespace engine

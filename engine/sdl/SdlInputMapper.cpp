@@ -43,6 +43,15 @@ void SdlInputMapper::Apply(const SDL_Event& event, InputState& input) {
         break;
     default: break;
     }
+    if (LosesFocus(event)) input.PressKey(Key::FocusLost);
+    controllers_.Apply(event, input);
+}
+
+bool SdlInputMapper::LosesFocus(const SDL_Event& event) {
+    if (event.type == SDL_APP_WILLENTERBACKGROUND) return true;
+    if (event.type != SDL_WINDOWEVENT) return false;
+    const Uint8 what = event.window.event;
+    return what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_HIDDEN;
 }
 
 std::optional<Key> SdlInputMapper::KeyOf(SDL_Keycode key) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/InputState.h"
 #include "engine/core/Key.h"
+#include "engine/sdl/SdlGameControllers.h"
 
 namespace engine {
 
@@ -17,13 +18,20 @@ namespace engine {
 // - SDL's mouse events made from touches, and touch events made from the mouse, are
 //   ignored, so one tap never counts twice.
 // - Keys the game knows (Key) are pressed on their first key-down; repeats are ignored.
+// - Game controllers come and go with SDL's reports and press their keys (SdlGameControllers).
+// - Losing the focus, being minimised or hidden, or going to the background presses
+//   Key::FocusLost.
 class SdlInputMapper {
 public:
     void Apply(const SDL_Event& event, InputState& input);
     static std::optional<Key> KeyOf(SDL_Keycode key);
+    const SdlGameControllers& Controllers() const { return controllers_; }
 
 private:
+    static bool LosesFocus(const SDL_Event& event);
+
     int fingersDown_ = 0;
+    SdlGameControllers controllers_;
 };
 
 } // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/sdl/SdlGameControllers.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+SdlGameControllers::SdlGameControllers() : started_(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+    if (!started_) Log::Warning(std::string("no game controllers: ") + SDL_GetError());
+}
+
+SdlGameControllers::~SdlGameControllers() {
+    for (SDL_GameController* controller : open_) SDL_GameControllerClose(controller);
+    if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlGameControllers::Apply(const SDL_Event& event, InputState& input) {
+    switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED: Open(event.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: Close(event.cdevice.which); break;
+    case SDL_CONTROLLERBUTTONDOWN:
+        if (std::optional<Key> key = KeyOf(event.cbutton.button)) input.PressKey(*key);
+        break;
+    default: break;
+    }
+}
+
+std::optional<Key> SdlGameControllers::KeyOf(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return Key::ControllerA;
+    case SDL_CONTROLLER_BUTTON_B: return Key::ControllerB;
+    case SDL_CONTROLLER_BUTTON_START: return Key::ControllerStart;
+    default: return std::nullopt;
+    }
+}
+
+// A controller SDL reports twice (added at start-up and again) is opened once.
+void SdlGameControllers::Open(int deviceIndex) {
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) {
+        Log::Warning(std::string("cannot open a game controller: ") + SDL_GetError());
+        return;
+    }
+    if (std::find(open_.begin(), open_.end(), controller) != open_.end()) {
+        SDL_GameControllerClose(controller);  // SDL counts opens: this one only
+        return;
+    }
+    const char* name = SDL_GameControllerName(controller);
+    Log::Info(std::string("game controller: ") + (name ? name : "unnamed"));
+    open_.push_back(controller);
+}
+
+void SdlGameControllers::Close(SDL_JoystickID instance) {
+    SDL_GameController* controller = SDL_GameControllerFromInstanceID(instance);
+    auto found = std::find(open_.begin(), open_.end(), controller);
+    if (!controller || found == open_.end()) return;
+    SDL_GameControllerClose(controller);
+    open_.erase(found);
+}
+
+} // namespace engine

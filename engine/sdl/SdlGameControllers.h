@@ -1,0 +1,38 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/core/InputState.h"
+#include "engine/core/Key.h"
+
+namespace engine {
+
+// The game controllers plugged in, through SDL's game controller API. SDL's controller
+// subsystem runs for the life of this object (SDL then reports the controllers already
+// plugged in as added, too). A controller is opened when SDL reports it added and closed
+// when it is removed; the rest are closed with this object. On any open controller A, B
+// and Start press Key::ControllerA, ControllerB and ControllerStart on their way down.
+// Where the subsystem cannot start, the game runs without controllers and says so once.
+class SdlGameControllers {
+public:
+    SdlGameControllers();
+    ~SdlGameControllers();
+    SdlGameControllers(const SdlGameControllers&) = delete;
+    SdlGameControllers& operator=(const SdlGameControllers&) = delete;
+
+    void Apply(const SDL_Event& event, InputState& input);
+    std::size_t OpenCount() const { return open_.size(); }
+    static std::optional<Key> KeyOf(Uint8 button);
+
+private:
+    void Open(int deviceIndex);
+    void Close(SDL_JoystickID instance);
+
+    bool started_ = false;
+    std::vector<SDL_GameController*> open_;
+};
+
+} // namespace engine

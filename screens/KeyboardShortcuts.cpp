@@ -1,0 +1,51 @@
+#include "screens/KeyboardShortcuts.h"
+
+#include "audio/SoundManager.h"
+#include "engine/core/Input.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
+#include "screens/PauseMenu.h"
+
+using engine::Input;
+using engine::Key;
+
+void KeyboardShortcuts::Awake() {
+    if (Instance()) {
+        engine::SceneObject::DestroyImmediate(&Object());
+        return;
+    }
+    instance_.Reset(this);
+    engine::SceneObject::SurviveLoads(Object());
+}
+
+void KeyboardShortcuts::Update() {
+    if (Input::KeyPressed(Key::Escape) || Input::KeyPressed(Key::ControllerB)) Back();
+    if (Input::KeyPressed(Key::ControllerStart)) TogglePause();
+    if (Input::KeyPressed(Key::M)) ToggleMute();
+}
+
+// Back takes the first of these that applies.
+void KeyboardShortcuts::Back() {
+    if (engine::Scenes::ActiveName() == kShopScene) {
+        if (engine::Runtime::Current().SceneIndex(kGameplayScene) >= 0) engine::Scenes::Load(kGameplayScene);
+        return;
+    }
+    PauseMenu* pause = PauseMenu::Instance();
+    if (pause && pause->IsPaused()) {
+        pause->Resume();
+        return;
+    }
+    if (pause) pause->Pause();
+}
+
+void KeyboardShortcuts::TogglePause() {
+    PauseMenu* pause = PauseMenu::Instance();
+    if (!pause) return;
+    if (pause->IsPaused()) pause->Resume();
+    else pause->Pause();
+}
+
+void KeyboardShortcuts::ToggleMute() {
+    if (QuillmereGames::SoundManager* sounds = QuillmereGames::SoundManager::Instance()) sounds->ToggleMute();
+}

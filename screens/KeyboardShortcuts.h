@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+// The keyboard's and game controllers' shortcuts, for the whole run of the program: the
+// first one made survives scene loads, and one that arrives with a later load removes its
+// own object at once.
+// - Escape (or a phone's back button) and a controller's B go back: they resume a paused
+//   game, pause one in play, and leave the knife-skin shop
+//   ("Character") for "Gameplay" when that scene exists.
+// - A controller's Start pauses a game in play and resumes a paused one.
+// - M switches the sound off or on (the sound manager's stored mute switch).
+// Throws (Space, Enter, Up, a controller's A) are the game controller's own, through the
+// path of a tap. No key presses a button.
+class KeyboardShortcuts : public engine::Cloneable<KeyboardShortcuts, engine::Behaviour> {
+public:
+    static KeyboardShortcuts* Instance() { return instance_.Get(); }
+
+    static constexpr const char* kGameplayScene = "Gameplay";
+    static constexpr const char* kShopScene = "Character";
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    inline static engine::Ref<KeyboardShortcuts> instance_;
+
+    static void Back();
+    static void TogglePause();
+    static void ToggleMute();
+};

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "audio/SoundManager.h"
+#include "engine/core/Scenes.h"
+#include "screens/KeyboardShortcuts.h"
+#include "tests/scenes/GameplayDriver.h"
+
+namespace scenes::test {
+namespace {
+
+using engine::Key;
+
+// Three knives on a turning target.
+struct KeyboardShortcutsTest : ::testing::Test {
+    GameplayDriver d{[](GameManager& game) { game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 3, 120)}; }};
+    void Press(Key key) {
+        d.harness.PressKey(key, d.harness.FrameCount() + 1);
+        d.harness.Step();
+    }
+    void StartPlay() {
+        d.Start();
+        ASSERT_TRUE(d.Press("PlayBtn"));
+        ASSERT_TRUE(d.StepUntilReady());
+    }
+};
+
+TEST_F(KeyboardShortcutsTest, EveryThrowKeyThrowsOnceAsATapDoesBehindTheSameLock) {
+    StartPlay();
+    int expected = 3;
+    for (Key key : {Key::Space, Key::Enter, Key::Up}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        ASSERT_TRUE(d.StepUntilClear());
+        Press(key);
+        EXPECT_EQ(d.Game().KnifeCount(), --expected);
+        EXPECT_TRUE(d.Game().TouchLocked());
+        Press(key);
+        EXPECT_EQ(d.Game().KnifeCount(), expected) << "the knife in flight takes no second throw";
+    }
+    EXPECT_TRUE(d.StepUntil([&] { return d.Phase() == GameState::FinishState; }, 60));
+}
+
+TEST_F(KeyboardShortcutsTest, TheControllersAThrowsAndThePreparationsLockHoldsIt) {
+    d.Start();
+    ASSERT_TRUE(d.Press("PlayBtn"));
+    ASSERT_TRUE(d.Game().TouchLocked());
+    Press(Key::ControllerA);
+    EXPECT_EQ(d.Game().KnifeCount(), 3) << "taps and keys are locked for the first second";
+    ASSERT_TRUE(d.StepUntilReady());
+    Press(Key::ControllerA);
+    EXPECT_EQ(d.Game().KnifeCount(), 2);
+}
+
+TEST_F(KeyboardShortcutsTest, KeysPressNoButton) {
+    d.Start();
+    d.harness.Step(70);
+    for (Key key : {Key::Space, Key::Enter, Key::Up, Key::ControllerA, Key::Escape, Key::ControllerB}) Press(key);
+    d.harness.Step(5);
+    EXPECT_EQ(d.Phase(), GameState::Prepare) << "the title panel still waits for its play button";
+    EXPECT_TRUE(d.harness.FindObject("PlayBtn")->ActiveInHierarchy());
+}
+
+TEST_F(KeyboardShortcutsTest, MSwitchesTheStoredMuteBothWays) {
+    d.Start();
+    auto stored = [&] { return d.harness.Preferences().GetInt("MutePreference", 0); };
+    Press(Key::M);
+    EXPECT_EQ(stored(), 1);
+    EXPECT_TRUE(QuillmereGames::SoundManager::Instance()->IsMuted());
+    Press(Key::M);
+    EXPECT_EQ(stored(), 0);
+    EXPECT_FALSE(QuillmereGames::SoundManager::Instance()->IsMuted());
+}
+
+TEST_F(KeyboardShortcutsTest, OneSurvivesTheLoadsAndEscapeLeavesTheShopForGameplay) {
+    d.harness.RegisterScene(KeyboardShortcuts::kShopScene, [](engine::Runtime& runtime) { runtime.Create("Shop"); });
+    d.Start();
+    KeyboardShortcuts* first = KeyboardShortcuts::Instance();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(engine::Scenes::Load(KeyboardShortcuts::kShopScene));
+    d.harness.Step();
+    ASSERT_EQ(engine::Scenes::ActiveName(), KeyboardShortcuts::kShopScene);
+    EXPECT_EQ(KeyboardShortcuts::Instance(), first);
+    Press(Key::Escape);
+    EXPECT_EQ(engine::Scenes::ActiveName(), KeyboardShortcuts::kGameplayScene);
+    d.harness.Step();
+    EXPECT_EQ(KeyboardShortcuts::Instance(), first) << "the newcomer of the load removed itself";
+    std::vector<KeyboardShortcuts*> all;
+    d.harness.GetRuntime().FindObjectsOfType(all);
+    EXPECT_EQ(all.size(), 1u);
+}
+
+} // namespace
+} // namespace scenes::test
