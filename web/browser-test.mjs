@@ -7,7 +7,8 @@
 //   stage is cleared and the best stage goes up; sound runs once the player has tapped;
 // - a hidden page holds the game and a shown one lets it go on;
 // - the best stage is there after a reload, and after the browser is closed and opened again;
-// - a browser that keeps no storage: the page says so and the game still plays.
+// - a browser that keeps no storage, or whose storage is full: the page says so and the game
+//   still plays.
 // It reads the game through window.rimshot (app/web/WebStateProbe.h) and waits on it, with
 // time limits, never on fixed sleeps alone.
 //
@@ -185,20 +186,32 @@ async function pausesInTheBackground(page) {
     .then(() => check(true, 'showing the page lets the game go on'), (error) => check(false, error.message));
 }
 
-async function keepsNoStorage(base, blocked) {
-  const profile = mkdtempSync(join(tmpdir(), 'rimshot-nostore-'));
+// Browsers that keep nothing for the page: one that refuses IndexedDB outright (a private
+// window, a blocked site), and one whose storage is full, so every save fails.
+const kStorageFaults = [
+  {name: 'without storage', notice: /Progress will not be kept/, script: () => {
+    Object.defineProperty(window, 'indexedDB', {get() { throw new DOMException('blocked', 'SecurityError'); }});
+  }},
+  {name: 'with full storage', notice: /Progress could not be saved: the browser's storage for this page is full/,
+   script: () => {
+     IDBObjectStore.prototype.put = function () { throw new DOMException('full', 'QuotaExceededError'); };
+   }},
+];
+
+async function playsWithStorageFault(fault, base, blocked) {
+  const profile = mkdtempSync(join(tmpdir(), 'rimshot-fault-'));
   const context = await openBrowser(profile, base, blocked);
   try {
-    await context.addInitScript(() => {
-      Object.defineProperty(window, 'indexedDB', {get() { throw new DOMException('blocked', 'SecurityError'); }});
-    });
+    await context.addInitScript(fault.script);
     const page = await load(context, base);
-    const state = await waitFor(page, 'the game without storage', () => window.rimshot && window.rimshot.play);
-    const notice = await page.locator('#notice').innerText();
-    check(/Progress will not be kept/.test(notice), 'without storage the page says progress is not kept', notice);
+    const state = await waitFor(page, `the game ${fault.name}`, () => window.rimshot && window.rimshot.play);
+    await page.waitForFunction(() => document.getElementById('notice').textContent !== '', null, {timeout: 5000})
+      .catch(() => {});
+    const notice = await page.locator('#notice').textContent();
+    check(fault.notice.test(notice), `${fault.name} the page says so`, notice);
     await tapCanvas(page, state.play);
-    await waitFor(page, 'play without storage', () => window.rimshot.phase === 'Playing')
-      .then(() => check(true, 'without storage the game still plays'), (error) => check(false, error.message));
+    await waitFor(page, `play ${fault.name}`, () => window.rimshot.phase === 'Playing')
+      .then(() => check(true, `${fault.name} the game still plays`), (error) => check(false, error.message));
   } finally {
     await context.close();
     rmSync(profile, {recursive: true, force: true});
@@ -230,7 +243,7 @@ async function main() {
     check(state.best === best, 'the best stage is kept after the browser is closed', `${state.best}`);
     await context.close();
 
-    await keepsNoStorage(base, blocked);
+    for (const fault of kStorageFaults) await playsWithStorageFault(fault, base, blocked);
     check(blocked.length === 0, 'the page asks for nothing but its own server', blocked.join(' '));
   } catch (error) {
     check(false, error.message);
