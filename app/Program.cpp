@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
@@ -18,6 +19,19 @@
 
 namespace {
 
+// With this variable set, every value set in the store is told on stderr, once as its write
+// begins and once as it has committed (or failed), so a test that kills the program knows
+// which values the store must hold afterwards.
+constexpr const char* kTraceWritesVariable = "RIMSHOT_TRACE_WRITES";
+
+void TraceWrites(engine::PreferenceStore& store) {
+    store.ObserveWrites([](std::string_view key, std::string_view value, engine::PreferenceStore::WriteStage stage) {
+        static constexpr const char* kStages[] = {"begun", "committed", "failed"};
+        std::fprintf(stderr, "rimshot trace: %s %.*s %.*s\n", kStages[static_cast<int>(stage)],
+                     static_cast<int>(key.size()), key.data(), static_cast<int>(value.size()), value.data());
+    });
+}
+
 // The store goes in before any scene is built; the desktop opens addresses with the system's
 // browser, headless runs keep the recording opener. False (after saying why) when the data
 // folder asked for cannot be one.
@@ -33,6 +47,7 @@ bool InstallServices(const Options& options) {
     } else {
         engine::Preferences::Use(engine::PreferenceStore::OpenInFolder(data.folder));
     }
+    if (std::getenv(kTraceWritesVariable)) TraceWrites(engine::Preferences::Current());
     if (!options.headless) engine::Platform::UseUrlOpener(std::make_unique<engine::SdlUrlOpener>());
     return true;
 }

@@ -17,8 +17,18 @@ StageSelector::StageSelector(const StageCatalogue& catalogue, int testingNormalS
     : catalogue_(catalogue), testingNormalState_(testingNormalState), testingBossState_(testingBossState) {}
 
 void StageSelector::InitialiseBossPoint() const {
-    if (Store().GetInt(BossState_PPK, 0) != 0 || catalogue_.listBossStateConfig.empty()) return;
-    Store().SetInt(BossState_PPK, catalogue_.listBossStateConfig.front().FinishedState);
+    const int stored = Store().GetInt(BossState_PPK, 0);
+    if (catalogue_.listBossStateConfig.empty() || stored == NoBossLeft || NamesBoss(stored)) return;
+    if (stored == 0) {
+        Store().SetInt(BossState_PPK, catalogue_.listBossStateConfig.front().FinishedState);
+        return;
+    }
+    // Left as it is, a point no stage number meets would keep every later boss away.
+    const int next = BossAfter(stored);
+    engine::Log::Warning("The stored boss point " + std::to_string(stored) + " names no boss; " +
+                         (next == NoBossLeft ? std::string("no boss is left")
+                                             : "the boss after stage " + std::to_string(next) + " is next"));
+    Store().SetInt(BossState_PPK, next);
 }
 
 StageChoice StageSelector::HandleState() const {
@@ -48,14 +58,18 @@ void StageSelector::ApplyCheckpoint() const {
 
 void StageSelector::AdvanceBossPoint() const {
     if (testingBossState_ != 0) return;
-    int current = Store().GetInt(BossState_PPK, 0);
-    for (const BossStateConfig& boss : catalogue_.listBossStateConfig) {
-        if (boss.FinishedState > current) {
-            Store().SetInt(BossState_PPK, boss.FinishedState);
-            return;
-        }
-    }
-    Store().SetInt(BossState_PPK, NoBossLeft);
+    Store().SetInt(BossState_PPK, BossAfter(Store().GetInt(BossState_PPK, 0)));
+}
+
+int StageSelector::BossAfter(int point) const {
+    for (const BossStateConfig& boss : catalogue_.listBossStateConfig)
+        if (boss.FinishedState > point) return boss.FinishedState;
+    return NoBossLeft;
+}
+
+bool StageSelector::NamesBoss(int point) const {
+    const std::vector<BossStateConfig>& bosses = catalogue_.listBossStateConfig;
+    return std::any_of(bosses.begin(), bosses.end(), [point](const BossStateConfig& boss) { return boss.FinishedState == point; });
 }
 
 StageChoice StageSelector::BossOrNextNormalStage(int finishedState) const {
@@ -68,8 +82,17 @@ StageChoice StageSelector::BossOrNextNormalStage(int finishedState) const {
 
 StageChoice StageSelector::NextNormalStage() const {
     StateManager& progress = *StateManager::Instance();
-    progress.AddState(progress.CurrentState() != 0 ? 1 : Store().GetInt(StateSavedPoint_PPK, 1));
+    progress.AddState(progress.CurrentState() != 0 ? 1 : Checkpoint());
     return NormalStageCovering(progress.CurrentState());
+}
+
+// A stored checkpoint below the first stage (an edited store) would start every run at a
+// number from which play never reaches the stages or the bosses: such a run starts at 1.
+int StageSelector::Checkpoint() const {
+    const int stored = Store().GetInt(StateSavedPoint_PPK, 1);
+    if (stored >= 1) return stored;
+    engine::Log::Warning("The stored checkpoint " + std::to_string(stored) + " is no stage; the run starts at stage 1");
+    return 1;
 }
 
 StageChoice StageSelector::NormalStageCovering(int stage) const {

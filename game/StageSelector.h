@@ -19,8 +19,11 @@ using StageChoice = std::variant<std::monostate, NormalStateConfig, BossStateCon
 // Any non-zero override stops the writes that belong to it.
 //
 // The catalogue should pass StageCatalogueValidator. Where it does not, play goes on: a
-// stage number no record covers plays the last normal record, and a boss point naming no
-// boss plays the next normal stage instead; each says so in the log.
+// stage number no record covers plays the last normal record, and a boss test naming no
+// boss plays the next normal stage instead; each says so in the log. Stored points that
+// no run could have written (an edited store, a catalogue that changed) are mended, with a
+// warning: a checkpoint below 1 starts the run at stage 1, and a boss point that names no
+// boss becomes the first boss beyond it (NoBossLeft when there is none).
 class StageSelector {
 public:
     static constexpr const char* StateSavedPoint_PPK = "STATE_SAVED_POINT";
@@ -31,7 +34,8 @@ public:
     StageSelector(const StageCatalogue& catalogue, int testingNormalState = 0, int testingBossState = 0);
     StageSelector(StageCatalogue&&, int = 0, int = 0) = delete;
 
-    // An unset boss point becomes the first boss's FinishedState.
+    // An unset boss point becomes the first boss's FinishedState; one naming no boss, the
+    // first boss beyond it.
     void InitialiseBossPoint() const;
     // Moves the stage number on as the stage requires and returns the stage to build.
     StageChoice HandleState() const;
@@ -45,6 +49,11 @@ private:
     StageChoice BossOrNextNormalStage(int finishedState) const;
     StageChoice NextNormalStage() const;
     StageChoice NormalStageCovering(int stage) const;
+    int Checkpoint() const;
+    // The first boss in list order whose FinishedState lies beyond the point; NoBossLeft
+    // when none does.
+    int BossAfter(int point) const;
+    bool NamesBoss(int point) const;
 
     const StageCatalogue& catalogue_;
     int testingNormalState_;

@@ -207,6 +207,9 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenInFolder(const std::string
     std::string problem;
     if (!MakeWritableFolder(folder, problem)) return InMemoryBecause("Preferences folder '" + folder + "' " + problem);
     const std::string path = (fs::path(folder) / kFileName).string();
+    std::error_code error;
+    if (fs::is_regular_file(path, error) && fs::file_size(path, error) == 0)
+        Log::Info("Preferences file '" + path + "' is empty; a fresh store starts in it");
     int code = SQLITE_OK;
     sqlite3* db = OpenFile(path, code, problem);
     if (!db && IsBroken(code)) {
@@ -255,7 +258,7 @@ int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
 void PreferenceStore::SetInt(std::string_view key, int value) {
     BindKey(upsert_, key);
     sqlite3_bind_int(upsert_, 2, value);
-    Write(upsert_, key);
+    Upsert(key, observer_ ? std::to_string(value) : std::string());
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
@@ -271,7 +274,7 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     BindKey(upsert_, key);
     sqlite3_bind_text(upsert_, 2, value.empty() ? "" : value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-    Write(upsert_, key);
+    Upsert(key, value);
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
@@ -302,10 +305,17 @@ bool PreferenceStore::Find(std::string_view key) const {
     return code == SQLITE_ROW;
 }
 
-void PreferenceStore::Write(sqlite3_stmt* statement, std::string_view what) {
-    if (sqlite3_step(statement) != SQLITE_DONE)
-        Log::Error("Preferences: a write failed (" + std::string(what) + ") in '" + path_ + "': " + ErrorOf(db_));
+void PreferenceStore::Upsert(std::string_view key, std::string_view shown) {
+    if (observer_) observer_(key, shown, WriteStage::Begun);
+    const bool written = Write(upsert_, key);
+    if (observer_) observer_(key, shown, written ? WriteStage::Committed : WriteStage::Failed);
+}
+
+bool PreferenceStore::Write(sqlite3_stmt* statement, std::string_view what) {
+    const bool written = sqlite3_step(statement) == SQLITE_DONE;
+    if (!written) Log::Error("Preferences: a write failed (" + std::string(what) + ") in '" + path_ + "': " + ErrorOf(db_));
     sqlite3_reset(statement);
+    return written;
 }
 
 } // namespace engine

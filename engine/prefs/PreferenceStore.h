@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,7 +23,8 @@ public:
     // A file that is not a readable store of ours is renamed to prefs.sqlite3.broken-<N> (the
     // first free N, never overwritten) and a fresh store starts in its place. A folder that
     // cannot be written, or a file that cannot be opened for another reason (locked, read
-    // only), gives an in-memory store. Each of these is one warning in the log.
+    // only), gives an in-memory store. Each of these is one warning in the log. An empty file
+    // (a store killed as it was being made) becomes a fresh store, with one info line.
     static std::unique_ptr<PreferenceStore> OpenInFolder(const std::string& folder);
 
     ~PreferenceStore();
@@ -40,6 +42,12 @@ public:
     // such as the end of a stage, not on every write.
     void Flush();
 
+    // Told of every value set, before its write and once the write has committed or failed,
+    // so a test that kills the program knows which values the file must hold. None at first.
+    enum class WriteStage { Begun, Committed, Failed };
+    using WriteObserver = std::function<void(std::string_view key, std::string_view value, WriteStage stage)>;
+    void ObserveWrites(WriteObserver observer) { observer_ = std::move(observer); }
+
     bool IsPersistent() const { return !path_.empty(); }
     // The store's file; empty when the store is in memory.
     const std::string& Path() const { return path_; }
@@ -52,8 +60,11 @@ private:
     // Steps the select statement onto the key's row; false when the key is absent. The caller
     // resets the statement after reading, so no read transaction stays open.
     bool Find(std::string_view key) const;
-    // Steps a bound write statement, logging a failure with what it was for (the key).
-    void Write(sqlite3_stmt* statement, std::string_view what);
+    // Steps the bound upsert of a key's value, shown to the observer as `shown`.
+    void Upsert(std::string_view key, std::string_view shown);
+    // Steps a bound write statement, logging a failure with what it was for (the key); false
+    // when it failed.
+    bool Write(sqlite3_stmt* statement, std::string_view what);
     void Close();
 
     sqlite3* db_;
@@ -62,6 +73,7 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
     sqlite3_stmt* removeAll_ = nullptr;
+    WriteObserver observer_;
 };
 
 } // namespace engine

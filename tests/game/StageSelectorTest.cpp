@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -206,17 +207,46 @@ TEST_F(StageSelectorTest, AnUncoveredStagePlaysTheLastNormalRecordWithAWarning) 
     EXPECT_TRUE(engine::Log::Contains("No normal record covers stage 25", engine::Log::Level::Warning));
 }
 
-TEST_F(StageSelectorTest, ABossPointNamingNoBossPlaysTheNextNormalStageWithAWarning) {
+TEST_F(StageSelectorTest, ABossTestNamingNoBossPlaysTheNextNormalStageWithAWarning) {
+    Load();
+    EXPECT_EQ(Load(0, 7), "normal 2 from 1");
+    EXPECT_TRUE(engine::Log::Contains("No boss record is fought after stage 7", engine::Log::Level::Warning));
+}
+
+// A point no boss has would never be met by a boss again: it becomes the next boss beyond it.
+TEST_F(StageSelectorTest, AStoredBossPointNamingNoBossBecomesTheNextBossWithAWarning) {
+    const std::pair<int, int> cases[] = {{3, 5}, {7, 10}, {-7, 5}, {11, StageSelector::NoBossLeft}};
+    Load();
+    for (const auto& [stored, mended] : cases) {
+        engine::Log::Clear();
+        engine::Preferences::Current().SetInt("BOSS_SAVED_STATE", stored);
+        Lose();
+        EXPECT_EQ(Load(), "normal 1 from 1") << stored;
+        EXPECT_EQ(BossPoint(), mended) << stored;
+        EXPECT_TRUE(engine::Log::Contains("The stored boss point " + std::to_string(stored) + " names no boss",
+                                          engine::Log::Level::Warning));
+    }
     engine::Preferences::Current().SetInt("BOSS_SAVED_STATE", 3);
-    for (int stage = 1; stage <= 3; ++stage) {
+    Lose();
+    for (int stage = 1; stage <= 5; ++stage) {
         Load();
         Clear();
     }
-    EXPECT_FALSE(engine::Log::Contains("No boss record"));
-    EXPECT_EQ(Load(), "normal 4 from 1");
-    EXPECT_TRUE(engine::Log::Contains("No boss record is fought after stage 3", engine::Log::Level::Warning));
-    EXPECT_EQ(Load(0, 7), "normal 5 from 5");
-    EXPECT_TRUE(engine::Log::Contains("No boss record is fought after stage 7", engine::Log::Level::Warning));
+    EXPECT_EQ(Load(), "boss 5") << "bosses come again";
+}
+
+TEST_F(StageSelectorTest, AStoredCheckpointBelowTheFirstStageStartsTheRunAtStageOne) {
+    Load();
+    for (int stored : {0, -7, INT_MIN}) {
+        engine::Log::Clear();
+        engine::Preferences::Current().SetInt("STATE_SAVED_POINT", stored);
+        Lose();
+        EXPECT_EQ(Load(), "normal 1 from 1") << stored;
+        Clear();
+        EXPECT_EQ(Load(), "normal 2 from 1") << stored;
+        EXPECT_TRUE(engine::Log::Contains("The stored checkpoint " + std::to_string(stored) + " is no stage",
+                                          engine::Log::Level::Warning));
+    }
 }
 
 TEST_F(StageSelectorTest, NothingIsBuiltWithoutNormalRecords) {
