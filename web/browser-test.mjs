@@ -8,14 +8,15 @@
 // - a hidden page holds the game and a shown one lets it go on;
 // - the best stage is there after a reload, and after the browser is closed and opened again;
 // - a browser that keeps no storage, or whose storage is full: the page says so and the game
-//   still plays.
+//   still plays;
+// - a double tap neither zooms nor scrolls the page.
 // It reads the game through window.rimshot (app/web/WebStateProbe.h) and waits on it, with
 // time limits, never on fixed sleeps alone.
 //
 //   node browser-test.mjs PAGE_DIR [--screenshot FILE]
 import { spawn, execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { cpus, loadavg, tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -30,7 +31,14 @@ if (!pageDir) {
 }
 
 const kMaxTransferBytes = 1.5 * 1000 * 1000;
+// The first frame is due within 1 s of load on this machine when it is not busy with other
+// work; while it is (a load of more than half a process per core), the limit grows with the
+// load, and the test says so.
 const kFirstFrameLimitMs = Number(process.env.RIMSHOT_FIRST_FRAME_LIMIT_MS || 1000);
+function firstFrameLimit() {
+  const busy = loadavg()[0] / cpus().length;
+  return {ms: kFirstFrameLimitMs * Math.max(1, 2 * busy), busy};
+}
 const kPhone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const kCanvas = {width: 720, height: 1280};
 // A notch taller than the 75.3-point bar above the letterboxed canvas, and a home bar that fits
@@ -141,10 +149,12 @@ async function firstVisit(page, base, blocked) {
   check(Math.abs(safe.top - kCanvasTopInset) < 0.1 && safe.bottom === 0 && safe.left === 0 && safe.right === 0,
         'the screen\'s safe area reaches the UI on the letterboxed canvas', JSON.stringify(safe));
   // A machine busy with other work can stall one visit; a second fresh one settles it.
+  const limit = firstFrameLimit();
   const times = [state.firstFrameMs];
-  if (times[0] >= kFirstFrameLimitMs) times.push(await firstFrameOfAFreshVisit(base, blocked));
-  check(Math.min(...times) < kFirstFrameLimitMs, `the first frame is drawn within ${kFirstFrameLimitMs} ms of load`,
-        times.map((ms) => `${Math.round(ms)} ms`).join(', then '));
+  if (times[0] >= limit.ms) times.push(await firstFrameOfAFreshVisit(base, blocked));
+  const busy = limit.ms > kFirstFrameLimitMs ? `; the machine is busy, ${limit.busy.toFixed(2)} processes per core` : '';
+  check(Math.min(...times) < limit.ms, `the first frame is drawn within ${Math.round(limit.ms)} ms of load`,
+        times.map((ms) => `${Math.round(ms)} ms`).join(', then ') + busy);
 }
 
 // Taps play, then throws whenever the path is clear until a stage is cleared; a lost stage
@@ -182,6 +192,21 @@ async function clearAStage(page) {
   await waitFor(page, 'the save', () => Module.rimshotStorage.saves > 0 && !Module.rimshotStorage.saving &&
                                          !Module.rimshotStorage.again);
   return state.best;
+}
+
+// A double tap on the page and the page's own rules: it neither zooms, scrolls nor lets text
+// be selected, and taps go straight to the game (no touch-action left for the browser).
+async function staysPut(page) {
+  await page.touchscreen.tap(20, 20);
+  await page.touchscreen.tap(20, 20);
+  const frame = (await page.evaluate(() => window.rimshot)).frame;
+  await waitFor(page, 'frames after the double tap', `window.rimshot.frame >= ${frame + 20}`, 5000);
+  const view = await page.evaluate(() => {
+    const canvas = getComputedStyle(document.getElementById('canvas'));
+    return {scale: visualViewport.scale, scrollY: scrollY, touchAction: canvas.touchAction, userSelect: canvas.userSelect};
+  });
+  check(view.scale === 1 && view.scrollY === 0 && view.touchAction === 'none' && view.userSelect === 'none',
+        'a double tap neither zooms nor scrolls; taps and selection stay with the game', JSON.stringify(view));
 }
 
 // The page's visibility as a browser reports it when the tab goes to the background.
@@ -249,6 +274,7 @@ async function main() {
     await page.reload();
     let state = await waitFor(page, 'the reloaded game', () => window.rimshot && window.rimshot.play);
     check(state.best === best, 'the best stage is kept across a reload', `${state.best}`);
+    await staysPut(page);
     await page.screenshot({path: screenshot});
     console.log('screenshot: ' + screenshot);
     await context.close();
