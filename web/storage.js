@@ -1,9 +1,10 @@
 // The page's persistent folder, run before main(): Emscripten's IDBFS mounted at
 // /persistent and loaded from the browser's IndexedDB, then saved back after every frame
-// that wrote to, truncated, renamed or deleted a file in it (one save at a time; writes made during a
-// save are saved right after it). What the C++ side reads is Module.rimshotStorage:
-// folder, and problem ("" while the folder is kept). A save that fails is shown on the page
-// (Module.notice) and the game plays on: the store stays readable and writable in memory.
+// that wrote to, truncated, renamed or deleted a file in it (one save at a time; writes made
+// during a save are saved right after it). The C++ side reads Module.rimshotStorage: folder,
+// and problem ("" while the folder is kept; else why the page keeps nothing, and the game
+// plays on an in-memory store). A save that fails is shown on the page (Module.notice) and
+// the game plays on: the store's file stays readable and writable in the page's memory.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function mountPersistentFolder() {
   var storage = Module.rimshotStorage = {folder: '/persistent', problem: '', saves: 0, saving: false, again: false};
