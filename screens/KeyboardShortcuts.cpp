@@ -21,7 +21,7 @@ void KeyboardShortcuts::Awake() {
 
 void KeyboardShortcuts::Update() {
     if (Input::KeyPressed(Key::Escape) || Input::KeyPressed(Key::ControllerB)) Back();
-    if (Input::KeyPressed(Key::ControllerStart)) TogglePause();
+    if (Input::KeyPressed(Key::P) || Input::KeyPressed(Key::ControllerStart)) TogglePause();
     if (Input::KeyPressed(Key::M)) ToggleMute();
 }
 

@@ -8,7 +8,7 @@
 // - Escape (or a phone's back button) and a controller's B go back: they resume a paused
 //   game, pause one in play, and leave the knife-skin shop
 //   ("Character") for "Gameplay" when that scene exists.
-// - A controller's Start pauses a game in play and resumes a paused one.
+// - P and a controller's Start pause a game in play and resume a paused one.
 // - M switches the sound off or on (the sound manager's stored mute switch).
 // Throws (Space, Enter, Up, a controller's A) are the game controller's own, through the
 // path of a tap. No key presses a button.

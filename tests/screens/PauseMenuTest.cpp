@@ -63,10 +63,12 @@ TEST_F(PauseMenuTest, TheButtonsAndTheControllerPauseAndResume) {
     ExpectHeld();
     ASSERT_TRUE(d.Press("ResumeBtn"));
     EXPECT_FALSE(Paused());
-    Key(Key::ControllerStart);
-    ExpectHeld();
-    Key(Key::ControllerStart);
-    EXPECT_FALSE(Paused());
+    for (engine::Key toggle : {Key::ControllerStart, Key::P}) {
+        Key(toggle);
+        ExpectHeld();
+        Key(toggle);
+        EXPECT_FALSE(Paused());
+    }
     Key(Key::ControllerB);
     EXPECT_TRUE(Paused());
     Key(Key::ControllerB);
