@@ -5,10 +5,11 @@ class SceneObject;
 }
 class UIManager;
 
-// The UI of the gameplay scene: the in-play HUD (stage number, coins, boss banner, knife
-// icons), the cover that hides the world between stages, the revive countdown, and the
-// panel that is the title screen and the game-over screen, with the play and restart
-// buttons. Everything is wired into the scene's screen controller.
+// The UI of the gameplay scene, for a phone held upright: the in-play HUD (stage number or
+// boss banner with the boss's name, coins, the column of knife icons) inside the safe area,
+// the cover that hides the world between stages over the whole screen, then the revive
+// panel (RevivePanel) and the title and game-over screen (GameplayMenu) on top. Everything
+// is wired into the scene's screen controller.
 class GameplayHud {
 public:
     // Builds the canvas; answers the screen controller, whose knifeCountUI holds the icons.
@@ -16,6 +17,8 @@ public:
 
 private:
     static void BuildInPlay(engine::SceneObject& canvas, UIManager& screens);
-    static void BuildRevive(engine::SceneObject& canvas, UIManager& screens);
-    static void BuildTitleAndGameOver(engine::SceneObject& canvas, UIManager& screens);
+    static void BuildStage(engine::SceneObject& hud, UIManager& screens);
+    static void BuildCoins(engine::SceneObject& hud, UIManager& screens);
+    static void BuildBossBanner(engine::SceneObject& hud, UIManager& screens);
+    static void BuildKnifeColumn(engine::SceneObject& hud, UIManager& screens);
 };

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiGridLayout.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
@@ -14,6 +15,25 @@ namespace {
 
 constexpr engine::Vec2 kButtonSize{360, 128};
 constexpr engine::Color kButtonColor = engine::Color::Hex(0x2E86DE);
+constexpr engine::Vec2 kRoundButtonSize{144, 144};
+constexpr float kIconShare = 0.55f;  // of a button's height
+constexpr float kIconMargin = 26;
+
+// A button may be given its handler later.
+SceneObject& Clickable(SceneObject& button, std::function<void()> onClick) {
+    auto& clickable = button.AddComponent<engine::UiButton>();
+    if (onClick) clickable.AddOnClick(std::move(onClick));
+    return button;
+}
+
+SceneObject& List(SceneObject& list, engine::Vec2 cell, engine::Vec2 spacing, int columns) {
+    auto& grid = list.AddComponent<engine::UiGridLayout>();
+    grid.SetCellSize(cell);
+    grid.SetSpacing(spacing);
+    grid.SetColumnCount(columns);
+    grid.SetChildAlignment(engine::UiAlign::Centre);
+    return list;
+}
 
 } // namespace
 
@@ -58,9 +78,50 @@ engine::UiImage& UiPieces::Image(SceneObject& object, const std::string& picture
 
 SceneObject& UiPieces::Button(const std::string& name, SceneObject& parent, engine::Vec2 anchor, engine::Vec2 offset,
                               const std::string& label, std::function<void()> onClick) {
-    SceneObject& button = Element(name, parent, anchor, offset, kButtonSize);
-    Image(button, art::PictureNames::Button, kButtonColor);
-    button.AddComponent<engine::UiButton>().AddOnClick(std::move(onClick));
-    Text(Stretched("Label", button), label, 48, engine::UiAlign::Centre, true);
-    return button;
+    return Button(name, parent, anchor, offset, ButtonLook{kButtonColor, kButtonSize, "", 48}, label,
+                  std::move(onClick));
+}
+
+// With an icon, the label keeps to the middle, clear of the icon on the left.
+SceneObject& UiPieces::Button(const std::string& name, SceneObject& parent, engine::Vec2 anchor, engine::Vec2 offset,
+                              const ButtonLook& look, const std::string& label, std::function<void()> onClick) {
+    SceneObject& button = Element(name, parent, anchor, offset, look.size);
+    Image(button, art::PictureNames::Button, look.color);
+    if (look.icon.empty()) {
+        Text(Stretched("Label", button), label, look.fontSize, engine::UiAlign::Centre, true);
+        return Clickable(button, std::move(onClick));
+    }
+    float side = look.size.y * kIconShare;
+    Icon("Icon", button, {0, 0.5f}, {kIconMargin + side / 2, -4}, {side, side}, look.icon);
+    float inset = kIconMargin + side;
+    Text(Element("Label", button, {0.5f, 0.5f}, {0, -4}, {look.size.x - 2 * inset, look.size.y}), label, look.fontSize,
+         engine::UiAlign::Centre, true);
+    return Clickable(button, std::move(onClick));
+}
+
+SceneObject& UiPieces::RoundButton(const std::string& name, SceneObject& parent, engine::Vec2 anchor,
+                                   engine::Vec2 offset, engine::Color color, const std::string& icon,
+                                   std::function<void()> onClick) {
+    SceneObject& button = Element(name, parent, anchor, offset, kRoundButtonSize);
+    Image(button, art::PictureNames::RoundButton, color);
+    float side = kRoundButtonSize.y * kIconShare;
+    Icon("Icon", button, {0.5f, 0.5f}, {0, -4}, {side, side}, icon);
+    return Clickable(button, std::move(onClick));
+}
+
+engine::UiImage& UiPieces::Icon(const std::string& name, SceneObject& parent, engine::Vec2 anchor, engine::Vec2 offset,
+                                engine::Vec2 size, const std::string& picture, engine::Color color) {
+    engine::UiImage& icon = Image(Element(name, parent, anchor, offset, size), picture, color);
+    icon.SetPreserveAspect(true);
+    return icon;
+}
+
+SceneObject& UiPieces::Column(const std::string& name, SceneObject& parent, engine::Vec2 anchor, engine::Vec2 offset,
+                              engine::Vec2 size, engine::Vec2 cell, float spacing) {
+    return List(Element(name, parent, anchor, offset, size), cell, {0, spacing}, 1);
+}
+
+SceneObject& UiPieces::Row(const std::string& name, SceneObject& parent, engine::Vec2 anchor, engine::Vec2 offset,
+                           engine::Vec2 size, engine::Vec2 cell, float spacing) {
+    return List(Element(name, parent, anchor, offset, size), cell, {spacing, 0}, 0);
 }

@@ -28,4 +28,28 @@ public:
     // A button with a picture and a label on it.
     static engine::SceneObject& Button(const std::string& name, engine::SceneObject& parent, engine::Vec2 anchor,
                                        engine::Vec2 offset, const std::string& label, std::function<void()> onClick);
+    // How a wide button looks: its face's colour and size, and an icon before the label
+    // (none when empty).
+    struct ButtonLook {
+        engine::Color color;
+        engine::Vec2 size;
+        std::string icon;
+        int fontSize = 48;
+    };
+    static engine::SceneObject& Button(const std::string& name, engine::SceneObject& parent, engine::Vec2 anchor,
+                                       engine::Vec2 offset, const ButtonLook& look, const std::string& label,
+                                       std::function<void()> onClick);
+    // A round button with an icon on it, tinted white.
+    static engine::SceneObject& RoundButton(const std::string& name, engine::SceneObject& parent, engine::Vec2 anchor,
+                                            engine::Vec2 offset, engine::Color color, const std::string& icon,
+                                            std::function<void()> onClick);
+    // A picture in its own proportions, centred in the element.
+    static engine::UiImage& Icon(const std::string& name, engine::SceneObject& parent, engine::Vec2 anchor,
+                                 engine::Vec2 offset, engine::Vec2 size, const std::string& picture,
+                                 engine::Color color = engine::Color::White());
+    // A list of equal cells, one column or one row, that closes up over hidden entries.
+    static engine::SceneObject& Column(const std::string& name, engine::SceneObject& parent, engine::Vec2 anchor,
+                                       engine::Vec2 offset, engine::Vec2 size, engine::Vec2 cell, float spacing);
+    static engine::SceneObject& Row(const std::string& name, engine::SceneObject& parent, engine::Vec2 anchor,
+                                    engine::Vec2 offset, engine::Vec2 size, engine::Vec2 cell, float spacing);
 };

@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ads/AdsManager.h"
+#include "audio/SoundManager.h"
 #include "economy/CoinManager.h"
+#include "economy/DailyRewardManager.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UiAnimator.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/GameManager.h"
@@ -18,6 +23,12 @@ constexpr float kPanelDelay = 0.5f;
 constexpr float kFinishFadeDelay = 1.5f;
 constexpr float kFadingTime = 1.0f;
 constexpr float kRewardPanelPause = 3.0f;
+constexpr float kRewardCoinsDelay = 0.5f;
+constexpr int kFreeCoins = 10;
+constexpr const char* kShopScene = "Character";
+constexpr float kShopLoadDelay = 0.5f;
+
+using QuillmereGames::SoundManager;
 
 void Show(engine::SceneObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -29,6 +40,20 @@ void ShowText(engine::UiText* text, bool shown) {
 
 void SetText(engine::UiText* text, std::string value) {
     if (text) text->SetText(std::move(value));
+}
+
+void PlayState(engine::UiAnimator* animator, const engine::UiAnimationClip& clip) {
+    if (animator) animator->Play(clip.name);
+}
+
+// The one of a pair of looks that matches the switch.
+void ShowPair(engine::SceneObject* onLook, engine::SceneObject* offLook, bool on) {
+    Show(onLook, on);
+    Show(offLook, !on);
+}
+
+void AskForInterstitial() {
+    if (AdsManager* ads = AdsManager::instance()) ads->ShowNormalAd();
 }
 
 } // namespace
@@ -48,6 +73,7 @@ void UIManager::OnDisable() { GameManager::GameStateChanged.Unsubscribe(this, &U
 
 void UIManager::Start() {
     Show(reviveUI, false);
+    Show(continueBtn, false);
     if (GameManager::IsRestart()) {
         Show(gameOverUI, false);
         Show(gameplayUI, true);
@@ -56,13 +82,39 @@ void UIManager::Start() {
     Show(gameplayUI, false);
     Show(gameOverUI, true);
     ShowText(highestStateTxt, false);
+    if (dailyRewardBtn) dailyRewardBtn->Object().SetActive(false);
+    Show(freeCoinsBtn, false);
     Show(restartBtn, false);
     Show(playBtn, true);
 }
 
 void UIManager::Update() {
+    ShowSwitches();
     if (QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance())
         SetText(coinsTxt, std::to_string(wallet->Coins()));
+    ShowDailyReward();
+}
+
+void UIManager::ShowSwitches() {
+    SoundManager* sounds = SoundManager::Instance();
+    if (!sounds) return;
+    ShowPair(musicOnBtn, musicOffBtn, !sounds->IsMusicOff());
+    ShowPair(soundOnBtn, soundOffBtn, !sounds->IsMuted());
+}
+
+// "Grap" while the reward is due; otherwise the wait as hours:minutes:seconds, days left out.
+void UIManager::ShowDailyReward() {
+    QuillmereGames::DailyRewardManager* reward = QuillmereGames::DailyRewardManager::Instance();
+    if (!reward) return;
+    bool due = reward->CanRewardNow();
+    if (due) {
+        SetText(dailyRewardText, "Grap");
+    } else {
+        TimeSpan wait = reward->TimeUntilNextReward();
+        SetText(dailyRewardText, std::to_string(wait.Hours()) + ":" + std::to_string(wait.Minutes()) + ":" +
+                                     std::to_string(wait.Seconds()));
+    }
+    if (dailyRewardBtn) dailyRewardBtn->SetInteractable(due);
 }
 
 void UIManager::UpdateKnifesImg(int knifeCount, engine::Color disableColor, engine::Color enableColor) {
@@ -89,6 +141,10 @@ engine::Sequence UIManager::DisableAndEnableGameOverUI() {
     Show(gameOverUI, true);
 }
 
+void UIManager::PlayButtonSound() {
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(sounds->button);
+}
+
 void UIManager::PlayBtn() {
     if (GameManager* game = GameManager::Instance()) game->PlayingGame();
 }
@@ -97,10 +153,73 @@ void UIManager::RestartBtn(float delay) {
     if (GameManager* game = GameManager::Instance()) game->LoadScene(engine::Scenes::ActiveName(), delay);
 }
 
+void UIManager::CharacterBtn() {
+    if (GameManager* game = GameManager::Instance()) game->LoadScene(kShopScene, kShopLoadDelay);
+}
+
+void UIManager::SettingBtn() {
+    PlayState(servicesAnim, servicesBtns_Hide);
+    PlayState(settingAnim, settingBtns_Show);
+}
+
+void UIManager::BackBtn() {
+    PlayState(settingAnim, settingBtns_Hide);
+    PlayState(servicesAnim, servicesBtns_Show);
+}
+
+void UIManager::ToggleSound() {
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->ToggleMute();
+}
+
+void UIManager::ToggleMusic() {
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->ToggleMusic();
+}
+
+void UIManager::DailyRewardBtn() {
+    QuillmereGames::DailyRewardManager* reward = QuillmereGames::DailyRewardManager::Instance();
+    if (!reward) return;
+    reward->ResetNextRewardTime();
+    int amount = reward->GetRandomReward();
+    if (GameManager* game = GameManager::Instance()) game->CreateCoinsForReward(amount, kRewardCoinsDelay);
+}
+
+void UIManager::FreeCoinsBtn() {
+    AskForInterstitial();
+    Show(freeCoinsBtn, false);
+    if (QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance()) wallet->AddCoins(kFreeCoins);
+    isWatchAdToContinue_ = false;
+}
+
+void UIManager::ContinueBtn() {
+    if (!ContinueOffered()) return;
+    Show(gameOverUI, false);
+    if (GameManager* game = GameManager::Instance()) game->Revive();
+}
+
+void UIManager::ReviveBtn() {
+    Show(reviveUI, false);
+    AskForInterstitial();
+    if (GameManager* game = GameManager::Instance()) game->Revive();
+    isWatchAdToContinue_ = true;
+}
+
+void UIManager::SkipBtn() {
+    Show(reviveUI, false);
+    if (GameManager* game = GameManager::Instance()) game->GameOver();
+}
+
+bool UIManager::ContinueOffered() const {
+    GameManager* game = GameManager::Instance();
+    return game && !game->IsRevived() && !reviveSpent_;
+}
+
 void UIManager::HandleGameStateChanged(GameState state) {
     switch (state) {
     case GameState::Playing: ShowPlayingHud(); break;
-    case GameState::Revive: StartSequence(ShowReviveUI(kPanelDelay)); break;
+    case GameState::Revive:
+        reviveSpent_ = true;
+        StartSequence(ShowReviveUI(kPanelDelay));
+        break;
     case GameState::GameOver: StartSequence(ShowGameOverUI(kPanelDelay)); break;
     case GameState::FinishState: StartSequence(FadingInGameplayPanel(kFinishFadeDelay)); break;
     case GameState::Prepare: break;
@@ -133,6 +252,8 @@ engine::Sequence UIManager::ShowGameOverUI(float delay) {
     SetText(highestStateTxt, "HIGHEST STATE: " + std::to_string(progress ? progress->HighestState() : 0));
     Show(playBtn, false);
     Show(restartBtn, true);
+    if (dailyRewardBtn) dailyRewardBtn->Object().SetActive(true);
+    Show(continueBtn, ContinueOffered());
 }
 
 engine::Sequence UIManager::ShowReviveUI(float delay) {

@@ -4,19 +4,30 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/UiAnimationClip.h"
 #include "game/GameState.h"
 
 namespace engine {
 class SceneObject;
+class UiAnimator;
+class UiButton;
 class UiImage;
 class UiText;
 }
 
 // The screen controller of the gameplay scene: the HUD (stage number or boss banner, coins,
 // knife icons), the cover that fades out when play begins and in when a stage is cleared
-// (then the scene reloads for the next stage), the revive countdown, and the panel that is
-// the title screen on the first load and the game-over screen after a loss. The newest
-// controller wins. References the scene leaves empty are skipped.
+// (then the scene reloads for the next stage), the revive offer with its countdown, and the
+// panel that is the title screen on the first load and the game-over screen after a loss.
+// Every frame it shows the coins, the daily reward's state and the sound and music
+// switches as the managers hold them. Its public handlers are what the scene's buttons do;
+// none plays a sound but PlayButtonSound, which the layout binds beside them.
+//
+// A loss is never a dead end: the game-over panel offers a continue once per stage (while
+// the stage has not been continued and this load's offer has not been spent), which opens
+// the revive phase; its panel counts down and offers continue (ReviveBtn, then the game
+// manager's SetContinueGame: play on with the knife given back) or skip (back to the game
+// over). The newest controller wins. References the scene leaves empty are skipped.
 class UIManager : public engine::Cloneable<UIManager, engine::Behaviour> {
 public:
     static UIManager* Instance() { return instance_.Get(); }
@@ -35,8 +46,27 @@ public:
     engine::SceneObject* gameOverUI = nullptr;
     engine::UiText* gameNameTxt = nullptr;
     engine::UiText* highestStateTxt = nullptr;
+    engine::SceneObject* freeCoinsBtn = nullptr;
+    engine::UiButton* dailyRewardBtn = nullptr;
+    engine::UiText* dailyRewardText = nullptr;
     engine::SceneObject* playBtn = nullptr;
     engine::SceneObject* restartBtn = nullptr;
+    // The game-over panel's offer of a continue.
+    engine::SceneObject* continueBtn = nullptr;
+    engine::SceneObject* soundOnBtn = nullptr;
+    engine::SceneObject* soundOffBtn = nullptr;
+    engine::SceneObject* musicOnBtn = nullptr;
+    engine::SceneObject* musicOffBtn = nullptr;
+    // Only their names are used, as the animators' state names.
+    engine::UiAnimationClip servicesBtns_Show;
+    engine::UiAnimationClip servicesBtns_Hide;
+    engine::UiAnimationClip settingBtns_Hide;
+    engine::UiAnimationClip settingBtns_Show;
+    engine::UiAnimator* settingAnim = nullptr;
+    engine::UiAnimator* servicesAnim = nullptr;
+
+    // True after the revive choice, false after the free coins.
+    bool IsWatchAdToContinue() const { return isWatchAdToContinue_; }
 
     // The last knifeCount icons take the enable colour, the ones before the disable colour.
     void UpdateKnifesImg(int knifeCount, engine::Color disableColor, engine::Color enableColor);
@@ -45,8 +75,25 @@ public:
     void DisableGameOverUI();
 
     // --- button handlers
+    void PlayButtonSound();
     void PlayBtn();
     void RestartBtn(float delay);
+    void CharacterBtn();
+    void SettingBtn();
+    void BackBtn();
+    void ToggleSound();
+    void ToggleMusic();
+    // The reward becomes due one period from now; its coins come in half a second later.
+    void DailyRewardBtn();
+    // 10 coins at once, with or without the advertisement; the button goes until a reload.
+    void FreeCoinsBtn();
+    // Takes the game-over panel's offer: the revive phase with its countdown.
+    void ContinueBtn();
+    // The revive choice: ends the countdown and asks for an interstitial. Play goes on
+    // through the game manager's SetContinueGame, which the revive panel's continue calls
+    // right after.
+    void ReviveBtn();
+    void SkipBtn();
 
     void Awake() override;
     void OnEnable() override;
@@ -60,6 +107,9 @@ private:
 
     void HandleGameStateChanged(GameState state);
     void ShowPlayingHud();
+    void ShowSwitches();
+    void ShowDailyReward();
+    bool ContinueOffered() const;
     engine::Sequence ShowGameOverUI(float delay);
     engine::Sequence ShowReviveUI(float delay);
     engine::Sequence DisableAndEnableGameOverUI();
@@ -68,4 +118,8 @@ private:
     engine::Sequence FadingInGameplayPanel(float delay);
     // One frame of a cover fade: t moves on by the frame time; answers the new t.
     float StepCoverFade(float t, engine::Color start, float endAlpha);
+
+    bool isWatchAdToContinue_ = false;
+    // Set once this load has entered the revive phase: the offer is not made twice.
+    bool reviveSpent_ = false;
 };

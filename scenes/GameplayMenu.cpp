@@ -1,0 +1,139 @@
+#include "scenes/GameplayMenu.h"
+
+#include "art/PictureNames.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/UiAnimator.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
+#include "scenes/ScreenButtons.h"
+#include "scenes/ScreenColors.h"
+#include "scenes/UiPieces.h"
+#include "screens/Rate_Control.h"
+#include "screens/UIManager.h"
+
+using art::PictureNames;
+using engine::SceneObject;
+using engine::UiAlign;
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kMiddle{0.5f, 0.5f};
+constexpr Vec2 kBottom{0.5f, 1};
+constexpr Vec2 kListCell{420, 112};
+constexpr float kListSpacing = 20;
+constexpr Vec2 kRowSize{640, 150};
+constexpr Vec2 kRoundCell{144, 144};
+constexpr float kRowSpacing = 36;
+// A drawer row in view, and out of view below the screen.
+constexpr Vec2 kRowShown{0, -118};
+constexpr Vec2 kRowHidden{0, 220};
+constexpr float kDrawerTime = 0.3f;
+
+UiPieces::ButtonLook Wide(engine::Color color, const char* icon) { return {color, kListCell, icon, 42}; }
+
+SceneObject& Round(const char* name, SceneObject& row, engine::Color color, const char* icon,
+                   std::function<void()> onClick) {
+    return UiPieces::RoundButton(name, row, kMiddle, {}, color, icon, std::move(onClick));
+}
+
+engine::UiAnimationClip Slide(const char* name, Vec2 from, Vec2 to, float alphaFrom, float alphaTo,
+                              engine::UiEasing easing) {
+    engine::UiAnimationClip clip;
+    clip.name = name;
+    clip.duration = kDrawerTime;
+    clip.easing = easing;
+    clip.position = engine::UiAnimationClip::Vec2Track{from, to};
+    clip.alpha = engine::UiAnimationClip::FloatTrack{alphaFrom, alphaTo};
+    return clip;
+}
+
+} // namespace
+
+void GameplayMenu::Build(SceneObject& canvas, UIManager& screens) {
+    SceneObject& menu = UiPieces::Stretched("GameOverUI", canvas);
+    menu.GetComponent<engine::UiRect>()->SetKeepsToSafeArea(true);
+    screens.gameOverUI = &menu;
+    BuildPanel(menu, screens);
+    BuildServices(menu, screens);
+    BuildSettings(menu, screens);
+}
+
+// The panel's entries stand in a column that closes up over the hidden ones.
+void GameplayMenu::BuildPanel(SceneObject& menu, UIManager& screens) {
+    SceneObject& panel = UiPieces::Element("MenuPanel", menu, kMiddle, {0, -60}, {560, 720});
+    UiPieces::Image(panel, PictureNames::Panel, ScreenColors::kPanel);
+    SceneObject& list = UiPieces::Column("MenuList", panel, kMiddle, {0, -6}, {520, 680}, kListCell, kListSpacing);
+    screens.gameNameTxt =
+        &UiPieces::Text(UiPieces::Stretched("GameNameTxt", list), "RIMSHOT", 96, UiAlign::Centre, true);
+    BuildLogo(screens.gameNameTxt->Object());
+    screens.highestStateTxt =
+        &UiPieces::Text(UiPieces::Stretched("HighestStateTxt", list), "HIGHEST STATE: 0", 42, UiAlign::Centre, true);
+    screens.highestStateTxt->SetColor(ScreenColors::kGold);
+    screens.continueBtn = &UiPieces::Button("ContinueBtn", list, kMiddle, {}, Wide(ScreenColors::kGo, PictureNames::VideoIcon),
+                                            "CONTINUE", ScreenButtons::Clicking(&UIManager::ContinueBtn));
+    screens.playBtn = &UiPieces::Button("PlayBtn", list, kMiddle, {}, Wide(ScreenColors::kPlay, PictureNames::PlayIcon),
+                                        "PLAY", ScreenButtons::Clicking(&UIManager::PlayBtn));
+    screens.restartBtn =
+        &UiPieces::Button("RestartBtn", list, kMiddle, {}, Wide(ScreenColors::kPlay, PictureNames::RestartIcon), "RESTART",
+                          ScreenButtons::Clicking([](UIManager& ui) { ui.RestartBtn(0); }));
+    BuildRewards(list, screens);
+}
+
+// A knife in a target over the game's name, shown and hidden with it.
+void GameplayMenu::BuildLogo(SceneObject& name) {
+    UiPieces::Icon("Logo", name, {0.5f, 0}, {0, -130}, {220, 220}, PictureNames::Target);
+    UiPieces::Icon("LogoKnife", name, {0.5f, 0}, {0, -10}, {32, 124}, PictureNames::KnifeIcon);
+}
+
+void GameplayMenu::BuildRewards(SceneObject& list, UIManager& screens) {
+    SceneObject& daily = UiPieces::Button("DailyRewardBtn", list, kMiddle, {}, Wide(ScreenColors::kReward, PictureNames::GiftIcon),
+                                          "Grap", ScreenButtons::Clicking(&UIManager::DailyRewardBtn));
+    screens.dailyRewardBtn = daily.GetComponent<engine::UiButton>();
+    screens.dailyRewardText = daily.Find("Label")->GetComponent<engine::UiText>();
+    screens.freeCoinsBtn = &UiPieces::Button("FreeCoinsBtn", list, kMiddle, {},
+                                             Wide(ScreenColors::kGo, PictureNames::VideoIcon), "FREE +10",
+                                             ScreenButtons::Clicking(&UIManager::FreeCoinsBtn));
+}
+
+void GameplayMenu::BuildServices(SceneObject& menu, UIManager& screens) {
+    SceneObject& row = UiPieces::Row("ServicesBtns", menu, kBottom, kRowShown, kRowSize, kRoundCell, kRowSpacing);
+    Round("SettingBtn", row, ScreenColors::kQuiet, PictureNames::SettingsIcon, ScreenButtons::Clicking(&UIManager::SettingBtn));
+    Round("CharacterBtn", row, ScreenColors::kReward, PictureNames::ShopIcon,
+          ScreenButtons::Clicking(&UIManager::CharacterBtn));
+    SceneObject& rate = Round("RateBtn", row, ScreenColors::kGold, PictureNames::StarIcon, {});
+    Rate_Control& rating = rate.AddComponent<Rate_Control>();
+    rate.GetComponent<engine::UiButton>()->AddOnClick(ScreenButtons::Clicking([&rating](UIManager&) { rating.btnRate(); }));
+    screens.servicesAnim = &Drawer(row, screens.servicesBtns_Show, screens.servicesBtns_Hide, "ServicesBtns_Show",
+                                   "ServicesBtns_Hide");
+    screens.servicesAnim->Play(screens.servicesBtns_Show.name, 1);
+}
+
+// Each switch has its on look and its off look; the screen controller shows the one that
+// matches the sound manager's switch.
+void GameplayMenu::BuildSettings(SceneObject& menu, UIManager& screens) {
+    SceneObject& row = UiPieces::Row("SettingBtns", menu, kBottom, kRowHidden, kRowSize, kRoundCell, kRowSpacing);
+    auto sound = ScreenButtons::Clicking(&UIManager::ToggleSound);
+    auto music = ScreenButtons::Clicking(&UIManager::ToggleMusic);
+    screens.soundOnBtn = &Round("SoundOnBtn", row, ScreenColors::kPlay, PictureNames::SoundOnIcon, sound);
+    screens.soundOffBtn = &Round("SoundOffBtn", row, ScreenColors::kQuiet, PictureNames::SoundOffIcon, sound);
+    screens.musicOnBtn = &Round("MusicOnBtn", row, ScreenColors::kPlay, PictureNames::MusicOnIcon, music);
+    screens.musicOffBtn = &Round("MusicOffBtn", row, ScreenColors::kQuiet, PictureNames::MusicOffIcon, music);
+    screens.soundOffBtn->SetActive(false);
+    screens.musicOffBtn->SetActive(false);
+    Round("BackBtn", row, ScreenColors::kQuiet, PictureNames::BackIcon, ScreenButtons::Clicking(&UIManager::BackBtn));
+    screens.settingAnim = &Drawer(row, screens.settingBtns_Show, screens.settingBtns_Hide, "SettingBtns_Show",
+                                  "SettingBtns_Hide");
+    screens.settingAnim->Play(screens.settingBtns_Hide.name, 1);
+}
+
+engine::UiAnimator& GameplayMenu::Drawer(SceneObject& row, engine::UiAnimationClip& show, engine::UiAnimationClip& hide,
+                                         const char* showName, const char* hideName) {
+    show = Slide(showName, kRowHidden, kRowShown, 0, 1, engine::UiEasing::BackOut);
+    hide = Slide(hideName, kRowShown, kRowHidden, 1, 0, engine::UiEasing::QuadIn);
+    auto& animator = row.AddComponent<engine::UiAnimator>();
+    animator.AddClip(show);
+    animator.AddClip(hide);
+    return animator;
+}
