@@ -53,7 +53,7 @@ std::int64_t DailyRewardManager::GetNextRewardTime() const {
     if (text.empty()) return PackedDateTime::LocalNowTicks();
     std::optional<std::int64_t> packed = PackedDateTime::FromText(text);
     std::optional<std::int64_t> ticks = packed ? PackedDateTime::Unpack(*packed) : std::nullopt;
-    if (ticks) return *ticks;
+    if (ticks) return std::min(*ticks, PackedDateTime::LocalNowTicks() + PeriodTicks());
     if (text != reportedText_) {
         engine::Log::Warning("The stored next daily reward time \"" + text + "\" is no date-time; the reward is due now");
         reportedText_ = text;

@@ -14,7 +14,8 @@ namespace QuillmereGames {
 // and flushed to disk when written. Nothing is cached: every query reads and decodes the
 // stored text again. Absent or empty text means a reward is due now; so does a text that
 // is no packed date-time, with one warning in the log, until the next reset writes a good
-// value.
+// value. A stored moment more than one period ahead (a clock set back, an edited store)
+// counts as one period from now, so the wait never exceeds a period.
 //
 // One manager serves the whole run of the program: the first one survives scene loads, and
 // one that arrives with a later load is destroyed at the end of that frame.
