@@ -29,6 +29,7 @@ def main():
     options.layout_features = ["kern", "liga"]
     options.hinting = True
     options.name_IDs = ["*"]  # the copyright and licence names stay with the font
+    options.drop_tables += ["FFTM"]  # FontForge's timestamps, which the subsetter cannot cut
     for name in NAMES:
         font = subset.load_font(str(FONTS / name), options)
         subsetter = subset.Subsetter(options)
