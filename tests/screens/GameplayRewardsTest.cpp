@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "economy/CoinManager.h"
+#include "economy/DailyRewardManager.h"
+#include "engine/core/Time.h"
+#include "tests/screens/GameplayScreensDriver.h"
+
+namespace screens::test {
+namespace {
+
+using QuillmereGames::CoinManager;
+using QuillmereGames::DailyRewardManager;
+
+int Coins() { return CoinManager::Instance()->Coins(); }
+
+bool RewardButtonTakesTaps(const GameplayScreensDriver& d) {
+    return d.harness.FindObject("DailyRewardBtn")->GetComponent<engine::UiButton>()->Interactable();
+}
+
+struct RewardPeriod {
+    int hours, minutes, seconds;
+    const char* label;
+};
+
+TEST(GameplayRewards, TheDailyRewardSaysGrapThenCountsDownTheHoursMinutesAndSeconds) {
+    for (RewardPeriod period : {RewardPeriod{6, 0, 0, "6:0:0"}, RewardPeriod{25, 0, 7, "1:0:7"},
+                                RewardPeriod{0, 90, 5, "1:30:5"}}) {
+        GameplayScreensDriver d;
+        ASSERT_NO_FATAL_FAILURE(d.Play());
+        ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
+        EXPECT_EQ(d.Screens().dailyRewardText->Text(), "Grap");
+        EXPECT_TRUE(RewardButtonTakesTaps(d));
+        DailyRewardManager& reward = *DailyRewardManager::Instance();
+        reward.rewardHours = period.hours;
+        reward.rewardMinutes = period.minutes;
+        reward.rewardSeconds = period.seconds;
+        const std::int64_t pressedAt = 1'700'000'000;
+        d.harness.SetUnixSeconds(pressedAt);
+        ASSERT_TRUE(d.Press("DailyRewardBtn"));
+        EXPECT_EQ(d.Screens().dailyRewardText->Text(), period.label);
+        EXPECT_FALSE(RewardButtonTakesTaps(d));
+        d.harness.SetUnixSeconds(pressedAt + period.hours * 3600 + period.minutes * 60 + period.seconds + 1);
+        d.harness.Step();
+        EXPECT_EQ(d.Screens().dailyRewardText->Text(), "Grap") << period.label;
+        EXPECT_TRUE(RewardButtonTakesTaps(d));
+    }
+}
+
+TEST(GameplayRewards, TheDailyRewardPaysItsCoinsOnePerFrameAfterHalfASecondWithThePanelAway) {
+    GameplayScreensDriver d;
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
+    ASSERT_EQ(Coins(), 0);
+    ASSERT_TRUE(d.Press("DailyRewardBtn"));
+    EXPECT_FALSE(d.Shown("GameOverUI")) << "out of the coins' way";
+    d.harness.StepSeconds(0.45);
+    EXPECT_EQ(Coins(), 0);
+    d.harness.StepSeconds(0.1);
+    EXPECT_GT(Coins(), 0);
+    const int early = Coins();
+    d.harness.Step();
+    EXPECT_EQ(Coins(), early + 1);
+    d.harness.StepSeconds(2.5);
+    EXPECT_TRUE(d.Shown("GameOverUI"));
+    EXPECT_EQ(Coins() % 5, 0);
+    EXPECT_GE(Coins(), 50);
+    EXPECT_LE(Coins(), 100);
+    EXPECT_EQ(d.TextOf("CoinsTxt"), std::to_string(Coins()));
+}
+
+int Interstitials(const GameplayScreensDriver& d) {
+    int shown = 0;
+    for (const engine::AdsCall& call : d.harness.AdsCalls())
+        shown += call.kind == engine::AdsCall::Kind::Show && call.argument == "Interstitial_Android";
+    return shown;
+}
+
+// The free coins wait for a reload: the title's start-up layout hides them.
+void ToTheSecondGameOver(GameplayScreensDriver& d) {
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
+    EXPECT_FALSE(d.Shown("FreeCoinsBtn"));
+    ASSERT_TRUE(d.Press("RestartBtn"));
+    ASSERT_TRUE(d.StepUntilNextLoadPlays(120));
+    ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
+    ASSERT_TRUE(d.Shown("FreeCoinsBtn"));
+}
+
+TEST(GameplayRewards, FreeCoinsPayTenWhetherOrNotTheAdvertisementIsShown) {
+    for (bool adDue : {false, true}) {
+        GameplayScreensDriver d;
+        ASSERT_NO_FATAL_FAILURE(ToTheSecondGameOver(d));
+        ASSERT_LT(engine::Time::SinceStart(), 20) << "no interstitial yet";
+        if (adDue) d.harness.StepSeconds(20.1 - engine::Time::SinceStart());
+        ASSERT_EQ(Interstitials(d), 0);
+        const int before = Coins();
+        ASSERT_TRUE(d.Press("FreeCoinsBtn"));
+        EXPECT_EQ(Coins(), before + 10) << adDue;
+        EXPECT_EQ(Interstitials(d), adDue ? 1 : 0);
+        EXPECT_FALSE(d.Shown("FreeCoinsBtn")) << "paid once";
+        EXPECT_FALSE(d.Screens().IsWatchAdToContinue());
+    }
+}
+
+} // namespace
+} // namespace screens::test

@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "screens/UIManager.h"
+#include "tests/scenes/GameplayDriver.h"
+
+namespace screens::test {
+
+// The real gameplay scene on stages of two knives on a turning target (a boss of one knife after stage 3),
+// with what its screens show read back by object name.
+class GameplayScreensDriver : public scenes::test::GameplayDriver {
+public:
+    GameplayScreensDriver()
+        : GameplayDriver([](GameManager& game) {
+              game.listNormalStateConfig = {Stages(1, 100, 2, 120)};
+              game.listBossStateConfig = {Boss(3, 1)};
+          }) {}
+
+    bool Shown(const std::string& name) const {
+        engine::SceneObject* object = harness.FindObject(name);
+        return object && object->ActiveInHierarchy();
+    }
+    std::string TextOf(const std::string& name) const {
+        return harness.FindObject(name)->GetComponent<engine::UiText>()->Text();
+    }
+    UIManager& Screens() const { return *UIManager::Instance(); }
+
+    // From the title panel into play, with the first knife ready.
+    void Play() {
+        Start();
+        ASSERT_TRUE(Press("PlayBtn"));
+        ASSERT_TRUE(StepUntilReady());
+    }
+    // A knife stuck in the path of the next throw, the throw, and the game over it ends in.
+    void Lose() {
+        ASSERT_TRUE(StepUntilReady());
+        PutStuckKnifeInThePath();
+        Throw();
+        ASSERT_TRUE(StepUntil([this] { return Phase() == GameState::GameOver; }));
+    }
+    // Lost, and the game-over panel up.
+    void LoseToThePanel() {
+        Lose();
+        ASSERT_TRUE(StepUntil([this] { return Shown("RestartBtn"); }, 60));
+    }
+};
+
+} // namespace screens::test
