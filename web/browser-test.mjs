@@ -184,7 +184,11 @@ async function clearAStage(page) {
     await tapCanvas(page, {x: kCanvas.width / 2, y: kCanvas.height * 0.85});
     state = await waitFor(page, 'the throw', `window.rimshot.knivesLeft < ${left} || window.rimshot.phase !== 'Playing'`,
                           3000);
-    if (!dropped && state.knivesLeft < left) dropped = check(true, 'a tap throws a knife', `${left} → ${state.knivesLeft}`);
+    if (!dropped && state.knivesLeft < left) {
+      dropped = check(true, 'a tap throws a knife', `${left} → ${state.knivesLeft}`);
+      await page.screenshot({path: screenshot});  // the game in play, a knife in the target
+      console.log('screenshot: ' + screenshot);
+    }
   }
   if (!dropped) check(false, 'a tap throws a knife');
   state = await waitFor(page, 'a stage cleared', `window.rimshot.best > ${before.best}`, 20000);
@@ -275,8 +279,6 @@ async function main() {
     let state = await waitFor(page, 'the reloaded game', () => window.rimshot && window.rimshot.play);
     check(state.best === best, 'the best stage is kept across a reload', `${state.best}`);
     await staysPut(page);
-    await page.screenshot({path: screenshot});
-    console.log('screenshot: ' + screenshot);
     await context.close();
 
     context = await openBrowser(profile, base, blocked);
