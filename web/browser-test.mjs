@@ -224,11 +224,13 @@ async function setHidden(page, hidden) {
 
 async function pausesInTheBackground(page) {
   await setHidden(page, true);
-  await waitFor(page, 'the pause', () => window.rimshot.paused === true, 3000)
-    .then(() => check(true, 'hiding the page pauses the game'), (error) => check(false, error.message));
+  await waitFor(page, 'the pause', () => window.rimshot.paused === true && window.rimshot.soundPaused === true, 3000)
+    .then(() => check(true, 'hiding the page pauses the game and its sound'), (error) => check(false, error.message));
   await setHidden(page, false);
-  await waitFor(page, 'the game to go on', () => window.rimshot.paused === false, 3000)
-    .then(() => check(true, 'showing the page lets the game go on'), (error) => check(false, error.message));
+  await waitFor(page, 'the game to go on', () => window.rimshot.paused === false && window.rimshot.soundPaused === false,
+                3000)
+    .then(() => check(true, 'showing the page lets the game and its sound go on'),
+          (error) => check(false, error.message));
 }
 
 // Browsers that keep nothing for the page: one that refuses IndexedDB outright (a private

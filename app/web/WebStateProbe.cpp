@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/SceneObject.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/ui/UiCanvas.h"
@@ -13,10 +14,12 @@
 
 namespace {
 
-EM_JS(void, rimshot_publish_frame, (int frame, bool paused, float left, float top, float right, float bottom), {
+EM_JS(void, rimshot_publish_frame, (int frame, bool paused, bool soundPaused, float left, float top, float right,
+                                    float bottom), {
     var state = window.rimshot || (window.rimshot = {firstFrameMs: performance.now()});
     state.frame = frame;
     state.paused = !!paused;
+    state.soundPaused = !!soundPaused;
     state.safeArea = {left: left, top: top, right: right, bottom: bottom};
 });
 
@@ -61,7 +64,8 @@ std::optional<engine::Vec2> WebStateProbe::Centre(const engine::SceneObject* but
 void WebStateProbe::Publish() {
     ++frame_;
     const engine::UiInsets& safe = engine::UiCanvas::SafeArea();
-    rimshot_publish_frame(frame_, app_.Paused(), safe.left, safe.top, safe.right, safe.bottom);
+    rimshot_publish_frame(frame_, app_.Paused(), engine::Audio::AllPaused(), safe.left, safe.top, safe.right,
+                          safe.bottom);
     const GameManager* game = GameManager::Instance();
     const QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
     const UIManager* screens = UIManager::Instance();

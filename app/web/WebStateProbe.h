@@ -16,10 +16,12 @@ class SceneObject;
 //   knivesLeft    the knives the stage has left to throw
 //   phase         "Prepare", "Playing", "Revive", "GameOver" or "FinishState"
 //   paused        the game is held because the page is in the background
+//   soundPaused   every sound is held (Audio::PauseAll)
 //   safeArea      the UI's safe-area insets on the canvas: {left, top, right, bottom}
 //   throwClear    a knife thrown now would meet nothing but the target
 //   play, restart the centre of that button on the 720 × 1280 canvas, or null when hidden
-// Before the game's scene is up, only frame, firstFrameMs, paused and safeArea are there.
+// Before the game's scene is up, only frame, firstFrameMs, paused, soundPaused and safeArea are
+// there.
 class WebStateProbe {
 public:
     explicit WebStateProbe(const engine::SdlApp& app) : app_(app) {}
