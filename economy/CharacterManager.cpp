@@ -1,6 +1,9 @@
 #include "economy/CharacterManager.h"
 
+#include <string>
+
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Log.h"
 #include "engine/prefs/Preferences.h"
 
 void CharacterManager::Awake() {
@@ -20,9 +23,17 @@ void CharacterManager::SetSelectedIndex(int index) {
     store.Flush();
 }
 
+int CharacterManager::SelectedInCatalogue() const {
+    int index = SelectedIndex();
+    return index >= 0 && static_cast<std::size_t>(index) < characters.size() ? index : 0;
+}
+
 engine::SceneObject* CharacterManager::SelectedCharacter() const {
     if (characters.empty()) return nullptr;
-    int index = SelectedIndex();
-    bool inCatalogue = index >= 0 && static_cast<std::size_t>(index) < characters.size();
-    return characters[inCatalogue ? static_cast<std::size_t>(index) : 0];
+    int index = SelectedInCatalogue();
+    if (index != SelectedIndex())
+        engine::Log::Warning("Knife skins: the selected skin " + std::to_string(SelectedIndex()) +
+                             " is not in the catalogue of " + std::to_string(characters.size()) +
+                             "; skin 0 is used");
+    return characters[static_cast<std::size_t>(index)];
 }

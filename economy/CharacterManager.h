@@ -29,8 +29,11 @@ public:
     static int SelectedIndex();
     static void SetSelectedIndex(int index);
 
-    // The selected skin's entry; the first one when the stored index lies outside the
-    // catalogue (a catalogue that shrank, an edited store); null for an empty catalogue.
+    // The number of the skin in use: the stored index, or 0 when that lies outside the
+    // catalogue (a catalogue that shrank, an edited store). The store is left as it is.
+    int SelectedInCatalogue() const;
+    // The entry of the skin in use, with a warning when the stored index lies outside the
+    // catalogue; null for an empty catalogue.
     engine::SceneObject* SelectedCharacter() const;
 
     void Awake() override;

@@ -29,10 +29,13 @@ public:
 
     static void Build(engine::Runtime& runtime);
 
-private:
+    // The pieces the game's other scenes share with this one: the camera, the backdrop, and
+    // the managers that outlive a load, which every scene builder makes first.
     static void BuildCamera();
     static void BuildBackdrop();
     static void BuildSurvivingManagers();
+
+private:
     static TargetController& BuildTarget();
     static void BuildGameManager(TargetController& target, const GameplayTemplates& templates,
                                  engine::SceneObject& knifeCountUI);

@@ -5,6 +5,7 @@
 #include "art/PictureNames.h"
 #include "economy/CharacterInfo.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 
@@ -15,17 +16,22 @@ struct Skin {
     int price;
 };
 
-// Prices in coins; a stage pays one or two on average.
+// Prices in coins. The first twenty stages pay about a coin every other stage, later ones
+// a little over one each (autoplayed runs), so each skin takes a few stages more than the
+// one before it.
 constexpr std::array<Skin, art::PictureNames::KnifeSkins> kSkins{{
     {"Kitchen", 0},
-    {"Royal", 5},
-    {"Butcher", 10},
-    {"Neon", 15},
-    {"Jungle", 20},
-    {"Shadow", 30},
-    {"Hunter", 40},
-    {"Crystal", 50},
+    {"Royal", 3},
+    {"Butcher", 5},
+    {"Neon", 8},
+    {"Jungle", 10},
+    {"Shadow", 12},
+    {"Hunter", 15},
+    {"Crystal", 20},
 }};
+
+// The knife keeps clear of the round background's edge.
+constexpr engine::Vec2 kKnifeInset{-40, -40};
 
 void BuildSkin(engine::SceneObject& entry, int index) {
     const Skin& skin = kSkins[static_cast<std::size_t>(index)];
@@ -36,8 +42,9 @@ void BuildSkin(engine::SceneObject& entry, int index) {
     info.isFree = skin.price == 0;
     entry.AddComponent<engine::UiRect>().SetSizeDelta({150, 150});
     entry.AddComponent<engine::UiImage>().SetPicture(art::PictureNames::RoundButton);
+    entry.AddComponent<engine::UiButton>();
     engine::SceneObject& knife = engine::Runtime::Current().Create("KnifeImg", &entry);
-    knife.AddComponent<engine::UiRect>();
+    knife.AddComponent<engine::UiRect>().SetSizeDelta(kKnifeInset);
     auto& picture = knife.AddComponent<engine::UiImage>();
     picture.SetPicture(art::PictureNames::KnifeSkin(index));
     picture.SetPreserveAspect(true);

@@ -5,9 +5,10 @@ namespace engine {
 class SceneObject;
 }
 
-// The knife skins the shop sells, as catalogue templates: a CharacterInfo and the entry's
-// background image on the root, the skin's knife picture on its first child. The first
-// skin is free; the others cost a few stages' worth of coins each, rising.
+// The knife skins the shop sells, as catalogue templates: a CharacterInfo, the entry's
+// background image and its button on the root, the skin's knife picture on its first
+// child. Each entry's number is its place in the catalogue. The first skin is free; the
+// others cost a few stages' worth of coins each, rising.
 class KnifeSkinCatalogue {
 public:
     // The templates in display order, built once for the runtime's life.

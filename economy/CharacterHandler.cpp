@@ -1,0 +1,120 @@
+#include "economy/CharacterHandler.h"
+
+#include <string>
+#include <vector>
+
+#include "audio/SoundManager.h"
+#include "economy/CharacterInfo.h"
+#include "economy/CharacterManager.h"
+#include "economy/CoinManager.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiGridLayout.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+
+using QuillmereGames::SoundManager;
+
+namespace {
+
+// One of the sound manager's sounds, when there is a sound manager.
+void Play(SoundManager::Sound SoundManager::*sound) {
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(sounds->*sound);
+}
+
+int Coins() {
+    const auto* wallet = QuillmereGames::CoinManager::Instance();
+    return wallet ? wallet->Coins() : 0;
+}
+
+void Show(engine::SceneObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+} // namespace
+
+void CharacterHandler::Start() {
+    BuildGrid();
+    OpenOnSelected();
+    ShowBalance();
+    if (unlockedParticle) unlockedParticle->Object().SetActive(false);
+}
+
+void CharacterHandler::BuildGrid() {
+    const CharacterManager* skins = CharacterManager::Instance();
+    if (!skins || !contentGrid) return;
+    for (std::size_t i = 0; i < skins->characters.size(); ++i) {
+        engine::SceneObject& entry =
+            engine::SceneObject::Instantiate(*skins->characters[i], {}, {}, &contentGrid->Object());
+        if (auto* info = entry.GetComponent<CharacterInfo>()) info->characterSequenceNumber = static_cast<int>(i);
+    }
+}
+
+// The catalogue's own entry, not its copy in the grid, as the current entry.
+void CharacterHandler::OpenOnSelected() {
+    const CharacterManager* skins = CharacterManager::Instance();
+    engine::SceneObject* entry = skins ? skins->SelectedCharacter() : nullptr;
+    CharacterInfo* info = entry ? entry->GetComponent<CharacterInfo>() : nullptr;
+    if (!info) return;
+    engine::UiImage* knife = info->FindKnifeImage();
+    SetSelectedKnife(knife ? knife->GetPicture() : nullptr, *info);
+}
+
+void CharacterHandler::ShowBalance() {
+    if (totalCoinTxt) totalCoinTxt->SetText(std::to_string(Coins()));
+}
+
+void CharacterHandler::SetSelectedKnife(std::shared_ptr<const engine::Picture> sprite, CharacterInfo& info) {
+    selectedCharInfo = &info;
+    const bool bought = info.IsUnlocked();
+    if (selectedKnife) {
+        selectedKnife->SetPicture(std::move(sprite));
+        selectedKnife->SetColor(bought ? unlockedColor : lockedColor);
+    }
+    Show(characterPriceUI, true);
+    if (characterPriceTxt) characterPriceTxt->SetText(std::to_string(info.characterPrice));
+    Show(unlockBtn, !bought && Coins() >= info.characterPrice);
+    Show(selectBtn, bought);
+}
+
+void CharacterHandler::SetNormalColor() {
+    std::vector<CharacterInfo*> entries;
+    Object().Owner().FindObjectsOfType(entries);
+    for (CharacterInfo* entry : entries) entry->SetNormalColor();
+}
+
+void CharacterHandler::UnlockBtn() {
+    if (!selectedCharInfo || !selectedCharInfo->Unlock()) return;
+    Play(&SoundManager::unlock);
+    // A burst played again starts over, so the earlier one must not hide it.
+    StopSequence(unlockEffect);
+    unlockEffect = StartSequence(UnlockEffect());
+    SetSelectedKnife(selectedKnife ? selectedKnife->GetPicture() : nullptr, *selectedCharInfo);
+    selectedCharInfo->UpdateKnifeImg();
+    ShowBalance();
+}
+
+void CharacterHandler::SelectBtn() {
+    Play(&SoundManager::button);
+    if (selectedCharInfo) CharacterManager::SetSelectedIndex(selectedCharInfo->characterSequenceNumber);
+    BackBtn();
+}
+
+void CharacterHandler::BackBtn() {
+    Play(&SoundManager::button);
+    engine::Scenes::Load(kGameplayScene);
+}
+
+// The effect's object is shown for as long as the burst lasts: its lifetime stretched by
+// the start-lifetime multiplier.
+engine::Sequence CharacterHandler::UnlockEffect() {
+    if (!unlockedParticle) co_return;
+    engine::ParticleEffect& effect = *unlockedParticle;
+    effect.Object().SetActive(true);
+    effect.Play();
+    co_await engine::Wait(effect.Duration());
+    effect.Object().SetActive(false);
+}

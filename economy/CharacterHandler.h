@@ -1,0 +1,69 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
+#include "engine/render/Picture.h"
+
+namespace engine {
+class ParticleEffect;
+class SceneObject;
+class SpriteRenderer;
+class UiGridLayout;
+class UiText;
+}
+class CharacterInfo;
+
+// The knife-skin shop: a grid of the catalogue's skins, a large preview of the current one
+// with its price, and the unlock (buy), select and back buttons. Select stores the current
+// skin's number as the selected skin; select and back then load "Gameplay".
+//
+// Before its first frame it fills the grid with copies of the catalogue's entries, numbered
+// by their place, and opens on the selected skin (skin 0 when the stored index lies outside
+// the catalogue): the catalogue's own entry for it is the current entry, so its authored
+// number must be its place. The buttons and the price then show that skin's state. The
+// unlock effect's object stays hidden but while the effect plays. References the scene
+// leaves empty are skipped.
+class CharacterHandler : public engine::Cloneable<CharacterHandler, engine::Behaviour> {
+public:
+    engine::Color lockedColor = engine::Color::Black();
+    engine::Color unlockedColor = engine::Color::White();
+    engine::Color selectedKnifeColor = engine::Color::White();
+
+    engine::SpriteRenderer* selectedKnife = nullptr;
+    engine::ParticleEffect* unlockedParticle = nullptr;
+    engine::UiGridLayout* contentGrid = nullptr;
+    engine::UiText* totalCoinTxt = nullptr;
+    engine::UiText* characterPriceTxt = nullptr;
+    engine::SceneObject* characterPriceUI = nullptr;
+    engine::SceneObject* selectBtn = nullptr;
+    engine::SceneObject* unlockBtn = nullptr;
+
+    CharacterInfo* SelectedCharInfo() const { return selectedCharInfo; }
+
+    // Makes the entry current and shows it: the picture in the preview, tinted as bought or
+    // not, its price, and select for a bought skin or unlock for one the wallet can pay.
+    void SetSelectedKnife(std::shared_ptr<const engine::Picture> sprite, CharacterInfo& info);
+    // Every entry's background back to its own colour.
+    void SetNormalColor();
+
+    // --- button handlers
+    // Buys the current skin if the wallet can pay (otherwise does nothing), with the
+    // unlock sound and effect, and shows it bought with the new balance.
+    void UnlockBtn();
+    void SelectBtn();
+    void BackBtn();
+
+    void Start() override;
+
+private:
+    static constexpr const char* kGameplayScene = "Gameplay";
+
+    void BuildGrid();
+    void OpenOnSelected();
+    void ShowBalance();
+    engine::Sequence UnlockEffect();
+
+    CharacterInfo* selectedCharInfo = nullptr;
+    engine::SequenceId unlockEffect = 0;
+};

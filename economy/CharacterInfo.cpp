@@ -1,0 +1,73 @@
+#include "economy/CharacterInfo.h"
+
+#include <cctype>
+
+#include "economy/CharacterHandler.h"
+#include "economy/CharacterManager.h"
+#include "economy/CoinManager.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+
+namespace {
+constexpr int kBought = 1;
+}
+
+std::string CharacterInfo::BoughtKey() const {
+    std::string key = characterName;
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return key;
+}
+
+bool CharacterInfo::IsUnlocked() const {
+    return isFree || engine::Preferences::Current().GetInt(BoughtKey(), 0) == kBought;
+}
+
+bool CharacterInfo::Unlock() {
+    if (IsUnlocked()) return true;
+    auto* wallet = QuillmereGames::CoinManager::Instance();
+    if (!wallet || wallet->Coins() < characterPrice) return false;
+    engine::PreferenceStore& store = engine::Preferences::Current();
+    store.SetInt(BoughtKey(), kBought);
+    store.Flush();
+    wallet->RemoveCoins(characterPrice);
+    return true;
+}
+
+void CharacterInfo::HandleOnClick() {
+    if (!charHandler) return;
+    charHandler->SetSelectedKnife(knifeImg ? knifeImg->GetPicture() : nullptr, *this);
+    charHandler->SetNormalColor();
+    if (buttonImg) buttonImg->SetColor(charHandler->selectedKnifeColor);
+}
+
+void CharacterInfo::UpdateKnifeImg() {
+    if (knifeImg) knifeImg->SetColor(IsUnlocked() ? kUnlockedTint : kLockedTint);
+}
+
+void CharacterInfo::SetNormalColor() {
+    if (buttonImg) buttonImg->SetColor(originalColor);
+}
+
+engine::UiImage* CharacterInfo::FindKnifeImage() const {
+    engine::SceneObject* knife = Object().Child(0);
+    return knife ? knife->GetComponent<engine::UiImage>() : nullptr;
+}
+
+void CharacterInfo::Awake() {
+    characterName = BoughtKey();
+    if (auto* button = Object().GetComponent<engine::UiButton>()) button->AddOnClick([this] { HandleOnClick(); });
+}
+
+void CharacterInfo::Start() {
+    charHandler = Object().Owner().FindObjectOfType<CharacterHandler>();
+    knifeImg = FindKnifeImage();
+    buttonImg = Object().GetComponent<engine::UiImage>();
+    if (buttonImg) originalColor = buttonImg->GetColor();
+    UpdateKnifeImg();
+    const CharacterManager* skins = CharacterManager::Instance();
+    if (charHandler && buttonImg && skins && characterSequenceNumber == skins->SelectedInCatalogue())
+        buttonImg->SetColor(charHandler->selectedKnifeColor);
+}
