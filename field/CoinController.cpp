@@ -1,5 +1,6 @@
 #include "field/CoinController.h"
 
+#include "audio/SoundManager.h"
 #include "economy/CoinManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -28,6 +29,10 @@ constexpr float kMaxRewardSpeed = 17;
 // A thrown knife in flight: tagged "Finish" and solid. A released knife or object has only
 // trigger shapes left, and strikes nothing.
 bool Struck(const engine::Collider& other) { return other.Object().CompareTag(kFinishTag) && !other.IsTrigger(); }
+
+void PlayHitCoin() {
+    if (auto* sounds = QuillmereGames::SoundManager::Instance()) sounds->PlaySound(sounds->hitCoin);
+}
 } // namespace
 
 void CoinController::Awake() {
@@ -52,6 +57,7 @@ void CoinController::OnDisable() {
 void CoinController::OnTriggerEnter(engine::Collider& other) {
     GameManager* game = GameManager::Instance();
     if (!game || game->GameState() != GameState::Playing || !Struck(other)) return;
+    PlayHitCoin();
     if (auto* wallet = QuillmereGames::CoinManager::Instance()) wallet->AddCoins(1);
     Launch::Detach(Object());
     Hide();
@@ -94,6 +100,7 @@ void CoinController::PlayRewardCoinsEffect() {
 
 engine::Sequence CoinController::RewardingCoinsEffect() {
     while (rigid && rigid->Velocity().y > 0) co_await engine::NextFrame();
+    PlayHitCoin();
     Hide();
     if (GameManager* game = GameManager::Instance()) game->PlayCoinExplodeParticle(Object().Position().xy());
     Burst(kRewardPieceImpulse, kRewardPieceTorque);

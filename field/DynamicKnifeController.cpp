@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/SoundManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -119,12 +120,14 @@ engine::Sequence DynamicKnifeController::MovingUp(float speed, Aim hit) {
 }
 
 void DynamicKnifeController::Fail() {
+    if (auto* sounds = QuillmereGames::SoundManager::Instance()) sounds->PlaySound(sounds->gameOver);
     if (boxCollider) boxCollider->SetEnabled(false);
     if (rigid) Launch::Release(*rigid, {}, Object().Position().xy(), kFailTorque);
 }
 
 // Seated on the rim straight below the centre of what it met, riding it from now on.
 void DynamicKnifeController::Stick(SceneObject& met) {
+    if (auto* sounds = QuillmereGames::SoundManager::Instance()) sounds->PlaySound(sounds->hitTarget);
     if (auto* circle = met.GetComponent<engine::CircleCollider>())
         Object().SetPosition(Vec3{met.Position().xy() - Vec2{0, circle->Radius()}});
     Object().SetParent(&met, true);
