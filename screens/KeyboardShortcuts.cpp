@@ -5,10 +5,24 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
+#include "engine/ui/UiAnimator.h"
 #include "screens/PauseMenu.h"
+#include "screens/UIManager.h"
 
 using engine::Input;
 using engine::Key;
+
+namespace {
+
+// The drawer is open while its animator's last state is the one that shows it.
+UIManager* OpenSettingsDrawer() {
+    UIManager* screens = UIManager::Instance();
+    const bool open = screens && screens->settingAnim &&
+                      screens->settingAnim->CurrentState() == screens->settingBtns_Show.name;
+    return open ? screens : nullptr;
+}
+
+} // namespace
 
 void KeyboardShortcuts::Awake() {
     if (Instance()) {
@@ -34,6 +48,10 @@ void KeyboardShortcuts::Back() {
     PauseMenu* pause = PauseMenu::Instance();
     if (pause && pause->IsPaused()) {
         pause->Resume();
+        return;
+    }
+    if (UIManager* screens = OpenSettingsDrawer()) {
+        screens->BackBtn();
         return;
     }
     if (pause) pause->Pause();

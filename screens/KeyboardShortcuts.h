@@ -6,7 +6,7 @@
 // first one made survives scene loads, and one that arrives with a later load removes its
 // own object at once.
 // - Escape (or a phone's back button) and a controller's B go back: they resume a paused
-//   game, pause one in play, and leave the knife-skin shop
+//   game, close the settings drawer, pause a game in play, and leave the knife-skin shop
 //   ("Character") for "Gameplay" when that scene exists.
 // - P and a controller's Start pause a game in play and resume a paused one.
 // - M switches the sound off or on (the sound manager's stored mute switch).

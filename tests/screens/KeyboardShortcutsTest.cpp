@@ -2,7 +2,9 @@
 
 #include "audio/SoundManager.h"
 #include "engine/core/Scenes.h"
+#include "engine/ui/UiAnimator.h"
 #include "screens/KeyboardShortcuts.h"
+#include "screens/UIManager.h"
 #include "tests/scenes/GameplayDriver.h"
 
 namespace scenes::test {
@@ -68,6 +70,20 @@ TEST_F(KeyboardShortcutsTest, MSwitchesTheStoredMuteBothWays) {
     Press(Key::M);
     EXPECT_EQ(stored(), 0);
     EXPECT_FALSE(QuillmereGames::SoundManager::Instance()->IsMuted());
+}
+
+TEST_F(KeyboardShortcutsTest, EscapeClosesTheSettingsDrawerAndNothingElseOnTheTitlePanel) {
+    d.Start();
+    d.harness.Step(70);
+    ASSERT_TRUE(d.Press("SettingBtn"));
+    UIManager& screens = *UIManager::Instance();
+    ASSERT_EQ(screens.settingAnim->CurrentState(), screens.settingBtns_Show.name);
+    Press(Key::Escape);
+    EXPECT_EQ(screens.settingAnim->CurrentState(), screens.settingBtns_Hide.name);
+    EXPECT_EQ(screens.servicesAnim->CurrentState(), screens.servicesBtns_Show.name);
+    Press(Key::Escape);
+    EXPECT_EQ(screens.servicesAnim->CurrentState(), screens.servicesBtns_Show.name) << "a closed drawer stays closed";
+    EXPECT_EQ(d.Phase(), GameState::Prepare);
 }
 
 TEST_F(KeyboardShortcutsTest, OneSurvivesTheLoadsAndEscapeLeavesTheShopForGameplay) {
