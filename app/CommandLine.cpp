@@ -5,6 +5,8 @@
 #include <functional>
 #include <limits>
 
+#include "app/GameSession.h"
+
 namespace {
 
 struct Flag {
@@ -87,6 +89,11 @@ const std::vector<Flag>& Flags() {
              if (!ParseInteger(v, 1, std::numeric_limits<std::int64_t>::max(), n)) return false;
              o.stages = n;
              return true;
+         }},
+        {"--scene", "NAME", "start in the scene NAME: Gameplay (the default) or Character (the knife shop)",
+         [](Options& o, const std::string& v) {
+             o.scene = v;
+             return GameSession::HasScene(v);
          }},
         {"--fullscreen", nullptr, "open the window fullscreen (F11 switches)",
          [](Options& o, const std::string&) { return o.desktop.fullscreen = true; }},

@@ -8,8 +8,27 @@
 #include "engine/render/PictureLibrary.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/audio/ClipLibrary.h"
+#include "scenes/CharacterScene.h"
 #include "scenes/GameplayScene.h"
 #include "sound/SoundLibrary.h"
+
+namespace {
+
+// The scenes in their build-list order.
+struct SceneEntry {
+    const char* name;
+    void (*registerIn)(engine::Runtime&);
+};
+constexpr SceneEntry kScenes[] = {{GameplayScene::kName, GameplayScene::Register},
+                                  {CharacterScene::kName, CharacterScene::Register}};
+
+} // namespace
+
+bool GameSession::HasScene(const std::string& name) {
+    for (const SceneEntry& scene : kScenes)
+        if (name == scene.name) return true;
+    return false;
+}
 
 void GameSession::Start(engine::Runtime& runtime, const Options& options) {
     if (engine::PictureLibrary::Count() == 0) art::ArtLibrary::BuildAll();
@@ -22,6 +41,6 @@ void GameSession::Start(engine::Runtime& runtime, const Options& options) {
         if (autoplayer) autoplayer->Feed(runtime.FrameInput());
         ui->Step();
     });
-    GameplayScene::Register(runtime);
-    runtime.LoadNow(GameplayScene::kName);
+    for (const SceneEntry& scene : kScenes) scene.registerIn(runtime);
+    runtime.LoadNow(options.scene.empty() ? GameplayScene::kName : options.scene);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "app/Options.h"
 
 namespace engine {
@@ -6,8 +8,11 @@ class Runtime;
 }
 
 // Puts the game into a runtime: the pictures, the UI's input step (with the autoplayer
-// feeding it when --autoplay asks), the seed, and the Gameplay scene, loaded.
+// feeding it when --autoplay asks), the seed, and the scenes ("Gameplay", then the shop,
+// "Character"), with the one --scene names (else "Gameplay") loaded.
 class GameSession {
 public:
     static void Start(engine::Runtime& runtime, const Options& options);
+    // Whether Start registers a scene of that name.
+    static bool HasScene(const std::string& name);
 };

@@ -18,5 +18,6 @@ struct Options {
     std::optional<std::uint32_t> seed;    // seed the shared random source
     std::optional<AutoplayMode> autoplay; // the game plays itself
     std::optional<std::int64_t> stages;   // end once this many stages have ended
+    std::string scene;                    // the scene to start in; empty: "Gameplay"
     DesktopOptions desktop;               // the window and screenshots
 };

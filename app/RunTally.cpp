@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "economy/CoinManager.h"
 #include "game/GameManager.h"
 #include "game/StateManager.h"
 
@@ -21,6 +22,7 @@ void RunTally::OnGameStateChanged(GameState state) {
 // A throw lowers the controller's count by one; a new controller (a new stage) or a
 // continue starts the count afresh.
 void RunTally::Observe() {
+    ObserveWallet();
     GameManager* game = GameManager::Instance();
     if (!game) return;
     int left = game->KnifeCount();
@@ -29,16 +31,29 @@ void RunTally::Observe() {
     knivesLeft_ = left;
 }
 
+// A rise of the balance since the last frame was paid in; what the wallet held when it was
+// first seen (after its first frame, when it has read the store) was not.
+void RunTally::ObserveWallet() {
+    QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
+    if (!wallet) return;
+    int balance = wallet->Coins();
+    if (wallet == wallet_.Get() && balance > balance_) coinsCollected_ += balance - balance_;
+    wallet_.Reset(wallet);
+    balance_ = balance;
+}
+
 std::string RunTally::Json(std::int64_t frames, double simulatedSeconds, double wallSeconds) const {
     const QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
+    const QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
     char line[512];
     std::snprintf(line, sizeof line,
                   "{\"frames\":%lld,\"simulatedSeconds\":%.3f,\"wallSeconds\":%.3f,\"stagesCleared\":%lld,"
-                  "\"stagesLost\":%lld,\"bossesCleared\":%lld,\"knivesThrown\":%lld,\"currentState\":%d,"
-                  "\"highestState\":%d}",
+                  "\"stagesLost\":%lld,\"bossesCleared\":%lld,\"knivesThrown\":%lld,\"coins\":%d,"
+                  "\"coinsCollected\":%lld,\"currentState\":%d,\"highestState\":%d}",
                   static_cast<long long>(frames), simulatedSeconds, wallSeconds,
                   static_cast<long long>(stagesCleared_), static_cast<long long>(stagesLost_),
                   static_cast<long long>(bossesCleared_), static_cast<long long>(knivesThrown_),
+                  wallet ? wallet->Coins() : 0, static_cast<long long>(coinsCollected_),
                   progress ? progress->CurrentState() : 0, progress ? progress->HighestState() : 0);
     return line;
 }

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "economy/CoinManager.h"
 #include "game/GameManager.h"
 
-// What a run of play came to: stages cleared and lost, bosses beaten, knives thrown, read
-// from the game's phase changes and, once per frame, from the game controller's count of
-// knives left. Counts from its making to its end.
+// What a run of play came to: stages cleared and lost, bosses beaten, knives thrown, coins
+// paid into the wallet, read from the game's phase changes and, once per frame, from the
+// game controller's count of knives left and the wallet's balance. Counts from its making
+// to its end.
 class RunTally {
 public:
     RunTally();
@@ -23,12 +25,14 @@ public:
     std::int64_t StagesLost() const { return stagesLost_; }
     std::int64_t BossesCleared() const { return bossesCleared_; }
     std::int64_t KnivesThrown() const { return knivesThrown_; }
+    std::int64_t CoinsCollected() const { return coinsCollected_; }
 
-    // One line of JSON with the counts, the run's length and the stage numbers.
+    // One line of JSON with the counts, the run's length, the stage numbers and the wallet.
     std::string Json(std::int64_t frames, double simulatedSeconds, double wallSeconds) const;
 
 private:
     void OnGameStateChanged(GameState state);
+    void ObserveWallet();
 
     std::int64_t stagesCleared_ = 0;
     std::int64_t stagesLost_ = 0;
@@ -36,4 +40,7 @@ private:
     std::int64_t knivesThrown_ = 0;
     engine::Ref<GameManager> watched_;
     int knivesLeft_ = 0;
+    std::int64_t coinsCollected_ = 0;
+    engine::Ref<QuillmereGames::CoinManager> wallet_;
+    int balance_ = 0;
 };
