@@ -77,12 +77,26 @@ function chromiumPath() {
   return execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
 }
 
+// Headless Chromium lets any page play sound; a phone's browser holds a page's audio until
+// the player touches it. Audio contexts here start held in the same way, so only a resume
+// the page makes has them running.
+function holdAudioUntilResumed() {
+  const Real = window.AudioContext;
+  window.AudioContext = window.webkitAudioContext = class extends Real {
+    constructor(...args) {
+      super(...args);
+      this.suspend();
+    }
+  };
+}
+
 async function openBrowser(profile, base, blocked) {
   const args = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
                 '--disable-sync', '--no-first-run'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(), headless: true, args, ...kPhone});
+  await context.addInitScript(holdAudioUntilResumed);
   // Only the page's own server is reached; everything else is refused and counted.
   await context.route('**/*', (route) => {
     if (route.request().url().startsWith(base)) return route.continue();
@@ -161,11 +175,14 @@ async function firstVisit(page, base, blocked) {
 // is restarted. Answers the best stage once it has been saved.
 async function clearAStage(page) {
   const before = await page.evaluate(() => window.rimshot);
+  const audioState = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+  const held = await audioState();
   await tapCanvas(page, before.play);
   let state = await waitFor(page, 'play to start', () => window.rimshot.phase === 'Playing');
-  check(await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext &&
-                                  Module.SDL2.audioContext.state === 'running'),
-        'sound runs after the first tap');
+  const running = await waitFor(page, 'the sound', () => Module.SDL2.audioContext.state === 'running', 3000)
+    .then(() => true, () => false);
+  check(held === 'suspended' && running, 'sound is held until the first tap and runs after it',
+        `${held}, then ${await audioState()}`);
   let dropped = false;
   const deadline = Date.now() + 90000;
   while (Date.now() < deadline) {
