@@ -80,10 +80,14 @@ void CharacterHandler::SetSelectedKnife(std::shared_ptr<const engine::Picture> s
     Show(selectBtn, bought);
 }
 
-void CharacterHandler::SetNormalColor() {
+std::vector<CharacterInfo*> CharacterHandler::Entries() const {
     std::vector<CharacterInfo*> entries;
     Object().Owner().FindObjectsOfType(entries);
-    for (CharacterInfo* entry : entries) entry->SetNormalColor();
+    return entries;
+}
+
+void CharacterHandler::SetNormalColor() {
+    for (CharacterInfo* entry : Entries()) entry->SetNormalColor();
 }
 
 void CharacterHandler::UnlockBtn() {
@@ -94,6 +98,9 @@ void CharacterHandler::UnlockBtn() {
     unlockEffect = StartSequence(UnlockEffect());
     SetSelectedKnife(selectedKnife ? selectedKnife->GetPicture() : nullptr, *selectedCharInfo);
     selectedCharInfo->UpdateKnifeImg();
+    // The current entry may be the catalogue's own, outside the grid: its copy there shows
+    // the purchase too.
+    for (CharacterInfo* entry : Entries()) entry->UpdateKnifeImg();
     ShowBalance();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
@@ -62,6 +63,8 @@ private:
     void BuildGrid();
     void OpenOnSelected();
     void ShowBalance();
+    // The entries in the scene: the grid's.
+    std::vector<CharacterInfo*> Entries() const;
     engine::Sequence UnlockEffect();
 
     CharacterInfo* selectedCharInfo = nullptr;

@@ -134,6 +134,7 @@ TEST(CharacterScene, BuyingTheSkinShownWithoutATapStoresTheSameBoughtFlag) {
     EXPECT_EQ(d.Store().GetInt("NEON", 0), 1);
     EXPECT_EQ(d.Coins(), 20 - kNeonPrice);
     EXPECT_TRUE(d.Info(kNeon).IsUnlocked());
+    EXPECT_EQ(d.KnifeTint(kNeon), Color::White()) << "its copy in the grid shows it bought";
 }
 
 TEST(CharacterScene, SelectingASkinDressesTheNextStagesKnives) {
