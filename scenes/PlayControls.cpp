@@ -3,6 +3,7 @@
 #include "art/PictureNames.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "scenes/UiPieces.h"
 #include "screens/KeyboardShortcuts.h"
@@ -29,10 +30,11 @@ void WithMenu(void (PauseMenu::*action)()) {
 }
 
 SceneObject& PauseButton(SceneObject& canvas) {
-    SceneObject& button = UiPieces::Element("PauseBtn", canvas, kTopLeft, {84, 84}, {104, 104});
+    SceneObject& button = UiPieces::Element("PauseBtn", canvas, kTopLeft, {76, 62}, {96, 96});
+    button.GetComponent<engine::UiRect>()->SetKeepsToSafeArea(true);  // clear of a phone's notch
     UiPieces::Image(button, PictureNames::RoundButton, kPauseButtonColor);
     button.AddComponent<engine::UiButton>().AddOnClick([] { WithMenu(&PauseMenu::Pause); });
-    UiPieces::Text(UiPieces::Stretched("Label", button), "II", 44, UiAlign::Centre, true);
+    UiPieces::Text(UiPieces::Stretched("Label", button), "II", 40, UiAlign::Centre, true);
     return button;
 }
 
