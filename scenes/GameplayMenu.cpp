@@ -31,7 +31,7 @@ constexpr Vec2 kRowShown{0, -118};
 constexpr Vec2 kRowHidden{0, 220};
 constexpr float kDrawerTime = 0.3f;
 
-UiPieces::ButtonLook Wide(engine::Color color, const char* icon) { return {color, kListCell, icon, 42}; }
+UiPieces::ButtonLook Wide(engine::Color color, const char* icon) { return {color, kListCell, icon, 40}; }
 
 SceneObject& Round(const char* name, SceneObject& row, engine::Color color, const char* icon,
                    std::function<void()> onClick) {
@@ -83,8 +83,8 @@ void GameplayMenu::BuildPanel(SceneObject& menu, UIManager& screens) {
 
 // A knife in a target over the game's name, shown and hidden with it.
 void GameplayMenu::BuildLogo(SceneObject& name) {
-    UiPieces::Icon("Logo", name, {0.5f, 0}, {0, -130}, {220, 220}, PictureNames::Target);
-    UiPieces::Icon("LogoKnife", name, {0.5f, 0}, {0, -10}, {32, 124}, PictureNames::KnifeIcon);
+    UiPieces::Icon("Logo", name, {0.5f, 0}, {0, -150}, {220, 220}, PictureNames::Target);
+    UiPieces::Icon("LogoKnife", name, {0.5f, 0}, {0, -60}, {32, 124}, PictureNames::KnifeIcon);
 }
 
 void GameplayMenu::BuildRewards(SceneObject& list, UIManager& screens) {
@@ -93,7 +93,7 @@ void GameplayMenu::BuildRewards(SceneObject& list, UIManager& screens) {
     screens.dailyRewardBtn = daily.GetComponent<engine::UiButton>();
     screens.dailyRewardText = daily.Find("Label")->GetComponent<engine::UiText>();
     screens.freeCoinsBtn = &UiPieces::Button("FreeCoinsBtn", list, kMiddle, {},
-                                             Wide(ScreenColors::kGo, PictureNames::VideoIcon), "FREE +10",
+                                             Wide(ScreenColors::kBonus, PictureNames::VideoIcon), "FREE +10",
                                              ScreenButtons::Clicking(&UIManager::FreeCoinsBtn));
 }
 

@@ -88,6 +88,7 @@ void GameplayScene::BuildSurvivingManagers() {
     AdsManager& ads = Create("AdsManager").AddComponent<AdsManager>();
     ads.gameId_Android = kAdsGameIdAndroid;
     ads.gameId_Ios = kAdsGameIdIos;
+    PlayControls::BuildShortcuts();
 }
 
 // The pieces lie on the disc where they were cut from, waiting inactive for the break.
@@ -113,7 +114,7 @@ void GameplayScene::BuildGameManager(TargetController& target, const GameplayTem
     game.listBossStateConfig = std::move(catalogue.listBossStateConfig);
     game.listSavedState = std::move(catalogue.listSavedState);
     game.knifeEnableColor = engine::Color::White();
-    game.knifeDisableColor = engine::Color::Hex(0x000000, 0.35f);
+    game.knifeDisableColor = engine::Color::Hex(0x8A93B8, 0.35f);  // a used knife, faint on the backdrop
     game.targetControl = &target;
     game.knifeCountUI = &knifeCountUI;
     game.coinTemplate = templates.coin;

@@ -12,6 +12,7 @@ struct ScreenColors {
     static constexpr engine::Color kPlay = engine::Color::Hex(0x2E86DE);
     static constexpr engine::Color kGo = engine::Color::Hex(0x27AE60);
     static constexpr engine::Color kReward = engine::Color::Hex(0xF39C12);
+    static constexpr engine::Color kBonus = engine::Color::Hex(0x8E44AD);
     static constexpr engine::Color kDanger = engine::Color::Hex(0xE74C3C);
     static constexpr engine::Color kQuiet = engine::Color::Hex(0x4A5575);
     static constexpr engine::Color kTrack = engine::Color::Hex(0x0A0E1A, 0.5f);

@@ -91,7 +91,7 @@ TEST(GameplayRewards, FreeCoinsPayTenWhetherOrNotTheAdvertisementIsShown) {
         GameplayScreensDriver d;
         ASSERT_NO_FATAL_FAILURE(ToTheSecondGameOver(d));
         ASSERT_LT(engine::Time::SinceStart(), 20) << "no interstitial yet";
-        if (adDue) d.harness.StepSeconds(20.1 - engine::Time::SinceStart());
+        if (adDue) d.harness.StepSeconds(20.5 - engine::Time::SinceStart());
         ASSERT_EQ(Interstitials(d), 0);
         const int before = Coins();
         ASSERT_TRUE(d.Press("FreeCoinsBtn"));

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "ads/Constants.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
@@ -18,7 +19,9 @@ public:
         : GameplayDriver([](GameManager& game) {
               game.listNormalStateConfig = {Stages(1, 100, 2, 120)};
               game.listBossStateConfig = {Boss(3, 1)};
-          }) {}
+          }) {
+        Constants::TimeLast_Ads = 0;  // a fresh run of the program: no interstitial yet
+    }
 
     bool Shown(const std::string& name) const {
         engine::SceneObject* object = harness.FindObject(name);
