@@ -53,8 +53,9 @@ SceneObject& Overlay(SceneObject& canvas) {
 
 } // namespace
 
+void PlayControls::BuildShortcuts() { SceneObject::Create("KeyboardShortcuts").AddComponent<KeyboardShortcuts>(); }
+
 PauseMenu& PlayControls::Build() {
-    SceneObject::Create("KeyboardShortcuts").AddComponent<KeyboardShortcuts>();
     SceneObject& canvas = UiPieces::Canvas("PauseCanvas", kCanvasOrder);
     PauseMenu& menu = canvas.AddComponent<PauseMenu>();
     menu.pauseBtn = &PauseButton(canvas);

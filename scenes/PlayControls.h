@@ -2,13 +2,15 @@
 
 class PauseMenu;
 
-// The controls beyond taps in the gameplay scene: the keyboard and game controller
-// shortcuts (KeyboardShortcuts, which then survives the load) and, on a canvas over the
-// HUD, the pause button and the pause overlay: a dimmed screen that takes every tap (so
-// none throws), with "PAUSED", resume and restart.
+// The controls beyond taps: the keyboard and game controller shortcuts, made with the
+// managers that outlive a load (in whichever scene the program starts), and in the gameplay
+// scene, on a canvas over the HUD, the pause button and the pause overlay: a dimmed screen
+// that takes every tap (so none throws), with "PAUSED", resume and restart.
 class PlayControls {
 public:
     static constexpr int kCanvasOrder = 20;
 
+    // KeyboardShortcuts, which survives the load (a later one removes itself).
+    static void BuildShortcuts();
     static PauseMenu& Build();
 };

@@ -5,7 +5,7 @@
 #include "engine/ui/UiAnimator.h"
 #include "screens/KeyboardShortcuts.h"
 #include "screens/UIManager.h"
-#include "tests/scenes/GameplayDriver.h"
+#include "tests/scenes/ShopDriver.h"
 
 namespace scenes::test {
 namespace {
@@ -86,22 +86,31 @@ TEST_F(KeyboardShortcutsTest, EscapeClosesTheSettingsDrawerAndNothingElseOnTheTi
     EXPECT_EQ(d.Phase(), GameState::Prepare);
 }
 
-TEST_F(KeyboardShortcutsTest, OneSurvivesTheLoadsAndEscapeLeavesTheShopForGameplay) {
-    d.harness.RegisterScene(KeyboardShortcuts::kShopScene, [](engine::Runtime& runtime) { runtime.Create("Shop"); });
-    d.Start();
+// The shop (CharacterScene) beside the gameplay scene, as the program registers them.
+TEST(KeyboardShortcutsShop, OneSurvivesTheLoadsAndEscapeLeavesTheShopForGameplay) {
+    ShopDriver shop;
+    shop.game.Start();
     KeyboardShortcuts* first = KeyboardShortcuts::Instance();
     ASSERT_TRUE(first);
-    ASSERT_TRUE(engine::Scenes::Load(KeyboardShortcuts::kShopScene));
-    d.harness.Step();
-    ASSERT_EQ(engine::Scenes::ActiveName(), KeyboardShortcuts::kShopScene);
+    ASSERT_TRUE(shop.game.Press("CharacterBtn"));
+    ASSERT_TRUE(shop.game.StepUntil([] { return engine::Scenes::ActiveName() == CharacterScene::kName; }, 60));
     EXPECT_EQ(KeyboardShortcuts::Instance(), first);
-    Press(Key::Escape);
-    EXPECT_EQ(engine::Scenes::ActiveName(), KeyboardShortcuts::kGameplayScene);
-    d.harness.Step();
-    EXPECT_EQ(KeyboardShortcuts::Instance(), first) << "the newcomer of the load removed itself";
+    shop.game.harness.PressKey(Key::Escape, shop.game.harness.FrameCount() + 1);
+    shop.game.harness.Step();
+    EXPECT_EQ(engine::Scenes::ActiveName(), GameplayScene::kName);
+    shop.game.harness.Step();
+    EXPECT_EQ(KeyboardShortcuts::Instance(), first) << "the newcomers of the loads removed themselves";
     std::vector<KeyboardShortcuts*> all;
-    d.harness.GetRuntime().FindObjectsOfType(all);
+    shop.game.harness.GetRuntime().FindObjectsOfType(all);
     EXPECT_EQ(all.size(), 1u);
+}
+
+TEST(KeyboardShortcutsShop, AControllersBLeavesTheShopTheProgramStartedIn) {
+    ShopDriver shop;
+    shop.Open();
+    shop.game.harness.PressKey(Key::ControllerB, shop.game.harness.FrameCount() + 1);
+    shop.game.harness.Step();
+    EXPECT_EQ(engine::Scenes::ActiveName(), GameplayScene::kName);
 }
 
 } // namespace
