@@ -54,7 +54,7 @@ void RevivePanel::BuildCountdown(SceneObject& panel, UIManager& screens) {
 }
 
 void RevivePanel::BuildChoices(SceneObject& panel) {
-    UiPieces::Button("ReviveBtn", panel, kTop, {0, 538}, {ScreenColors::kGo, {400, 120}, PictureNames::VideoIcon, 46},
+    UiPieces::Button("ReviveBtn", panel, kTop, {0, 538}, {ScreenColors::kGo, {420, 120}, PictureNames::VideoIcon, 40},
                      "CONTINUE", ScreenButtons::Clicking(Continue));
     UiPieces::Button("SkipBtn", panel, kTop, {0, 658}, {ScreenColors::kQuiet, {260, 80}, "", 34}, "NO THANKS",
                      ScreenButtons::Clicking(&UIManager::SkipBtn));

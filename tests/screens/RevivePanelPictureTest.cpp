@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/PngWriter.h"
+#include "engine/sdl/SdlCanvas.h"
+#include "engine/sdl/SdlFrameDrawer.h"
+#include "engine/sdl/SdlUiDrawer.h"
+#include "tests/engine/golden/PngDecoder.h"
+#include "tests/screens/GameplayScreensDriver.h"
+
+namespace screens::test {
+namespace {
+
+constexpr int kWidth = 720, kHeight = 1280;
+// Font rasterisers differ a little between versions: a pixel counts as changed only past
+// this much in some channel, and a few changed pixels are allowed.
+constexpr int kChannelTolerance = 16;
+constexpr double kChangedShare = 0.001;
+
+// The frame as the program's screenshot draws it: the world, then the UI over it.
+std::vector<std::uint8_t> Draw(engine::Runtime& runtime) {
+    std::string error;
+    std::unique_ptr<engine::SdlCanvas> canvas = engine::SdlCanvas::Create(kWidth, kHeight, error);
+    EXPECT_NE(canvas, nullptr) << error;
+    if (!canvas) return {};
+    engine::SdlFrameDrawer drawer(canvas->Renderer());
+    std::unique_ptr<engine::SdlUiDrawer> ui = engine::SdlUiDrawer::Open(
+        drawer.Renderer(), drawer.Textures(), engine::SdlTextCache::FontFiles::DejaVu(), &error);
+    EXPECT_NE(ui, nullptr) << error;
+    if (!ui) return {};
+    drawer.AddOverlay([&](SDL_Renderer*) { ui->Draw(runtime); });
+    drawer.Draw(runtime);
+    return canvas->ReadPixels();
+}
+
+double ChangedShare(const std::vector<std::uint8_t>& drawn, const std::vector<std::uint8_t>& pictured) {
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i + 3 < drawn.size(); i += 4) {
+        bool differs = false;
+        for (std::size_t k = 0; k < 4; ++k) differs |= std::abs(int{drawn[i + k]} - int{pictured[i + k]}) > kChannelTolerance;
+        changed += differs;
+    }
+    return static_cast<double>(changed) / (kWidth * kHeight);
+}
+
+// The README's picture of the revive panel is this frame: a loss, the continue taken, a
+// second of the countdown gone. RIMSHOT_UPDATE_SCREENS=1 draws the picture anew.
+TEST(RevivePanelPicture, TheRevivePanelLooksAsTheReadmeShowsIt) {
+    GameplayScreensDriver d;
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
+    ASSERT_TRUE(d.Press("ContinueBtn"));
+    ASSERT_TRUE(d.StepUntil([&] { return d.Shown("ReviveUI"); }, 40));
+    d.harness.StepSeconds(1);
+    const std::vector<std::uint8_t> drawn = Draw(d.harness.GetRuntime());
+    ASSERT_EQ(drawn.size(), std::size_t{kWidth * kHeight * 4});
+
+    const std::string path = std::string(RIMSHOT_SOURCE_DIR) + "/docs/revive.png";
+    const char* update = std::getenv("RIMSHOT_UPDATE_SCREENS");
+    std::string error;
+    if (update && std::string(update) == "1") {
+        ASSERT_TRUE(engine::PngWriter::Write(path, kWidth, kHeight, drawn.data(), &error)) << error;
+        return;
+    }
+    engine::test::PngDecoder::Image pictured;
+    ASSERT_TRUE(engine::test::PngDecoder::Read(path, pictured, error)) << error << " (RIMSHOT_UPDATE_SCREENS=1 draws it)";
+    ASSERT_EQ(pictured.width, kWidth);
+    ASSERT_EQ(pictured.height, kHeight);
+    const double changed = ChangedShare(drawn, pictured.rgba);
+    if (changed > kChangedShare) engine::PngWriter::Write("revive.actual.png", kWidth, kHeight, drawn.data());
+    EXPECT_LE(changed, kChangedShare) << "drawn picture in revive.actual.png beside the test program";
+}
+
+} // namespace
+} // namespace screens::test
