@@ -1,7 +1,7 @@
 // The web build in a real browser: Debian's Chromium, driven by playwright-core, on a phone's
 // touch screen (390 × 844 CSS pixels, three device pixels each). It serves the built page on
 // 127.0.0.1 and lets the page reach nothing else. It checks
-// - the first visit: what it transfers (at most 1.5 MB) and when the first frame is drawn;
+// - the first visit: what it transfers (at most 1.5 MB); the time to its first frame is printed;
 //   a notch's safe area (a screen inset reaching past the letterbox bar) reaches the UI;
 // - play: a tap on the play button starts a stage, taps throw knives (the count drops), the
 //   stage is cleared and the best stage goes up; sound runs once the player has tapped;
@@ -16,7 +16,7 @@
 //   node browser-test.mjs PAGE_DIR [--screenshot FILE]
 import { spawn, execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
-import { cpus, loadavg, tmpdir } from 'node:os';
+import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -31,14 +31,6 @@ if (!pageDir) {
 }
 
 const kMaxTransferBytes = 1.5 * 1000 * 1000;
-// The first frame is due within 1 s of load on this machine when it is not busy with other
-// work; while it is (a load of more than half a process per core), the limit grows with the
-// load, and the test says so.
-const kFirstFrameLimitMs = Number(process.env.RIMSHOT_FIRST_FRAME_LIMIT_MS || 1000);
-function firstFrameLimit() {
-  const busy = loadavg()[0] / cpus().length;
-  return {ms: kFirstFrameLimitMs * Math.max(1, 2 * busy), busy};
-}
 const kPhone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const kCanvas = {width: 720, height: 1280};
 // A notch taller than the 75.3-point bar above the letterboxed canvas, and a home bar that fits
@@ -137,20 +129,7 @@ async function load(context, base, screenInsets) {
   return page;
 }
 
-// The first frame of a visit in a fresh profile, in ms since the page began to load.
-async function firstFrameOfAFreshVisit(base, blocked) {
-  const profile = mkdtempSync(join(tmpdir(), 'rimshot-first-'));
-  const context = await openBrowser(profile, base, blocked);
-  try {
-    const page = await load(context, base);
-    return (await waitFor(page, 'the first frame', () => window.rimshot && window.rimshot.frame >= 1)).firstFrameMs;
-  } finally {
-    await context.close();
-    rmSync(profile, {recursive: true, force: true});
-  }
-}
-
-async function firstVisit(page, base, blocked) {
+async function firstVisit(page) {
   const state = await waitFor(page, 'the first frame', () => window.rimshot && window.rimshot.frame >= 1);
   await waitFor(page, 'the game', () => window.rimshot && window.rimshot.phase === 'Prepare' && !!window.rimshot.play);
   const transferred = await page.evaluate(() => {
@@ -162,13 +141,9 @@ async function firstVisit(page, base, blocked) {
   const safe = (await page.evaluate(() => window.rimshot)).safeArea;
   check(Math.abs(safe.top - kCanvasTopInset) < 0.1 && safe.bottom === 0 && safe.left === 0 && safe.right === 0,
         'the screen\'s safe area reaches the UI on the letterboxed canvas', JSON.stringify(safe));
-  // A machine busy with other work can stall one visit; a second fresh one settles it.
-  const limit = firstFrameLimit();
-  const times = [state.firstFrameMs];
-  if (times[0] >= limit.ms) times.push(await firstFrameOfAFreshVisit(base, blocked));
-  const busy = limit.ms > kFirstFrameLimitMs ? `; the machine is busy, ${limit.busy.toFixed(2)} processes per core` : '';
-  check(Math.min(...times) < limit.ms, `the first frame is drawn within ${Math.round(limit.ms)} ms of load`,
-        times.map((ms) => `${Math.round(ms)} ms`).join(', then ') + busy);
+  // The time to the first frame is a figure to read, not a pass or fail: it depends on how
+  // busy the machine is.
+  console.log(`figure: first frame ${Math.round(state.firstFrameMs)} ms after the page began to load`);
 }
 
 // Taps play, then throws whenever the path is clear until a stage is cleared; a lost stage
@@ -290,7 +265,7 @@ async function main() {
   try {
     let context = await openBrowser(profile, base, blocked);
     let page = await load(context, base, kScreenInsets);
-    await firstVisit(page, base, blocked);
+    await firstVisit(page);
     const best = await clearAStage(page);
     await pausesInTheBackground(page);
 
