@@ -13,7 +13,6 @@
 #include "screens/UIManager.h"
 
 using art::PictureNames;
-using engine::Color;
 using engine::SceneObject;
 using engine::UiAlign;
 using engine::Vec2;

@@ -7,7 +7,6 @@ struct ScreenColors {
     static constexpr engine::Color kDim = engine::Color::Hex(0x0A0E1A, 0.7f);
     static constexpr engine::Color kPanel = engine::Color::Hex(0x1E2640, 0.94f);
     static constexpr engine::Color kPill = engine::Color::Hex(0x0A0E1A, 0.45f);
-    static constexpr engine::Color kText = engine::Color::White();
     static constexpr engine::Color kGold = engine::Color::Hex(0xFFC93C);
     static constexpr engine::Color kPlay = engine::Color::Hex(0x2E86DE);
     static constexpr engine::Color kGo = engine::Color::Hex(0x27AE60);

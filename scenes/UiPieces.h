@@ -39,7 +39,8 @@ public:
     static engine::SceneObject& Button(const std::string& name, engine::SceneObject& parent, engine::Vec2 anchor,
                                        engine::Vec2 offset, const ButtonLook& look, const std::string& label,
                                        std::function<void()> onClick);
-    // A round button with an icon on it, tinted white.
+    // A round button of that colour with a white icon on it. Buttons made here with an
+    // empty handler take theirs later.
     static engine::SceneObject& RoundButton(const std::string& name, engine::SceneObject& parent, engine::Vec2 anchor,
                                             engine::Vec2 offset, engine::Color color, const std::string& icon,
                                             std::function<void()> onClick);
