@@ -31,7 +31,10 @@ void ToTheRevivePanel(GameplayScreensDriver& d) {
     ASSERT_TRUE(d.Press("ContinueBtn"));
     ASSERT_EQ(d.Phase(), GameState::Revive);
     EXPECT_FALSE(d.Shown("GameOverUI"));
-    ASSERT_TRUE(d.StepUntil([&] { return d.Shown("ReviveUI"); }, 40));
+    d.harness.StepSeconds(0.45);
+    EXPECT_FALSE(d.Shown("ReviveUI")) << "half a second after the phase";
+    ASSERT_TRUE(d.StepUntil([&] { return d.Shown("ReviveUI"); }, 6));
+    EXPECT_GT(CountdownFill(d), 0.98f);
 }
 
 TEST(GameplayRevive, TheContinuePlaysTheStageOnWithTheFailedKnifeGivenBack) {
