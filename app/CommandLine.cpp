@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -17,9 +19,11 @@ struct Flag {
     bool valueOptional = false;  // the value may be left out, and is then given only after '='
 };
 
-// A whole decimal integer in [low, high], nothing else.
+// A whole decimal integer in [low, high], nothing else: no sign but a minus, no spaces
+// (strtoll alone would take " 5" and "+5").
 bool ParseInteger(const std::string& text, long long low, long long high, long long& out) {
-    if (text.empty() || text.size() > 20) return false;
+    if (text.empty() || text.size() > 20 || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-'))
+        return false;
     errno = 0;
     char* end = nullptr;
     long long value = std::strtoll(text.c_str(), &end, 10);
@@ -122,6 +126,22 @@ const std::vector<Flag>& Flags() {
     return flags;
 }
 
+// An argument as an error shows it: control characters as \xNN, so that the message stays
+// one line of plain text whatever was typed.
+std::string Shown(const std::string& text) {
+    std::string shown;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c != 0x7f) {
+            shown += static_cast<char>(c);
+            continue;
+        }
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+        shown += escaped;
+    }
+    return shown;
+}
+
 const Flag* FindFlag(const std::string& name) {
     for (const Flag& flag : Flags())
         if (name == flag.name) return &flag;
@@ -143,7 +163,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         }
         const Flag* flag = FindFlag(arg);
         if (!flag) {
-            result.error = "unknown option '" + args[i] + "' (see --help)";
+            result.error = "unknown option '" + Shown(args[i]) + "' (see --help)";
             return result;
         }
         if (!flag->value && hasInlineValue) {
@@ -159,7 +179,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         }
         bool emptyOptional = flag->valueOptional && hasInlineValue && value.empty();
         if (emptyOptional || !flag->apply(result.options, value)) {
-            result.error = "bad value '" + value + "' for option '" + arg + "': expected " + flag->value;
+            result.error = "bad value '" + Shown(value) + "' for option '" + arg + "': expected " + flag->value;
             return result;
         }
     }

@@ -40,15 +40,22 @@ TEST(HeadlessPlay, TheRecklessAutoplayerLosesAndRestarts) {
     EXPECT_EQ(Figure(run.out, "stagesCleared") + Figure(run.out, "stagesLost"), 5) << "ends as the fifth stage ends";
 }
 
+// Every figure of the summary but the wall time, careful and reckless, for a few seeds.
 TEST(HeadlessPlay, TheSameSeedPlaysTheSameRunAndAnotherSeedAnother) {
-    auto figures = [](const char* seed) {
+    auto figures = [](const char* autoplay, const char* seed) {
         PreferenceStoreTestFolder folder;
         std::string out =
-            ProgramRun::Of({"--headless", "--autoplay", "--stages", "8", "--seed", seed, "--data-dir", folder.Path()}).out;
+            ProgramRun::Of({"--headless", autoplay, "--stages", "8", "--seed", seed, "--data-dir", folder.Path()}).out;
         return std::regex_replace(out, std::regex("\"wallSeconds\":[0-9.]+,"), "");
     };
-    EXPECT_EQ(figures("4"), figures("4"));
-    EXPECT_NE(figures("4"), figures("5"));
+    for (const char* autoplay : {"--autoplay", "--autoplay=reckless"}) {
+        for (const char* seed : {"4", "9", "4294967295"}) {
+            const std::string first = figures(autoplay, seed);
+            EXPECT_NE(first.find("\"frames\":"), std::string::npos) << first;
+            EXPECT_EQ(first, figures(autoplay, seed)) << autoplay << " --seed " << seed;
+        }
+    }
+    EXPECT_NE(figures("--autoplay", "4"), figures("--autoplay", "5"));
 }
 
 TEST(HeadlessPlay, ProgressIsKeptInTheDataFolderAcrossRuns) {

@@ -51,7 +51,15 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"NegativeSeed", {"--seed", "-1"}, 2, "", "bad value '-1' for option '--seed'"},
         CommandCase{"MissingValue", {"--data-dir"}, 2, "", "option '--data-dir' needs a value DIR"},
         CommandCase{"EmptyDataDir", {"--data-dir="}, 2, "", "bad value '' for option '--data-dir'"},
-        CommandCase{"ValueForASwitch", {"--headless=yes"}, 2, "", "option '--headless' takes no value"}),
+        CommandCase{"ValueForASwitch", {"--headless=yes"}, 2, "", "option '--headless' takes no value"},
+        CommandCase{"NegativeFrames", {"--headless", "--frames", "-3"}, 2, "", "bad value '-3' for option '--frames'"},
+        CommandCase{"SpacedFrames", {"--frames", " 5"}, 2, "", "bad value ' 5' for option '--frames'"},
+        CommandCase{"SignedSeed", {"--seed", "+7"}, 2, "", "bad value '+7' for option '--seed'"},
+        CommandCase{"SeedBeyond32Bits", {"--seed", "4294967296"}, 2, "", "bad value '4294967296' for option '--seed'"},
+        CommandCase{"ZeroSize", {"--size", "0x0"}, 2, "", "bad value '0x0' for option '--size': expected WxH"},
+        CommandCase{"SizeWithoutHeight", {"--size=720x"}, 2, "", "bad value '720x' for option '--size'"},
+        CommandCase{"AtFrameWithoutScreenshot", {"--at-frame", "3"}, 2, "", "option '--at-frame' needs --screenshot FILE"},
+        CommandCase{"ControlCharactersShownEscaped", {"--\x1b[2J\t"}, 2, "", "unknown option '--\\x1b[2J\\x09' (see --help)"}),
     [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.what); });
 
 TEST(ProgramDataFolder, AFileGivenAsTheDataFolderIsAnErrorNamingIt) {
