@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/core/Key.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Vec2.h"
+#include "engine/ui/UiRect.h"
 #include "engine/prefs/Preferences.h"
 #include "field/DynamicKnifeController.h"
 #include "field/TargetController.h"
@@ -27,9 +30,21 @@ constexpr std::int64_t kSoundsPlayingOut = 2;
 // Careful for seven stages in eight, reckless for the eighth, so the run clears stages, meets
 // bosses, loses and starts again from the checkpoint.
 AutoplayMode Plan(std::int64_t stagesEnded) { return stagesEnded % 8 == 7 ? AutoplayMode::Reckless : AutoplayMode::Careful; }
-// On these stages the player asks for the revive offer (the O key) during play; the offer
-// runs out into a loss.
+// On these stages the player asks for the revive offer (the O key) during play; every other
+// offer is taken (the revive button, an advertisement, then play goes on), the rest run out
+// into a loss.
 bool AsksToRevive(std::int64_t stagesEnded) { return stagesEnded % 11 == 10; }
+bool TakesTheOffer(std::int64_t stagesEnded) { return stagesEnded % 22 == 10; }
+
+// The centre of the revive panel's button while it is shown.
+std::optional<engine::Vec2> ReviveButton(const engine::Runtime& runtime) {
+    std::optional<engine::Vec2> centre;
+    runtime.ForEachLiveObject([&centre](const engine::SceneObject& object) {
+        if (object.Name() == "ReviveBtn" && object.ActiveInHierarchy())
+            if (const auto* rect = object.GetComponent<engine::UiRect>()) centre = rect->CanvasRect().Center();
+    });
+    return centre;
+}
 
 // The resident size of this process, from the kernel's account.
 long ResidentKb() {
@@ -67,7 +82,7 @@ struct StageStart {
 
 // A long mixed run: the objects alive and the sequences running at the start of each stage
 // stay what they were after the warm-up, and so, within a megabyte, does the memory in use.
-TEST(Soak, TwoThousandStagesOfWinsLossesRevivesAndReloadsStayFlat) {
+TEST(Soak, TwoThousandStagesOfWinsLossesContinuesAndReloadsStayFlat) {
     engine::Preferences::Use(engine::PreferenceStore::InMemory());
     PlaySession session(11);
     AutoplayMix mix(session.Tally(), Plan);
@@ -81,12 +96,16 @@ TEST(Soak, TwoThousandStagesOfWinsLossesRevivesAndReloadsStayFlat) {
             input.PressKey(engine::Key::O);
             revivedAt = ended;
         }
+        if (TakesTheOffer(ended) && game && game->GameState() == GameState::Revive) {
+            if (input.PointerHeld()) input.Release(input.PointerPosition());
+            else if (const std::optional<engine::Vec2> button = ReviveButton(session.Runtime())) input.Press(*button);
+        }
     });
 
     engine::Ref<GameManager> seen;
     StageStart afterWarmUp, later;  // the most at a stage's start in the warm-up's length after it, and since
     long residentAfterWarmUp = 0;
-    std::int64_t revives = 0, frames = 0;
+    std::int64_t revives = 0, continues = 0, frames = 0;
     GameState lastPhase = GameState::Prepare;
     while (session.Tally().StagesEnded() < kStages) {
         ASSERT_LT(++frames, kStages * kFramesPerStage) << "the run got stuck at stage " << session.Tally().StagesEnded();
@@ -94,6 +113,7 @@ TEST(Soak, TwoThousandStagesOfWinsLossesRevivesAndReloadsStayFlat) {
         GameManager* game = GameManager::Instance();
         if (!game) continue;
         if (game->GameState() == GameState::Revive && lastPhase != GameState::Revive) ++revives;
+        if (game->GameState() == GameState::Playing && lastPhase == GameState::Revive) ++continues;
         lastPhase = game->GameState();
         if (game == seen.Get() || game->GameState() != GameState::Playing) continue;
         seen.Reset(game);
@@ -106,11 +126,11 @@ TEST(Soak, TwoThousandStagesOfWinsLossesRevivesAndReloadsStayFlat) {
         most.sequences = std::max(most.sequences, start.sequences);
     }
     const long grownKb = ResidentKb() - residentAfterWarmUp;
-    std::printf("soak: %lld stages, %lld cleared, %lld lost, %lld bosses, %lld revives; at each stage's start %lld objects "
+    std::printf("soak: %lld stages, %lld cleared, %lld lost, %lld bosses, %lld revives, %lld continues; at each stage's start %lld objects "
                 "and %lld sequences at most after the warm-up, %lld and %lld later; resident size grew by %ld kB\n",
                 static_cast<long long>(kStages), static_cast<long long>(session.Tally().StagesCleared()),
                 static_cast<long long>(session.Tally().StagesLost()), static_cast<long long>(session.Tally().BossesCleared()),
-                static_cast<long long>(revives), static_cast<long long>(afterWarmUp.objects),
+                static_cast<long long>(revives), static_cast<long long>(continues), static_cast<long long>(afterWarmUp.objects),
                 static_cast<long long>(afterWarmUp.sequences), static_cast<long long>(later.objects),
                 static_cast<long long>(later.sequences), grownKb);
 
@@ -118,6 +138,7 @@ TEST(Soak, TwoThousandStagesOfWinsLossesRevivesAndReloadsStayFlat) {
     EXPECT_GT(session.Tally().StagesLost(), kStages / 10);
     EXPECT_GT(session.Tally().BossesCleared(), 0);
     EXPECT_GE(revives, kStages / 20);
+    EXPECT_GE(continues, kStages / 60) << "the revive button's continues";
     EXPECT_GT(afterWarmUp.objects, 0);
     EXPECT_EQ(later.objects, afterWarmUp.objects) << "objects are left behind";
     // A sound of the stage before may still be playing out on the surviving sound manager.
