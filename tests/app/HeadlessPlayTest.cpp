@@ -10,25 +10,18 @@ namespace {
 
 using engine::test::PreferenceStoreTestFolder;
 
-// A number of the JSON line by its key; -1 when it is not there.
-long long Figure(const std::string& json, const std::string& key) {
-    std::smatch match;
-    if (!std::regex_search(json, match, std::regex("\"" + key + "\":(-?[0-9]+)"))) return -1;
-    return std::stoll(match[1]);
-}
-
 TEST(HeadlessPlay, TheCarefulAutoplayerClearsThirtyStagesWithoutALoss) {
     PreferenceStoreTestFolder folder;
     ProgramRun run =
         ProgramRun::Of({"--headless", "--autoplay", "--stages", "30", "--seed", "1", "--data-dir", folder.Path()});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(Figure(run.out, "stagesCleared"), 30) << run.out;
-    EXPECT_EQ(Figure(run.out, "stagesLost"), 0);
-    EXPECT_EQ(Figure(run.out, "bossesCleared"), 5) << "a boss after every fifth stage";
-    EXPECT_EQ(Figure(run.out, "currentState"), 25) << "bosses are fought under the stage they follow";
-    EXPECT_EQ(Figure(run.out, "highestState"), 25);
-    EXPECT_GT(Figure(run.out, "knivesThrown"), 30 * 4);
-    EXPECT_GT(Figure(run.out, "frames"), 0);
+    EXPECT_EQ(run.Figure("stagesCleared"), 30) << run.out;
+    EXPECT_EQ(run.Figure("stagesLost"), 0);
+    EXPECT_EQ(run.Figure("bossesCleared"), 5) << "a boss after every fifth stage";
+    EXPECT_EQ(run.Figure("currentState"), 25) << "bosses are fought under the stage they follow";
+    EXPECT_EQ(run.Figure("highestState"), 25);
+    EXPECT_GT(run.Figure("knivesThrown"), 30 * 4);
+    EXPECT_GT(run.Figure("frames"), 0);
 }
 
 TEST(HeadlessPlay, TheRecklessAutoplayerLosesAndRestarts) {
@@ -36,8 +29,8 @@ TEST(HeadlessPlay, TheRecklessAutoplayerLosesAndRestarts) {
     ProgramRun run =
         ProgramRun::Of({"--headless", "--autoplay=reckless", "--stages", "5", "--seed", "1", "--data-dir", folder.Path()});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_GT(Figure(run.out, "stagesLost"), 0) << run.out;
-    EXPECT_EQ(Figure(run.out, "stagesCleared") + Figure(run.out, "stagesLost"), 5) << "ends as the fifth stage ends";
+    EXPECT_GT(run.Figure("stagesLost"), 0) << run.out;
+    EXPECT_EQ(run.Figure("stagesCleared") + run.Figure("stagesLost"), 5) << "ends as the fifth stage ends";
 }
 
 // Every figure of the summary but the wall time, careful and reckless, for a few seeds.
@@ -62,8 +55,8 @@ TEST(HeadlessPlay, ProgressIsKeptInTheDataFolderAcrossRuns) {
     PreferenceStoreTestFolder folder;
     ProgramRun::Of({"--headless", "--autoplay", "--stages", "6", "--data-dir", folder.Path()});
     ProgramRun run = ProgramRun::Of({"--headless", "--autoplay", "--stages", "1", "--data-dir", folder.Path()});
-    EXPECT_EQ(Figure(run.out, "highestState"), 5) << run.out;
-    EXPECT_EQ(Figure(run.out, "currentState"), 5) << "the run starts again at the checkpoint, stage 5";
+    EXPECT_EQ(run.Figure("highestState"), 5) << run.out;
+    EXPECT_EQ(run.Figure("currentState"), 5) << "the run starts again at the checkpoint, stage 5";
 }
 
 struct BadFlag {

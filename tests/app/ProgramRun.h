@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,13 @@ struct ProgramRun {
         run.out = engine::test::PreferenceStoreTestFolder::Read(outFile);
         run.err = engine::test::PreferenceStoreTestFolder::Read(errFile);
         return run;
+    }
+
+    // A number of the headless run's JSON line by its key; -1 when it is not there.
+    long long Figure(const std::string& key) const {
+        std::smatch match;
+        if (!std::regex_search(out, match, std::regex("\"" + key + "\":(-?[0-9]+)"))) return -1;
+        return std::stoll(match[1]);
     }
 };
 

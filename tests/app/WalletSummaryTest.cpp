@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "engine/prefs/PreferenceStore.h"
@@ -11,21 +10,15 @@ namespace {
 
 using engine::test::PreferenceStoreTestFolder;
 
-long long Figure(const std::string& json, const std::string& key) {
-    std::smatch match;
-    if (!std::regex_search(json, match, std::regex("\"" + key + "\":(-?[0-9]+)"))) return -1;
-    return std::stoll(match[1]);
-}
-
 // From an empty wallet, what the run collected is all the wallet holds, and the store keeps it.
 TEST(WalletSummary, AFreshRunsWalletIsTheCoinsItCollectedAndTheStoreHoldsIt) {
     PreferenceStoreTestFolder folder;
     ProgramRun run =
         ProgramRun::Of({"--headless", "--autoplay", "--stages", "20", "--seed", "3", "--data-dir", folder.Path()});
     ASSERT_EQ(run.status, 0) << run.err;
-    const long long coins = Figure(run.out, "coins");
+    const long long coins = run.Figure("coins");
     EXPECT_GT(coins, 0) << "twenty stages strike some coins: " << run.out;
-    EXPECT_EQ(Figure(run.out, "coinsCollected"), coins) << run.out;
+    EXPECT_EQ(run.Figure("coinsCollected"), coins) << run.out;
     auto store = engine::PreferenceStore::OpenInFolder(folder.Path());
     ASSERT_TRUE(store->IsPersistent());
     EXPECT_EQ(store->GetInt("QUILLMERE_COINS", -1), coins);
@@ -38,9 +31,9 @@ TEST(WalletSummary, CoinsHeldBeforeTheRunAreNotCountedAsCollected) {
     ProgramRun run =
         ProgramRun::Of({"--headless", "--autoplay", "--stages", "20", "--seed", "3", "--data-dir", folder.Path()});
     ASSERT_EQ(run.status, 0) << run.err;
-    const long long collected = Figure(run.out, "coinsCollected");
+    const long long collected = run.Figure("coinsCollected");
     EXPECT_GT(collected, 0) << run.out;
-    EXPECT_EQ(Figure(run.out, "coins"), 500 + collected) << run.out;
+    EXPECT_EQ(run.Figure("coins"), 500 + collected) << run.out;
 }
 
 } // namespace
