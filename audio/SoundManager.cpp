@@ -78,6 +78,10 @@ engine::AudioSource* SoundManager::AudioSource() const {
     return audioSource.Get();
 }
 
+void SoundManager::PlayIfPresent(Sound SoundManager::*sound) {
+    if (SoundManager* manager = Instance()) manager->PlaySound(manager->*sound);
+}
+
 void SoundManager::PlaySound(Sound& sound, bool autoScaleVolume, float maxVolumeScale) {
     StartSequence(CRPlaySound(sound, autoScaleVolume, maxVolumeScale));
 }

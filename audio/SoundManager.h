@@ -74,6 +74,9 @@ public:
     // is counted, past 7 copies or without a clip or a source. A copy cut short (the
     // manager's object deactivated) stops being counted at once.
     void PlaySound(Sound& sound, bool autoScaleVolume = true, float maxVolumeScale = 1.0f);
+    // PlaySound of one of the manager's sounds with the default options, when a manager
+    // exists: a request made while there is none plays nothing.
+    static void PlayIfPresent(Sound SoundManager::*sound);
 
     // Starts the music's clip from its beginning unless music is off (or it has no clip).
     void PlayMusic(const Sound& music, bool loop = true);

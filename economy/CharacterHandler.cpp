@@ -20,11 +20,6 @@ using QuillmereGames::SoundManager;
 
 namespace {
 
-// One of the sound manager's sounds, when there is a sound manager.
-void Play(SoundManager::Sound SoundManager::*sound) {
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(sounds->*sound);
-}
-
 int Coins() {
     const auto* wallet = QuillmereGames::CoinManager::Instance();
     return wallet ? wallet->Coins() : 0;
@@ -92,7 +87,7 @@ void CharacterHandler::SetNormalColor() {
 
 void CharacterHandler::UnlockBtn() {
     if (!selectedCharInfo || !selectedCharInfo->Unlock()) return;
-    Play(&SoundManager::unlock);
+    SoundManager::PlayIfPresent(&SoundManager::unlock);
     // A burst played again starts over, so the earlier one must not hide it.
     StopSequence(unlockEffect);
     unlockEffect = StartSequence(UnlockEffect());
@@ -105,13 +100,13 @@ void CharacterHandler::UnlockBtn() {
 }
 
 void CharacterHandler::SelectBtn() {
-    Play(&SoundManager::button);
+    SoundManager::PlayIfPresent(&SoundManager::button);
     if (selectedCharInfo) CharacterManager::SetSelectedIndex(selectedCharInfo->characterSequenceNumber);
     BackBtn();
 }
 
 void CharacterHandler::BackBtn() {
-    Play(&SoundManager::button);
+    SoundManager::PlayIfPresent(&SoundManager::button);
     engine::Scenes::Load(kGameplayScene);
 }
 

@@ -31,7 +31,7 @@ constexpr float kMaxRewardSpeed = 17;
 bool Struck(const engine::Collider& other) { return other.Object().CompareTag(kFinishTag) && !other.IsTrigger(); }
 
 void PlayHitCoin() {
-    if (auto* sounds = QuillmereGames::SoundManager::Instance()) sounds->PlaySound(sounds->hitCoin);
+    QuillmereGames::SoundManager::PlayIfPresent(&QuillmereGames::SoundManager::hitCoin);
 }
 } // namespace
 

@@ -120,14 +120,14 @@ engine::Sequence DynamicKnifeController::MovingUp(float speed, Aim hit) {
 }
 
 void DynamicKnifeController::Fail() {
-    if (auto* sounds = QuillmereGames::SoundManager::Instance()) sounds->PlaySound(sounds->gameOver);
+    QuillmereGames::SoundManager::PlayIfPresent(&QuillmereGames::SoundManager::gameOver);
     if (boxCollider) boxCollider->SetEnabled(false);
     if (rigid) Launch::Release(*rigid, {}, Object().Position().xy(), kFailTorque);
 }
 
 // Seated on the rim straight below the centre of what it met, riding it from now on.
 void DynamicKnifeController::Stick(SceneObject& met) {
-    if (auto* sounds = QuillmereGames::SoundManager::Instance()) sounds->PlaySound(sounds->hitTarget);
+    QuillmereGames::SoundManager::PlayIfPresent(&QuillmereGames::SoundManager::hitTarget);
     if (auto* circle = met.GetComponent<engine::CircleCollider>())
         Object().SetPosition(Vec3{met.Position().xy() - Vec2{0, circle->Radius()}});
     Object().SetParent(&met, true);

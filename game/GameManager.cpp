@@ -73,11 +73,6 @@ bool ThrowAsked() {
            Input::KeyPressed(Key::Up) || Input::KeyPressed(Key::ControllerA);
 }
 
-// One of the sound manager's sounds, when there is a sound manager.
-void Play(SoundManager::Sound SoundManager::*sound) {
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(sounds->*sound);
-}
-
 } // namespace
 
 // ----- lifecycle
@@ -114,7 +109,7 @@ void GameManager::Update() {
     // A lock opened by the stage preparation's timer while a knife flies must not throw
     // that knife again: only a knife waiting at the throwing position is thrown.
     if (!KnifeInPlace()) return;
-    Play(&SoundManager::throwKnife);
+    SoundManager::PlayIfPresent(&SoundManager::throwKnife);
     disableTouch = true;
     --knifeCount;
     currentDynamicKnifeControl->MoveUp(knifeUpSpeed);
@@ -333,10 +328,10 @@ void GameManager::FinishState() {
     StageSelector selector(catalogue, testingNormalState, testingBossState);
     selector.ApplyCheckpoint();
     if (isBossState) {
-        Play(&SoundManager::bossExplode);
+        SoundManager::PlayIfPresent(&SoundManager::bossExplode);
         selector.AdvanceBossPoint();
     } else {
-        Play(&SoundManager::finishState);
+        SoundManager::PlayIfPresent(&SoundManager::finishState);
     }
 }
 

@@ -142,7 +142,7 @@ engine::Sequence UIManager::DisableAndEnableGameOverUI() {
 }
 
 void UIManager::PlayButtonSound() {
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(sounds->button);
+    SoundManager::PlayIfPresent(&SoundManager::button);
 }
 
 void UIManager::PlayBtn() {
