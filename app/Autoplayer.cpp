@@ -3,8 +3,8 @@
 #include "engine/core/InputState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiRect.h"
+#include "field/DynamicKnifeController.h"
 #include "game/GameManager.h"
-#include "game/ThrowProbe.h"
 #include "screens/UIManager.h"
 
 void Autoplayer::Feed(engine::InputState& input) {
@@ -36,7 +36,7 @@ bool Autoplayer::WantsToThrow() const {
     if (game->TouchLocked()) return false;
     if (mode_ == AutoplayMode::Reckless) return true;
     DynamicKnifeController* knife = game->CurrentKnife();
-    return knife && ThrowProbe::PathClear(*knife);
+    return knife && knife->WouldStick();
 }
 
 // A button shown on screen; nothing for one that is hidden.

@@ -7,9 +7,9 @@
 #include "engine/sdl/SdlApp.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiRect.h"
+#include "field/DynamicKnifeController.h"
 #include "game/GameManager.h"
 #include "game/StateManager.h"
-#include "game/ThrowProbe.h"
 #include "screens/UIManager.h"
 
 namespace {
@@ -49,7 +49,7 @@ const char* PhaseName(GameState state) {
 
 bool ThrowClear(const GameManager& game) {
     const DynamicKnifeController* knife = game.CurrentKnife();
-    return !game.TouchLocked() && knife && ThrowProbe::PathClear(*knife);
+    return !game.TouchLocked() && knife && knife->WouldStick();
 }
 
 } // namespace

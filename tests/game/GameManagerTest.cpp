@@ -73,7 +73,7 @@ TEST(GameManager, ATapWhileTheKnifeFliesIsIgnoredWhenThePreparationTimerOpensThe
     d.Start();
     ASSERT_TRUE(d.Press("PlayBtn"));
     ASSERT_TRUE(d.StepUntil([&] { return d.harness.FrameCount() >= 45 && d.ReadyToThrow(); }));
-    ASSERT_TRUE(ThrowProbe::PathClear(*d.Game().CurrentKnife()));
+    ASSERT_TRUE(d.Game().CurrentKnife()->WouldStick());
     DynamicKnifeController* flying = d.Game().CurrentKnife();
     d.Throw();
     ASSERT_TRUE(d.StepUntil([&] { return !d.Game().TouchLocked(); }, 30)) << "the 1 s timer opened the lock";

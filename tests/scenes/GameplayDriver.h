@@ -12,7 +12,6 @@
 #include "field/DynamicKnifeController.h"
 #include "game/GameManager.h"
 #include "game/StateManager.h"
-#include "game/ThrowProbe.h"
 #include "scenes/GameplayScene.h"
 #include "sound/SoundLibrary.h"
 
@@ -99,7 +98,7 @@ public:
     }
     // Ready, and the three rays of a throw would meet the target alone.
     bool StepUntilClear(int maxFrames = 600) {
-        return StepUntil([this] { return ReadyToThrow() && ThrowProbe::PathClear(*Game().CurrentKnife()); }, maxFrames);
+        return StepUntil([this] { return ReadyToThrow() && Game().CurrentKnife()->WouldStick(); }, maxFrames);
     }
     // A pre-stuck knife put on the target by hand at the bottom of the rim, where a throw
     // arrives, shifted sideways.

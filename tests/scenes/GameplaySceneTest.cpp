@@ -102,7 +102,7 @@ struct FixedAtTheTap : ::testing::Test {
     // The stuck knife leaves the centre ray free but covers one edge of the thrown knife.
     void ExpectOneEdgeFails(float shift) {
         StuckKnifeBelowTarget(shift);
-        EXPECT_FALSE(ThrowProbe::PathClear(*d.Game().CurrentKnife()));
+        EXPECT_FALSE(d.Game().CurrentKnife()->WouldStick());
         d.Throw();
         d.harness.Step(10);
         EXPECT_EQ(d.Game().CurrentKnife()->rigid->Type(), engine::BodyType::Dynamic) << "falling";
