@@ -8,6 +8,7 @@
 
 #include "art/ArtLibrary.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/BackgroundJob.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/ManualClock.h"
 #include "engine/platform/SystemClock.h"
@@ -44,6 +45,8 @@ std::unique_ptr<engine::SdlUiDrawer> AddUi(engine::SdlFrameDrawer& drawer, const
 void DesktopProgram::LoadScene(engine::Runtime& runtime, const Options& options) { GameSession::Start(runtime, options); }
 
 int DesktopProgram::Run(const Options& options) {
+    // Pictures and sounds are made on the other cores while the window opens.
+    engine::BackgroundJob media(&GameSession::BuildMedia);
     engine::SdlWindowSettings settings;
     settings.width = options.desktop.width;
     settings.height = options.desktop.height;
@@ -58,6 +61,7 @@ int DesktopProgram::Run(const Options& options) {
     if (!ui) return 1;
     engine::SdlAdsOverlay ads(app->Drawer(), runtime, ui->Texts(), !options.desktop.noAds);
     engine::Audio::UseBackend(std::make_unique<engine::SdlAudioBackend>());
+    media.Wait();
     LoadScene(runtime, options);
     app->Run(runtime, options.frames);
     engine::Audio::UseBackend(nullptr);  // the mixer closes before SDL does

@@ -1,9 +1,12 @@
 #include "app/GameSession.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/Autoplayer.h"
 #include "art/ArtLibrary.h"
+#include "engine/core/ParallelJobs.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/PictureLibrary.h"
 #include "engine/ui/UiSystem.h"
@@ -30,9 +33,17 @@ bool GameSession::HasScene(const std::string& name) {
     return false;
 }
 
+// Pictures and sounds are made at the same time: the tune, the longest piece, need not
+// wait for the pictures.
+void GameSession::BuildMedia() {
+    std::vector<std::function<void()>> jobs;
+    if (engine::PictureLibrary::Count() == 0) jobs.push_back(&art::ArtLibrary::BuildAll);
+    if (engine::ClipLibrary::Count() == 0) jobs.push_back(&sound::SoundLibrary::BuildAll);
+    engine::ParallelJobs::Run(jobs);
+}
+
 void GameSession::Start(engine::Runtime& runtime, const Options& options) {
-    if (engine::PictureLibrary::Count() == 0) art::ArtLibrary::BuildAll();
-    if (engine::ClipLibrary::Count() == 0) sound::SoundLibrary::BuildAll();
+    BuildMedia();
     if (options.seed) runtime.Rng().Seed(*options.seed);
     auto ui = std::make_shared<engine::UiSystem>(runtime);
     std::shared_ptr<Autoplayer> autoplayer;

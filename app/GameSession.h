@@ -7,12 +7,15 @@ namespace engine {
 class Runtime;
 }
 
-// Puts the game into a runtime: the pictures, the UI's input step (with the autoplayer
+// Puts the game into a runtime: the pictures and sounds, the UI's input step (with the autoplayer
 // feeding it when --autoplay asks), the seed, and the scenes ("Gameplay", then the shop,
 // "Character"), with the one --scene names (else "Gameplay") loaded.
 class GameSession {
 public:
     static void Start(engine::Runtime& runtime, const Options& options);
+    // Draws the pictures and makes the sounds that are not made yet; Start does it too.
+    // Safe on another thread while nothing else uses the picture and clip libraries.
+    static void BuildMedia();
     // Whether Start registers a scene of that name.
     static bool HasScene(const std::string& name);
 };

@@ -1,6 +1,8 @@
 #include "art/ArtLibrary.h"
 
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "art/AppIconArt.h"
 #include "art/BackdropArt.h"
@@ -21,13 +23,17 @@
 #include "art/TargetArt.h"
 #include "art/TyreArt.h"
 #include "art/UiArt.h"
+#include "engine/core/ParallelJobs.h"
 #include "engine/render/PictureLibrary.h"
 
 namespace art {
 
 namespace {
 
-using engine::PictureLibrary;
+using engine::Picture;
+using Pictures = std::vector<Picture>;
+// Draws one picture or a few that belong together; the makers run at once on the cores.
+using Maker = std::function<Pictures()>;
 
 constexpr float kWorld = 128;
 constexpr int kDiscSize = 384;
@@ -36,67 +42,92 @@ constexpr int kCoinSize = 58;
 
 using DrawDisc = void (*)(Canvas&, engine::Vec2, float);
 
-engine::Picture DiscPicture(const char* name, DrawDisc draw, int size, float radius, float pixelsPerUnit) {
+Picture DiscPicture(const char* name, DrawDisc draw, int size, float radius, float pixelsPerUnit) {
     Canvas canvas(size, size);
     draw(canvas, {size * 0.5f, size * 0.5f}, radius);
     return canvas.ToPicture(name, pixelsPerUnit);
 }
 
 // A disc and the pieces it breaks into.
-void AddBreakable(engine::Picture whole, const DiscBreaker& breaker) {
-    for (engine::Picture& piece : breaker.Break(whole)) PictureLibrary::Add(std::move(piece));
-    PictureLibrary::Add(std::move(whole));
+Pictures Breakable(Picture whole, const DiscBreaker& breaker) {
+    Pictures pictures = breaker.Break(whole);
+    pictures.push_back(std::move(whole));
+    return pictures;
 }
 
-void AddDiscs() {
+Maker One(Picture (*make)()) {
+    return [make] { return Pictures{make()}; };
+}
+
+void AddDiscs(std::vector<Maker>& makers) {
     // The target and the bosses break along the same cracks, laid once.
-    DiscBreaker discs(kDiscSize, kDiscSize, {0.5f, 0.5f}, PictureNames::DiscPieces, PictureNames::FirstPieceAngle, 1);
-    AddBreakable(DiscPicture(PictureNames::Target, TargetArt::Draw, kDiscSize, kDiscRadius, kWorld), discs);
+    static const DiscBreaker discs(kDiscSize, kDiscSize, {0.5f, 0.5f}, PictureNames::DiscPieces,
+                                   PictureNames::FirstPieceAngle, 1);
+    makers.push_back([] {
+        return Breakable(DiscPicture(PictureNames::Target, TargetArt::Draw, kDiscSize, kDiscRadius, kWorld), discs);
+    });
     const std::array<DrawDisc, PictureNames::Bosses.size()> bosses{CheeseArt::Draw, ShieldArt::Draw, TyreArt::Draw,
                                                                    PizzaArt::Draw,  PlanetArt::Draw, ClockArt::Draw};
     for (std::size_t i = 0; i < bosses.size(); ++i)
-        AddBreakable(DiscPicture(PictureNames::Bosses[i], bosses[i], kDiscSize, kDiscRadius, kWorld), discs);
-    DiscBreaker coin(kCoinSize, kCoinSize, {0.5f, 0.5f}, PictureNames::CoinPieces, PictureNames::FirstPieceAngle, 9);
-    AddBreakable(DiscPicture(PictureNames::Coin, CoinArt::Draw, kCoinSize, kCoinSize * 0.5f - 0.5f, kWorld), coin);
+        makers.push_back([i, draw = bosses[i]] {
+            return Breakable(DiscPicture(PictureNames::Bosses[i], draw, kDiscSize, kDiscRadius, kWorld), discs);
+        });
+    makers.push_back([] {
+        const DiscBreaker coin(kCoinSize, kCoinSize, {0.5f, 0.5f}, PictureNames::CoinPieces,
+                               PictureNames::FirstPieceAngle, 9);
+        return Breakable(DiscPicture(PictureNames::Coin, CoinArt::Draw, kCoinSize, kCoinSize * 0.5f - 0.5f, kWorld),
+                         coin);
+    });
 }
 
-void AddKnives() {
-    const auto& skins = KnifeStyles::Skins();
+void AddKnives(std::vector<Maker>& makers) {
     for (int i = 0; i < KnifeStyles::kSkinCount; ++i)
-        PictureLibrary::Add(KnifeArt::Picture(PictureNames::KnifeSkin(i), skins[i], 1, kWorld));
-    PictureLibrary::Add(KnifeArt::Picture(PictureNames::Knife, skins[0], 1, kWorld));
-    PictureLibrary::Add(KnifeArt::Picture(PictureNames::StuckKnife, KnifeStyles::Stuck(), 1, kWorld));
+        makers.push_back([i] {
+            return Pictures{KnifeArt::Picture(PictureNames::KnifeSkin(i), KnifeStyles::Skins()[i], 1, kWorld)};
+        });
+    makers.push_back([] {
+        return Pictures{KnifeArt::Picture(PictureNames::Knife, KnifeStyles::Skins()[0], 1, kWorld),
+                        KnifeArt::Picture(PictureNames::StuckKnife, KnifeStyles::Stuck(), 1, kWorld)};
+    });
 }
 
-void AddField() {
-    PictureLibrary::Add(BackdropArt::Picture());
-    Canvas apple(64, 64);
-    ObstacleArt::Draw(apple);
-    PictureLibrary::Add(apple.ToPicture(PictureNames::Obstacle, kWorld));
-    for (engine::Picture (*particle)() :
+void AddField(std::vector<Maker>& makers) {
+    makers.push_back(One(BackdropArt::Picture));
+    makers.push_back([] {
+        Canvas apple(64, 64);
+        ObstacleArt::Draw(apple);
+        return Pictures{apple.ToPicture(PictureNames::Obstacle, kWorld)};
+    });
+    for (Picture (*particle)() :
          {ParticleArt::Spark, ParticleArt::Chip, ParticleArt::Shard, ParticleArt::Dot, ParticleArt::Square})
-        PictureLibrary::Add(particle());
+        makers.push_back(One(particle));
 }
 
-void AddInterface() {
-    for (engine::Picture (*background)() : {UiArt::Button, UiArt::RoundButton, UiArt::Panel, UiArt::CountdownRing})
-        PictureLibrary::Add(background());
-    PictureLibrary::Add(DiscPicture(PictureNames::CoinIcon, CoinArt::Draw, 64, 31.5f, 1));
-    PictureLibrary::Add(KnifeArt::Picture(PictureNames::KnifeIcon, KnifeStyles::Silhouette(), 0.6f, 1));
-    for (const IconArt::Icon& icon : IconArt::All()) {
-        Canvas canvas(IconArt::kSize, IconArt::kSize);
-        icon.draw(canvas);
-        PictureLibrary::Add(canvas.ToPicture(icon.name, 1));
-    }
+void AddInterface(std::vector<Maker>& makers) {
+    for (Picture (*background)() : {UiArt::Button, UiArt::RoundButton, UiArt::Panel, UiArt::CountdownRing})
+        makers.push_back(One(background));
+    makers.push_back([] {
+        return Pictures{DiscPicture(PictureNames::CoinIcon, CoinArt::Draw, 64, 31.5f, 1),
+                        KnifeArt::Picture(PictureNames::KnifeIcon, KnifeStyles::Silhouette(), 0.6f, 1)};
+    });
+    for (const IconArt::Icon& icon : IconArt::All())
+        makers.push_back([&icon] {
+            Canvas canvas(IconArt::kSize, IconArt::kSize);
+            icon.draw(canvas);
+            return Pictures{canvas.ToPicture(icon.name, 1)};
+        });
 }
 
 } // namespace
 
 void ArtLibrary::BuildAll() {
-    AddField();
-    AddDiscs();
-    AddKnives();
-    AddInterface();
+    std::vector<Maker> makers;
+    AddField(makers);
+    AddDiscs(makers);
+    AddKnives(makers);
+    AddInterface(makers);
+    for (Pictures& pictures : engine::ParallelJobs::Collect(makers))
+        for (Picture& picture : pictures) engine::PictureLibrary::Add(std::move(picture));
 }
 
 engine::Picture ArtLibrary::AppIcon(int size) { return AppIconArt::Picture(size); }

@@ -16,7 +16,7 @@ BENCHMARK(BuildAllSounds)->Unit(benchmark::kMillisecond);
 
 // The background tune alone, the largest share of the build.
 static void RenderBackgroundMusic(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(sound::BackgroundMusic::Render());
+    for (auto _ : state) benchmark::DoNotOptimize(sound::BackgroundMusic::Render("music"));
 }
 BENCHMARK(RenderBackgroundMusic)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,12 @@
 #include "sound/SoundLibrary.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/ClipLibrary.h"
+#include "engine/core/ParallelJobs.h"
 #include "sound/SoundNames.h"
 #include "sound/effects/BossExplodeSound.h"
 #include "sound/effects/ButtonSound.h"
@@ -23,25 +26,34 @@ namespace sound {
 
 namespace {
 
-void AddEffect(std::string_view name, StereoBuffer mix) {
-    EdgeFade(0.002f, 0.015f).ApplyTo(mix);
-    engine::ClipLibrary::Add(ClipWriter::Write(std::string(name), mix));
+using Maker = std::function<engine::AudioClip()>;
+
+// An effect, faded in and out over a few milliseconds so it starts and stops without a click.
+Maker Effect(std::string_view name, StereoBuffer (*render)()) {
+    return [name, render] {
+        StereoBuffer mix = render();
+        EdgeFade(0.002f, 0.015f).ApplyTo(mix);
+        return ClipWriter::Write(std::string(name), mix);
+    };
 }
 
 } // namespace
 
+// The clips are made at once on the cores; the tune, the longest, goes first.
 void SoundLibrary::BuildAll() {
-    engine::ClipLibrary::Add(ClipWriter::Write(std::string(names::kBackground), BackgroundMusic::Render()));
-    AddEffect(names::kButton, ButtonSound::Render());
-    AddEffect(names::kThrowKnife, ThrowKnifeSound::Render());
-    AddEffect(names::kHitTarget, HitTargetSound::Render());
-    AddEffect(names::kHitCoin, HitCoinSound::Render());
-    AddEffect(names::kFinishState, FinishStateSound::Render());
-    AddEffect(names::kBossExplode, BossExplodeSound::Render());
-    AddEffect(names::kGameOver, GameOverSound::Render());
-    AddEffect(names::kRewarded, RewardedSound::Render());
-    AddEffect(names::kUnlock, UnlockSound::Render());
-    AddEffect(names::kTick, TickSound::Render());
+    const std::vector<Maker> makers{
+        [] { return BackgroundMusic::Render(std::string(names::kBackground)); },
+        Effect(names::kButton, ButtonSound::Render),
+        Effect(names::kThrowKnife, ThrowKnifeSound::Render),
+        Effect(names::kHitTarget, HitTargetSound::Render),
+        Effect(names::kHitCoin, HitCoinSound::Render),
+        Effect(names::kFinishState, FinishStateSound::Render),
+        Effect(names::kBossExplode, BossExplodeSound::Render),
+        Effect(names::kGameOver, GameOverSound::Render),
+        Effect(names::kRewarded, RewardedSound::Render),
+        Effect(names::kUnlock, UnlockSound::Render),
+        Effect(names::kTick, TickSound::Render)};
+    for (engine::AudioClip& clip : engine::ParallelJobs::Collect(makers)) engine::ClipLibrary::Add(std::move(clip));
 }
 
 } // namespace sound

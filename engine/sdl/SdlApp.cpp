@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlApp.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -32,6 +33,9 @@ void SdlApp::Attach(Runtime& runtime) {
     runtime.SetRenderStage([this, &runtime] {
         drawer_.Draw(runtime);
         window_->Present();
+        // Once, so start-up can be timed from outside (the start-up benchmark reads it).
+        if (!presented_) Log::Info("first frame shown");
+        presented_ = true;
     });
 }
 

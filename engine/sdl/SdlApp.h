@@ -23,7 +23,7 @@ class Runtime;
 // - in the frame's input stage, reads the window's events: pointer and keys into the
 //   frame's input (SdlInputMapper), F11 toggles fullscreen, closing the window ends the loop;
 // - in the frame's render stage, draws the frame (SdlFrameDrawer: backdrop, world, then the
-//   overlays) and presents it.
+//   overlays) and presents it; the first time, the log says "first frame shown".
 //
 // Other drawers join the frame through AddOverlay and draw their pictures through
 // Textures() (see SdlFrameDrawer).
@@ -71,6 +71,7 @@ private:
     BackgroundPause pause_;
     FramePacer pacer_;
     bool quit_ = false;
+    bool presented_ = false;
 };
 
 } // namespace engine

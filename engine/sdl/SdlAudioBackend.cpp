@@ -24,10 +24,13 @@ bool SdlAudioBackend::Open() {
         Log::Warning(std::string("Audio: no audio device (") + SDL_GetError() + "); running silent");
         return false;
     }
+    // The subsystem stays up until the backend goes, even without a device: shutting it
+    // down waits up to 100 ms for SDL's device-watching thread, which would hold up the
+    // first frame.
+    subsystem_ = true;
     // No changes allowed: the mixer works at the clips' format and SDL converts for the device.
     if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, kChunkFrames, nullptr, 0) != 0) {
         Log::Warning(std::string("Audio: no audio device (") + Mix_GetError() + "); running silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Mix_AllocateChannels(kChannels);
@@ -37,11 +40,12 @@ bool SdlAudioBackend::Open() {
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [key, cached] : chunks_) Mix_FreeChunk(cached.chunk);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (open_) {
+        Mix_HaltChannel(-1);
+        for (auto& [key, cached] : chunks_) Mix_FreeChunk(cached.chunk);
+        Mix_CloseAudio();
+    }
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 // --- chunks

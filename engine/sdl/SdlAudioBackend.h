@@ -72,6 +72,7 @@ private:
     template <class F>
     void ForEachChannelOf(AudioSourceId source, F&& apply);
 
+    bool subsystem_ = false;  // SDL's audio subsystem is ours to shut down
     bool open_ = false;
     bool allPaused_ = false;
     bool saidBusy_ = false;

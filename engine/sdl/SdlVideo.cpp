@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace engine {
@@ -15,9 +16,19 @@ bool ShowsNothingUnasked(const char* driver) {
     return !asked || !std::strstr(asked, driver);
 }
 
+// The game takes no typed text, only keys, so Xlib's input method need not read the
+// locale's compose table, which it parses at every start (about 13 ms). A compose file
+// the user names is left as it is.
+void SkipComposeTable() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
+}
+
 } // namespace
 
 std::unique_ptr<SdlVideo> SdlVideo::Start(std::string& error) {
+    SkipComposeTable();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start the display: ") + SDL_GetError();
         return nullptr;

@@ -49,20 +49,25 @@ void WriteBent(const float* in, std::int16_t* out, std::size_t count, const Soft
 
 engine::AudioClip ClipWriter::Write(std::string name, const StereoBuffer& mix, const SoftClip& clip) {
     const std::vector<float>& in = mix.Interleaved();
-    const std::uint32_t kneeBits = BitsOf(clip.Knee());
-    const std::uint32_t infinityBits = 0x7f800000u;
     engine::AudioClip out;
     out.samples.resize(in.size());
-    for (std::size_t at = 0; at < in.size(); at += kBlock) {
-        std::size_t count = std::min(kBlock, in.size() - at);
-        std::uint32_t peak = PeakBits(in.data() + at, count);
-        if (peak >= infinityBits)
-            throw std::invalid_argument("ClipWriter: clip '" + name + "' holds a non-finite sample");
-        if (peak <= kneeBits) WriteQuiet(in.data() + at, out.samples.data() + at, count);
-        else WriteBent(in.data() + at, out.samples.data() + at, count, clip);
-    }
+    WriteSpan(name, in.data(), in.size(), out.samples.data(), clip);
     out.name = std::move(name);
     return out;
+}
+
+void ClipWriter::WriteSpan(const std::string& name, const float* in, std::size_t count, std::int16_t* out,
+                           const SoftClip& clip) {
+    const std::uint32_t kneeBits = BitsOf(clip.Knee());
+    const std::uint32_t infinityBits = 0x7f800000u;
+    for (std::size_t at = 0; at < count; at += kBlock) {
+        const std::size_t block = std::min(kBlock, count - at);
+        const std::uint32_t peak = PeakBits(in + at, block);
+        if (peak >= infinityBits)
+            throw std::invalid_argument("ClipWriter: clip '" + name + "' holds a non-finite sample");
+        if (peak <= kneeBits) WriteQuiet(in + at, out + at, block);
+        else WriteBent(in + at, out + at, block, clip);
+    }
 }
 
 } // namespace sound

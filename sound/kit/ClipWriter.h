@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -13,6 +15,10 @@ namespace sound {
 class ClipWriter {
 public:
     static engine::AudioClip Write(std::string name, const StereoBuffer& mix, const SoftClip& clip = SoftClip());
+    // The same for `count` interleaved samples of a mix, into out (count long); `name` is
+    // the clip's, for the error.
+    static void WriteSpan(const std::string& name, const float* in, std::size_t count, std::int16_t* out,
+                          const SoftClip& clip = SoftClip());
 };
 
 } // namespace sound

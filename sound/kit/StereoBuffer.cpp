@@ -1,7 +1,6 @@
 #include "sound/kit/StereoBuffer.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace sound {
 
@@ -21,17 +20,6 @@ void StereoBuffer::Mix(const Signal& signal, std::size_t startFrame, float gain,
     if (startFrame >= Frames()) return;
     std::size_t count = std::min(signal.size(), Frames() - startFrame);
     AddSpan(signal, 0, count, startFrame, gain * pan.Left(), gain * pan.Right());
-}
-
-void StereoBuffer::MixLooped(const Signal& signal, std::size_t startFrame, float gain, Pan pan) {
-    if (Frames() == 0) throw std::invalid_argument("StereoBuffer: cannot loop into an empty buffer");
-    std::size_t at = startFrame % Frames();
-    for (std::size_t from = 0; from < signal.size();) {
-        std::size_t count = std::min(signal.size() - from, Frames() - at);
-        AddSpan(signal, from, count, at, gain * pan.Left(), gain * pan.Right());
-        from += count;
-        at = 0;
-    }
 }
 
 } // namespace sound

@@ -8,8 +8,7 @@
 namespace sound {
 
 // A fixed-length stereo mix bus: interleaved left/right floats, silent at first.
-// Mix drops whatever runs past the end; MixLooped carries it round to the start, so a
-// buffer meant to loop joins end to start exactly as the notes would have continued.
+// Mix drops whatever runs past the end.
 class StereoBuffer {
 public:
     explicit StereoBuffer(std::size_t frames);
@@ -21,7 +20,6 @@ public:
     std::vector<float>& Interleaved() { return samples_; }
 
     void Mix(const Signal& signal, std::size_t startFrame, float gain, Pan pan = Pan());
-    void MixLooped(const Signal& signal, std::size_t startFrame, float gain, Pan pan = Pan());
 
 private:
     // Adds signal[from, from + count) at frame `at`; the caller keeps it inside the buffer.

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstddef>
+#include <string>
 
-#include "sound/kit/StereoBuffer.h"
+#include "engine/audio/AudioClip.h"
+#include "sound/kit/NoteSheet.h"
+#include "sound/music/Band.h"
 #include "sound/music/Pattern.h"
 
 namespace sound {
@@ -14,7 +17,9 @@ public:
     static constexpr std::size_t kStepFrames = 5000;  // about 132 beats a minute
     static constexpr std::size_t kBarFrames = kStepFrames * Pattern::kStepsPerBar;
 
-    static StereoBuffer Render();
+    // The song's notes, played by `band` (made with kStepFrames), which keeps their sounds.
+    static NoteSheet Write(Band& band);
+    static engine::AudioClip Render(std::string name);
 };
 
 } // namespace sound

@@ -44,13 +44,13 @@ Band::Band(std::size_t stepFrames)
       snare_(Instrument::Drum(DrumKit::Snare())),
       hat_(Instrument::Drum(DrumKit::Hat())) {}
 
-void Band::Play(StereoBuffer& song, std::size_t barStart, Instrument& instrument, const std::vector<NoteEvent>& events,
+void Band::Play(NoteSheet& song, std::size_t barStart, Instrument& instrument, const std::vector<NoteEvent>& events,
                 float gain, Pan pan) {
     for (const NoteEvent& event : events)
-        song.MixLooped(instrument.Note(event.midi, event.steps), barStart + event.step * stepFrames_, gain, pan);
+        song.Place(instrument.Note(event.midi, event.steps), barStart + event.step * stepFrames_, gain, pan);
 }
 
-void Band::PlayDrums(StereoBuffer& song, std::size_t barStart, Groove groove) {
+void Band::PlayDrums(NoteSheet& song, std::size_t barStart, Groove groove) {
     static const std::vector<NoteEvent> kFourOnTheFloor = Pattern::Parse("x . . . x . . . x . . . x . . .");
     static const std::vector<NoteEvent> kHalfTime = Pattern::Parse("x . . . . . . . x . . . . . . .");
     static const std::vector<NoteEvent> kBackbeat = Pattern::Parse(". . . . x . . . . . . . x . . .");
@@ -64,7 +64,7 @@ void Band::PlayDrums(StereoBuffer& song, std::size_t barStart, Groove groove) {
     Play(song, barStart, hat_, light ? kEighthHats : kOffbeatHats, 0.12f, Pan(0.3f));
 }
 
-void Band::PlayBar(StereoBuffer& song, std::size_t barStart, const ScoreBar& bar) {
+void Band::PlayBar(NoteSheet& song, std::size_t barStart, const ScoreBar& bar) {
     Play(song, barStart, lead_, Pattern::Parse(bar.lead), 0.15f, Pan(-0.1f));
     Play(song, barStart, bass_, BassLine(bar.chord, bar.groove), 0.22f, Pan());
     if (bar.groove != Groove::Break) {

@@ -2,7 +2,11 @@
 
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
+#include "sound/kit/ClipWriter.h"
+#include "sound/kit/NoteSheet.h"
+#include "sound/kit/StereoBuffer.h"
 #include "sound/music/BackgroundMusic.h"
 #include "sound/music/Band.h"
 #include "sound/music/Score.h"
@@ -10,13 +14,13 @@
 namespace {
 
 using sound::BackgroundMusic;
-using sound::StereoBuffer;
+using sound::Band;
+using sound::NoteSheet;
 
 // The song played twice in a row, as one continuous performance: its middle is what the
 // loop point must sound like. Room is left after it, so nothing rings round to its start.
-StereoBuffer TwoRounds(std::size_t songFrames) {
-    StereoBuffer twice(3 * songFrames);
-    sound::Band band(BackgroundMusic::kStepFrames);
+NoteSheet TwoRounds(Band& band, std::size_t songFrames) {
+    NoteSheet twice(3 * songFrames);
     const auto& bars = sound::Score::Bars();
     for (std::size_t round = 0; round < 2; ++round)
         for (std::size_t i = 0; i < bars.size(); ++i)
@@ -24,35 +28,50 @@ StereoBuffer TwoRounds(std::size_t songFrames) {
     return twice;
 }
 
-float LargestDifference(const StereoBuffer& a, std::size_t fromA, const StereoBuffer& b, std::size_t fromB,
-                        std::size_t frames) {
+std::vector<float> Span(const NoteSheet& sheet, std::size_t from, std::size_t frames) {
+    std::vector<float> mix(2 * frames, 0.0f);
+    sheet.MixSpan(from, frames, mix.data());
+    return mix;
+}
+
+float LargestDifference(const std::vector<float>& a, const std::vector<float>& b) {
     float largest = 0;
-    for (std::size_t f = 0; f < frames; ++f) {
-        largest = std::fmax(largest, std::fabs(a.Left(fromA + f) - b.Left(fromB + f)));
-        largest = std::fmax(largest, std::fabs(a.Right(fromA + f) - b.Right(fromB + f)));
-    }
+    for (std::size_t i = 0; i < a.size(); ++i) largest = std::fmax(largest, std::fabs(a[i] - b[i]));
     return largest;
 }
 
 TEST(BackgroundMusicTest, TheLoopPointSoundsAsIfTheSongWentOnIntoItsNextRound) {
-    const StereoBuffer loop = BackgroundMusic::Render();
+    Band band(BackgroundMusic::kStepFrames);
+    const NoteSheet loop = BackgroundMusic::Write(band);
     const std::size_t frames = loop.Frames();
     ASSERT_EQ(frames % BackgroundMusic::kBarFrames, 0u);
-    const StereoBuffer twice = TwoRounds(frames);
+    const NoteSheet twice = TwoRounds(band, frames);
     const std::size_t near = BackgroundMusic::kBarFrames;  // notes ring for less than a bar
 
     // The loop's end is the end of a first round, and its start is the start of a second
     // round, with the first round's last notes still ringing into it.
-    EXPECT_LT(LargestDifference(loop, frames - near, twice, frames - near, near), 1e-4f);
-    EXPECT_LT(LargestDifference(loop, 0, twice, frames, near), 1e-4f);
+    EXPECT_LT(LargestDifference(Span(loop, frames - near, near), Span(twice, frames - near, near)), 1e-4f);
+    EXPECT_LT(LargestDifference(Span(loop, 0, near), Span(twice, frames, near)), 1e-4f);
     // Those ringing notes are really there: a first round, with nothing before it, starts
     // differently.
-    EXPECT_GT(LargestDifference(twice, 0, twice, frames, near), 0.01f);
+    EXPECT_GT(LargestDifference(Span(twice, 0, near), Span(twice, frames, near)), 0.01f);
 }
 
 TEST(BackgroundMusicTest, StepsFallOnWholeFramesAndTheSongIsWholeBars) {
-    const StereoBuffer loop = BackgroundMusic::Render();
-    EXPECT_EQ(loop.Frames(), sound::Score::Bars().size() * BackgroundMusic::kBarFrames);
+    Band band(BackgroundMusic::kStepFrames);
+    EXPECT_EQ(BackgroundMusic::Write(band).Frames(), sound::Score::Bars().size() * BackgroundMusic::kBarFrames);
+}
+
+// The clip is mixed in stretches on several cores; joined, they are the song mixed whole.
+TEST(BackgroundMusicTest, TheRenderedClipIsTheWholeSongMixedAtOnce) {
+    Band band(BackgroundMusic::kStepFrames);
+    const NoteSheet song = BackgroundMusic::Write(band);
+    sound::StereoBuffer whole(song.Frames());
+    song.MixSpan(0, song.Frames(), whole.Interleaved().data());
+
+    const engine::AudioClip clip = BackgroundMusic::Render("music");
+    EXPECT_EQ(clip.name, "music");
+    EXPECT_TRUE(clip.samples == sound::ClipWriter::Write("music", whole).samples);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "sound/kit/Adsr.h"
 #include "sound/kit/ClipWriter.h"
 #include "sound/kit/ExpDecay.h"
+#include "sound/kit/NoteSheet.h"
 #include "sound/kit/Noise.h"
 #include "sound/kit/OnePoleLowPass.h"
 #include "sound/kit/Oscillator.h"
@@ -83,6 +84,41 @@ TEST(SoundKitTest, TheClipWriterRoundsQuietBlocksBendsLoudOnesAndRefusesBrokenMi
     EXPECT_THROW(ClipWriter::Write("broken", mix), std::invalid_argument);
     mix.Interleaved()[4000] = INFINITY;
     EXPECT_THROW(ClipWriter::Write("broken", mix), std::invalid_argument);
+}
+
+// Placed sounds come round past the song's end, as often as they are long, and any span
+// mixes what the plain definition puts there: sample i of a sound placed at p sounds at
+// frame (p + i) mod frames.
+TEST(SoundKitTest, TheNoteSheetCarriesSoundsRoundItsLoopAndMixesAnySpanOfIt) {
+    constexpr std::size_t kFrames = 10;
+    const Signal shortSound{1, 2, 3, 4};
+    Signal longSound(25);
+    for (std::size_t i = 0; i < longSound.size(); ++i) longSound[i] = 0.1f * static_cast<float>(i);
+    struct Placed {
+        const Signal* signal;
+        std::size_t start;
+        float gain;
+        float pan;
+    };
+    const std::vector<Placed> placed{{&shortSound, 8, 1.0f, -1.0f}, {&longSound, 13, 0.5f, 1.0f}, {&shortSound, 2, 2.0f, 0}};
+    NoteSheet sheet(kFrames);
+    std::vector<float> expected(2 * kFrames, 0.0f);
+    for (const Placed& p : placed) {
+        sheet.Place(*p.signal, p.start, p.gain, Pan(p.pan));
+        for (std::size_t i = 0; i < p.signal->size(); ++i) {
+            const std::size_t frame = (p.start + i) % kFrames;
+            expected[2 * frame] += (*p.signal)[i] * p.gain * Pan(p.pan).Left();
+            expected[2 * frame + 1] += (*p.signal)[i] * p.gain * Pan(p.pan).Right();
+        }
+    }
+    for (std::size_t from = 0; from < kFrames; ++from)
+        for (std::size_t count = 1; from + count <= kFrames; ++count) {
+            std::vector<float> mix(2 * count, 0.0f);
+            sheet.MixSpan(from, count, mix.data());
+            for (std::size_t i = 0; i < mix.size(); ++i)
+                ASSERT_NEAR(mix[i], expected[2 * from + i], 1e-5f) << "span " << from << "+" << count << ", sample " << i;
+        }
+    EXPECT_THROW(NoteSheet(0), std::invalid_argument);
 }
 
 } // namespace
