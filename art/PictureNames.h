@@ -9,7 +9,7 @@ namespace art {
 //
 // World pictures use 128 pixels per world unit (the camera shows 10 units of height
 // on a 1280-pixel reference screen, so they are drawn 1:1) and pivot at their centre:
-//   Backdrop       180 x 320 at 32 px/unit: 5.625 x 10 units, fills the view stretched.
+//   Backdrop       180 x 320 at 32 px/unit: 5.625 x 10 units, the view at the reference screen.
 //   Target, Bosses 384 x 384: discs of radius 188 px (1.47 units) around the pivot.
 //   Piece(disc, i) the DiscPieces wedges of a disc (CoinPieces for the coin), cut
 //                  from the very picture along jagged cracks from its centre: each keeps

@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenFill.h"
 #include "engine/render/SpriteRenderer.h"
 #include "field/PlayerController.h"
 #include "field/TargetController.h"
@@ -76,7 +77,13 @@ void GameplayScene::BuildCamera() {
     camera.AddComponent<engine::Camera>().SetOrthographicSize(5);
 }
 
-void GameplayScene::BuildBackdrop() { Sprite(Create("Backdrop"), PictureNames::Backdrop, SortingOrders::kBackdrop); }
+// The backdrop's picture fills the reference view; on a taller or wider screen it grows to
+// fill that one.
+void GameplayScene::BuildBackdrop() {
+    SceneObject& backdrop = Create("Backdrop");
+    Sprite(backdrop, PictureNames::Backdrop, SortingOrders::kBackdrop);
+    backdrop.AddComponent<engine::ScreenFill>();
+}
 
 // A manager that survives from an earlier load keeps its place: the newcomer removes itself.
 void GameplayScene::BuildSurvivingManagers() {

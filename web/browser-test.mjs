@@ -2,10 +2,12 @@
 // touch screen (390 × 844 CSS pixels, three device pixels each). It serves the built page on
 // 127.0.0.1 and lets the page reach nothing else. It checks
 // - the first visit: what it transfers (at most 1.5 MB); the time to its first frame is printed;
-//   a notch's safe area (a screen inset reaching past the letterbox bar) reaches the UI;
+//   a notch's and a home bar's safe area reaches the UI;
 // - play: a tap on the play button starts a stage, taps throw knives (the count drops), the
 //   stage is cleared and the best stage goes up; sound runs once the player has tapped;
-// - a hidden page holds the game and a shown one lets it go on;
+// - the game's screen has the page's aspect (no letterbox bars) and follows a resize;
+// - a page hidden in play holds the game with its pause overlay up; shown, it lets the game go
+//   on and the overlay resumes it;
 // - the best stage is there after a reload, and after the browser is closed and opened again;
 // - a browser that keeps no storage, or whose storage is full: the page says so and the game
 //   still plays;
@@ -16,6 +18,7 @@
 //   node browser-test.mjs PAGE_DIR [--screenshot FILE]
 import { spawn, execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
+import { inflateSync } from 'node:zlib';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -32,11 +35,11 @@ if (!pageDir) {
 
 const kMaxTransferBytes = 1.5 * 1000 * 1000;
 const kPhone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
-const kCanvas = {width: 720, height: 1280};
-// A notch taller than the 75.3-point bar above the letterboxed canvas, and a home bar that fits
-// in the bar below: the canvas keeps (100 − 75.33) / 0.5417 = 45.5 reference pixels at the top.
+// The game's screen grows from 720 × 1280 to the page's aspect: 720 × 1558 on this phone,
+// shown at 390 / 720 = 0.5417 with no bars, so it takes a notch and a home bar whole:
+// 100 / 0.5417 = 184.6 and 34 / 0.5417 = 62.8 reference pixels.
 const kScreenInsets = {top: 100, bottom: 34, left: 0, right: 0};
-const kCanvasTopInset = 45.54;
+const kCanvasInsets = {top: 184.62, bottom: 62.77};
 
 let passed = 0;
 let failed = 0;
@@ -82,6 +85,25 @@ function holdAudioUntilResumed() {
   };
 }
 
+// Hiding a page here only tells it so, and lets its animation frames run on; a phone's browser
+// runs none for a hidden page, even those it asked for before it went. window.setPageHidden
+// plays that out: it sets the page's visibility and tells the page, and frames that come due
+// while it is hidden wait for its return.
+function emulateVisibility() {
+  const request = window.requestAnimationFrame.bind(window);
+  const held = [];
+  let hidden = false;
+  window.requestAnimationFrame = (callback) => request((time) => (hidden ? held.push(callback) : callback(time)));
+  window.setPageHidden = (value) => {
+    hidden = value;
+    Object.defineProperty(document, 'hidden', {value, configurable: true});
+    Object.defineProperty(document, 'visibilityState', {value: value ? 'hidden' : 'visible', configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+    if (!value) held.splice(0).forEach((callback) => window.requestAnimationFrame(callback));
+    return JSON.parse(JSON.stringify(window.rimshot));
+  };
+}
+
 async function openBrowser(profile, base, blocked) {
   const args = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
                 '--disable-sync', '--no-first-run'];
@@ -89,6 +111,7 @@ async function openBrowser(profile, base, blocked) {
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(), headless: true, args, ...kPhone});
   await context.addInitScript(holdAudioUntilResumed);
+  await context.addInitScript(emulateVisibility);
   // Only the page's own server is reached; everything else is refused and counted.
   await context.route('**/*', (route) => {
     if (route.request().url().startsWith(base)) return route.continue();
@@ -109,13 +132,59 @@ async function waitFor(page, what, test, timeout = 15000) {
   return page.evaluate(() => window.rimshot);
 }
 
-// A canvas point (720 × 1280, letterboxed into the page as SDL shows it) in CSS pixels.
+// A point of the game's screen (window.rimshot.screen, fitted into the page as SDL shows it)
+// in CSS pixels.
 async function tapCanvas(page, point) {
-  const size = await page.evaluate(() => [innerWidth, innerHeight]);
-  const scale = Math.min(size[0] / kCanvas.width, size[1] / kCanvas.height);
-  const x = (size[0] - kCanvas.width * scale) / 2 + point.x * scale;
-  const y = (size[1] - kCanvas.height * scale) / 2 + point.y * scale;
+  const [width, height, screen] = await page.evaluate(() => [innerWidth, innerHeight, window.rimshot.screen]);
+  const scale = Math.min(width / screen.width, height / screen.height);
+  const x = (width - screen.width * scale) / 2 + point.x * scale;
+  const y = (height - screen.height * scale) / 2 + point.y * scale;
   await page.touchscreen.tap(x, y);
+}
+
+// The game's screen has the page's aspect: one side 720 or 1280, the other grown to match.
+function fillsPage(screen, width, height) {
+  const expected = width / height < 720 / 1280 ? [720, Math.round(720 * height / width)]
+                                               : [Math.round(1280 * width / height), 1280];
+  return screen.width === expected[0] && screen.height === expected[1];
+}
+
+// The rows of an 8-bit RGB or RGBA PNG (as the browser's screenshots are), unfiltered.
+function pngRows(png) {
+  const width = png.readUInt32BE(16), height = png.readUInt32BE(20);
+  const channels = png[25] === 6 ? 4 : 3;
+  const data = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at), type = png.toString('ascii', at + 4, at + 8);
+    if (type === 'IDAT') data.push(png.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(data));
+  const stride = width * channels, rows = [];
+  let previous = Buffer.alloc(stride);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)], line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; i++) {
+      const a = i >= channels ? line[i - channels] : 0, b = previous[i], c = i >= channels ? previous[i - channels] : 0;
+      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+      const predicted = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      line[i] = (line[i] + predicted) & 255;
+    }
+    rows.push(line);
+    previous = line;
+  }
+  return {rows, channels};
+}
+
+// The share of pure black pixels in the first and last rows of a screenshot: the letterbox
+// bars the page would show if the game did not fill it.
+function blackAtTopAndBottom(png) {
+  const {rows, channels} = pngRows(png);
+  let black = 0, all = 0;
+  for (const row of [rows[0], rows[rows.length - 1]]) {
+    for (let i = 0; i < row.length; i += channels, all++) black += row[i] + row[i + 1] + row[i + 2] === 0 ? 1 : 0;
+  }
+  return black / all;
 }
 
 async function load(context, base, screenInsets) {
@@ -138,9 +207,11 @@ async function firstVisit(page) {
   });
   check(transferred > 0 && transferred <= kMaxTransferBytes, 'the first visit transfers at most 1.5 MB',
         `${(transferred / 1e6).toFixed(3)} MB`);
-  const safe = (await page.evaluate(() => window.rimshot)).safeArea;
-  check(Math.abs(safe.top - kCanvasTopInset) < 0.1 && safe.bottom === 0 && safe.left === 0 && safe.right === 0,
-        'the screen\'s safe area reaches the UI on the letterboxed canvas', JSON.stringify(safe));
+  const {screen, safeArea: safe} = await page.evaluate(() => window.rimshot);
+  check(fillsPage(screen, kPhone.viewport.width, kPhone.viewport.height),
+        'the game\'s screen grows to the page\'s aspect', `${screen.width} x ${screen.height}`);
+  check(Math.abs(safe.top - kCanvasInsets.top) < 0.1 && Math.abs(safe.bottom - kCanvasInsets.bottom) < 0.1 &&
+        safe.left === 0 && safe.right === 0, 'the screen\'s safe area reaches the UI whole', JSON.stringify(safe));
   // The time to the first frame is a figure to read, not a pass or fail: it depends on how
   // busy the machine is.
   console.log(`figure: first frame ${Math.round(state.firstFrameMs)} ms after the page began to load`);
@@ -173,13 +244,15 @@ async function clearAStage(page) {
     }
     if (state.phase !== 'Playing') continue;
     const left = state.knivesLeft;
-    await tapCanvas(page, {x: kCanvas.width / 2, y: kCanvas.height * 0.85});
+    await tapCanvas(page, {x: state.screen.width / 2, y: state.screen.height * 0.85});
     state = await waitFor(page, 'the throw', `window.rimshot.knivesLeft < ${left} || window.rimshot.phase !== 'Playing'`,
                           3000);
     if (!dropped && state.knivesLeft < left) {
       dropped = check(true, 'a tap throws a knife', `${left} → ${state.knivesLeft}`);
-      await page.screenshot({path: screenshot});  // the game in play, a knife in the target
+      const black = blackAtTopAndBottom(await page.screenshot({path: screenshot}));  // a knife in the target
       console.log('screenshot: ' + screenshot);
+      check(black === 0, 'the game fills the page: no black bar at its top or bottom',
+            `${(black * 100).toFixed(1)} % black`);
     }
   }
   if (!dropped) check(false, 'a tap throws a knife');
@@ -205,23 +278,45 @@ async function staysPut(page) {
         'a double tap neither zooms nor scrolls; taps and selection stay with the game', JSON.stringify(view));
 }
 
-// The page's visibility as a browser reports it when the tab goes to the background.
+// The page's visibility as a browser reports it when the tab goes to the background (see
+// emulateVisibility); answers the game's state as the change left it, before any later frame.
 async function setHidden(page, hidden) {
-  await page.evaluate((value) => {
-    Object.defineProperty(document, 'hidden', {value, configurable: true});
-    Object.defineProperty(document, 'visibilityState', {value: value ? 'hidden' : 'visible', configurable: true});
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
+  return page.evaluate((value) => window.setPageHidden(value), hidden);
 }
 
+// A tab hidden in play: before the page goes, the game holds its time and sound and puts up
+// its pause overlay, and no frame runs while it is away; back, time and sound are let go, the
+// overlay waits for the player, and a tap on its resume button plays on.
 async function pausesInTheBackground(page) {
-  await setHidden(page, true);
-  await waitFor(page, 'the pause', () => window.rimshot.paused === true && window.rimshot.soundPaused === true, 3000)
-    .then(() => check(true, 'hiding the page pauses the game and its sound'), (error) => check(false, error.message));
+  await waitFor(page, 'a stage in play', () => window.rimshot.phase === 'Playing');
+  const hidden = await setHidden(page, true);
+  check(hidden.paused && hidden.soundPaused && hidden.menuPaused,
+        'hiding the page in play pauses the game and its sound and shows the pause overlay',
+        `paused ${hidden.paused}, sound ${hidden.soundPaused}, overlay ${hidden.menuPaused}`);
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const frame = (await page.evaluate(() => window.rimshot)).frame;
+  check(frame === hidden.frame, 'no frame runs while the page is hidden', `${hidden.frame} → ${frame}`);
   await setHidden(page, false);
-  await waitFor(page, 'the game to go on', () => window.rimshot.paused === false && window.rimshot.soundPaused === false,
+  const shown = await waitFor(page, 'the game to come back',
+                              () => window.rimshot.paused === false && window.rimshot.soundPaused === false, 3000)
+    .catch((error) => ({error}));
+  check(!shown.error && shown.menuPaused && shown.phase === 'Playing',
+        'showing the page lets time and sound go and keeps the pause overlay up',
+        shown.error ? shown.error.message : `overlay ${shown.menuPaused}, ${shown.phase}`);
+  // The resume button is 10 reference pixels below the middle of the screen.
+  await tapCanvas(page, {x: shown.screen.width / 2, y: shown.screen.height / 2 + 10});
+  await waitFor(page, 'the resume', () => window.rimshot.menuPaused === false, 3000)
+    .then(() => check(true, 'the overlay\'s resume button plays on'), (error) => check(false, error.message));
+}
+
+// A turn of the phone or a resized window: the game's screen follows the page's new aspect.
+async function followsTheResize(page) {
+  const size = {width: 360, height: 800};
+  await page.setViewportSize(size);
+  await waitFor(page, 'the new screen', `window.rimshot.screen.height === ${Math.round(720 * size.height / size.width)}`,
                 3000)
-    .then(() => check(true, 'showing the page lets the game and its sound go on'),
+    .then((state) => check(fillsPage(state.screen, size.width, size.height), 'the game\'s screen follows a resized page',
+                           `${state.screen.width} x ${state.screen.height}`),
           (error) => check(false, error.message));
 }
 
@@ -268,6 +363,7 @@ async function main() {
     await firstVisit(page);
     const best = await clearAStage(page);
     await pausesInTheBackground(page);
+    await followsTheResize(page);
 
     await page.reload();
     let state = await waitFor(page, 'the reloaded game', () => window.rimshot && window.rimshot.play);

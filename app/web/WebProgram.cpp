@@ -1,5 +1,6 @@
 #include "app/web/WebProgram.h"
 
+#include <SDL.h>
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
@@ -24,7 +25,10 @@ int WebProgram::Start() {
     UseStore();
     engine::Platform::UseUrlOpener(std::make_unique<engine::SdlUrlOpener>());
     std::string error;
-    // The page sizes the canvas; SDL follows it.
+    // The page sizes the canvas; SDL follows it. The screen grows to the page's aspect in
+    // whole pixels; overscan lets the fraction of a pixel left over fall past the edge
+    // rather than leave a hairline bar.
+    SDL_SetHint(SDL_HINT_RENDER_LOGICAL_SIZE_MODE, "overscan");
     std::unique_ptr<engine::SdlApp> app = engine::SdlApp::Open(engine::SdlWindowSettings{}, error);
     if (!app) return Fail(error);
     std::unique_ptr<engine::SdlUiDrawer> ui =
@@ -34,6 +38,7 @@ int WebProgram::Start() {
     engine::Audio::UseBackend(std::make_unique<engine::SdlAudioBackend>());
     static std::unique_ptr<WebProgram> program;  // the page ends without returning to us
     program.reset(new WebProgram(std::move(app), std::move(ui)));
+    program->screen_.Update();  // the first frame is drawn on the page's screen
     GameSession::Start(program->runtime_, Options{});
     engine::BrowserFrameLoop::Start(*program->app_, program->runtime_, [] { program->AfterFrame(); });
     return 0;
@@ -72,6 +77,6 @@ int WebProgram::Fail(const std::string& why) {
 }
 
 void WebProgram::AfterFrame() {
-    safeArea_.Update();
+    screen_.Update();
     probe_.Publish();
 }

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "app/web/PageSafeArea.h"
+#include "app/web/PageScreen.h"
 #include "app/web/WebStateProbe.h"
 #include "engine/core/Runtime.h"
 #include "engine/sdl/SdlAdsOverlay.h"
@@ -35,6 +35,6 @@ private:
     engine::Runtime runtime_;
     std::unique_ptr<engine::SdlUiDrawer> ui_;
     engine::SdlAdsOverlay ads_;
-    PageSafeArea safeArea_;
+    PageScreen screen_;
     WebStateProbe probe_;
 };

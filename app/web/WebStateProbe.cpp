@@ -4,33 +4,37 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/ScreenSize.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiRect.h"
 #include "field/DynamicKnifeController.h"
 #include "game/GameManager.h"
 #include "game/StateManager.h"
+#include "screens/PauseMenu.h"
 #include "screens/UIManager.h"
 
 namespace {
 
-EM_JS(void, rimshot_publish_frame, (int frame, bool paused, bool soundPaused, float left, float top, float right,
-                                    float bottom), {
+EM_JS(void, rimshot_publish_frame, (int frame, bool paused, bool soundPaused, float width, float height, float left,
+                                    float top, float right, float bottom), {
     var state = window.rimshot || (window.rimshot = {firstFrameMs: performance.now()});
     state.frame = frame;
     state.paused = !!paused;
     state.soundPaused = !!soundPaused;
+    state.screen = {width: width, height: height};
     state.safeArea = {left: left, top: top, right: right, bottom: bottom};
 });
 
-EM_JS(void, rimshot_publish_game, (int stage, int best, int knivesLeft, const char* phase, bool throwClear,
-                                   bool hasPlay, float playX, float playY, bool hasRestart, float restartX,
-                                   float restartY), {
+EM_JS(void, rimshot_publish_game, (int stage, int best, int knivesLeft, const char* phase, bool menuPaused,
+                                   bool throwClear, bool hasPlay, float playX, float playY, bool hasRestart,
+                                   float restartX, float restartY), {
     var state = window.rimshot;
     state.stage = stage;
     state.best = best;
     state.knivesLeft = knivesLeft;
     state.phase = UTF8ToString(phase);
+    state.menuPaused = !!menuPaused;
     state.throwClear = !!throwClear;
     state.play = hasPlay ? {x: playX, y: playY} : null;
     state.restart = hasRestart ? {x: restartX, y: restartY} : null;
@@ -64,15 +68,17 @@ std::optional<engine::Vec2> WebStateProbe::Centre(const engine::SceneObject* but
 void WebStateProbe::Publish() {
     ++frame_;
     const engine::UiInsets& safe = engine::UiCanvas::SafeArea();
-    rimshot_publish_frame(frame_, app_.Paused(), engine::Audio::AllPaused(), safe.left, safe.top, safe.right,
-                          safe.bottom);
+    const engine::Vec2 screen = engine::ScreenSize::Current();
+    rimshot_publish_frame(frame_, app_.Paused(), engine::Audio::AllPaused(), screen.x, screen.y, safe.left, safe.top,
+                          safe.right, safe.bottom);
     const GameManager* game = GameManager::Instance();
     const QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
     const UIManager* screens = UIManager::Instance();
     if (!game || !progress || !screens) return;
     const std::optional<engine::Vec2> play = Centre(screens->playBtn);
     const std::optional<engine::Vec2> restart = Centre(screens->restartBtn);
+    const PauseMenu* pause = PauseMenu::Instance();
     rimshot_publish_game(progress->CurrentState(), progress->HighestState(), game->KnifeCount(),
-                         PhaseName(game->GameState()), ThrowClear(*game), play.has_value(), play ? play->x : 0,
+                         PhaseName(game->GameState()), pause && pause->IsPaused(), ThrowClear(*game), play.has_value(), play ? play->x : 0,
                          play ? play->y : 0, restart.has_value(), restart ? restart->x : 0, restart ? restart->y : 0);
 }

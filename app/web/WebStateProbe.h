@@ -15,13 +15,15 @@ class SceneObject;
 //   stage, best   the current stage and the best one reached (stored progress)
 //   knivesLeft    the knives the stage has left to throw
 //   phase         "Prepare", "Playing", "Revive", "GameOver" or "FinishState"
+//   menuPaused    the game's pause overlay is up (PauseMenu)
 //   paused        the game is held because the page is in the background
 //   soundPaused   every sound is held (Audio::PauseAll)
-//   safeArea      the UI's safe-area insets on the canvas: {left, top, right, bottom}
+//   screen        the game's screen in reference pixels (ScreenSize): {width, height}
+//   safeArea      the UI's safe-area insets on the screen: {left, top, right, bottom}
 //   throwClear    a knife thrown now would meet nothing but the target
-//   play, restart the centre of that button on the 720 × 1280 canvas, or null when hidden
-// Before the game's scene is up, only frame, firstFrameMs, paused, soundPaused and safeArea are
-// there.
+//   play, restart the centre of that button on the screen, or null when hidden
+// Before the game's scene is up, only frame, firstFrameMs, paused, soundPaused, screen and
+// safeArea are there.
 class WebStateProbe {
 public:
     explicit WebStateProbe(const engine::SdlApp& app) : app_(app) {}

@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/ReferenceScreen.h"
+#include "engine/render/ScreenSize.h"
 
 namespace engine {
 
@@ -22,7 +23,12 @@ Camera* Camera::Main() {
     return tagged ? tagged : first;
 }
 
-float Camera::ViewWidth() const { return ViewHeight() * ReferenceScreen::kAspect; }
+float Camera::ViewHeight() const { return 2 * orthographicSize_ * ScreenSize::Current().y / ReferenceScreen::kHeight; }
+
+float Camera::ViewWidth() const {
+    const Vec2 screen = ScreenSize::Current();
+    return ViewHeight() * screen.x / screen.y;
+}
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
     const Vec3 eye = Object().Position();
@@ -35,11 +41,13 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
 }
 
 Vec2 Camera::ViewportToCanvas(Vec3 viewport) {
-    return {viewport.x * ReferenceScreen::kWidth, (1 - viewport.y) * ReferenceScreen::kHeight};
+    const Vec2 screen = ScreenSize::Current();
+    return {viewport.x * screen.x, (1 - viewport.y) * screen.y};
 }
 
 Vec3 Camera::CanvasToViewport(Vec2 canvas) {
-    return {canvas.x / ReferenceScreen::kWidth, 1 - canvas.y / ReferenceScreen::kHeight, 0};
+    const Vec2 screen = ScreenSize::Current();
+    return {canvas.x / screen.x, 1 - canvas.y / screen.y, 0};
 }
 
 } // namespace engine

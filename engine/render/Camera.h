@@ -8,7 +8,9 @@ namespace engine {
 
 // An orthographic camera looking down the z axis at its object's position. It shows
 // 2 × OrthographicSize world units of height over the reference canvas, and as many of
-// width as the canvas's aspect gives (5.625 × 10 units for the default size of 5).
+// width as the canvas's aspect gives (5.625 × 10 units for the default size of 5). On a
+// grown screen (ScreenSize) it shows more around the same centre at the same world units
+// per pixel: the view grows by the screen's growth along the grown side.
 // Viewport points run from (0, 0) at the bottom left of the view to (1, 1) at the top right;
 // their z is the distance in front of the camera, so a viewport point with z = 0 converts to
 // a world point at the camera's own depth.
@@ -20,12 +22,12 @@ public:
 
     float OrthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float halfHeight) { orthographicSize_ = halfHeight; }
-    float ViewHeight() const { return 2 * orthographicSize_; }
+    float ViewHeight() const;
     float ViewWidth() const;
 
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
-    // Reference canvas pixels (origin top left) to and from viewport points at z = 0.
+    // Screen pixels (ScreenSize, origin top left) to and from viewport points at z = 0.
     static Vec2 ViewportToCanvas(Vec3 viewport);
     static Vec3 CanvasToViewport(Vec2 canvas);
     Vec2 WorldToCanvas(Vec3 world) const { return ViewportToCanvas(WorldToViewportPoint(world)); }

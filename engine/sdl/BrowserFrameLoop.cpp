@@ -4,7 +4,6 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include "engine/core/InputState.h"
 #include "engine/sdl/SdlApp.h"
 
 namespace engine {
@@ -29,15 +28,12 @@ void BrowserFrameLoop::Frame(void* self) {
     if (loop->afterFrame_) loop->afterFrame_();
 }
 
-// SDL queues the same change as a window event, seen again on the next frame; the pause
-// holds a reason only once, so hearing it twice changes nothing.
+// SDL's own listener, registered with the window before this one, has already queued the
+// change as a window event. A page that goes gets one more frame at once, which takes the
+// event as the desktop takes a minimised window and leaves that frame as the page's picture;
+// a page that comes back hears it in the browser's next frame.
 int BrowserFrameLoop::VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
-    auto* loop = static_cast<BrowserFrameLoop*>(self);
-    SDL_Event window{};
-    window.type = SDL_WINDOWEVENT;
-    window.window.event = event->hidden ? SDL_WINDOWEVENT_HIDDEN : SDL_WINDOWEVENT_SHOWN;
-    InputState ignored;
-    loop->app_.HandleEvent(window, ignored);
+    if (event->hidden) Frame(self);
     return false;
 }
 

@@ -14,8 +14,10 @@ class SdlApp;
 // first), then the after-frame callback.
 //
 // Browsers stop calling frames while the page is hidden, so the app would not hear the page
-// go until it came back: the loop tells it at once (a window hidden or shown), which pauses
-// the game and its sounds through the app's pause callback.
+// go until it came back: the loop runs one frame at once, in which the app hears the window
+// hidden. That frame holds time and sound (the background pause, the app's pause callback)
+// and presses Key::FocusLost, so a game in play shows its pause overlay, drawn before the
+// page goes. On return the hold lifts and the overlay waits for the player, as on the desktop.
 //
 // Only in the Emscripten build. One loop per page; the app and the runtime must live as long
 // as the page.

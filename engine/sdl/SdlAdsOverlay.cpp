@@ -10,7 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/AdsStandIn.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/ReferenceScreen.h"
+#include "engine/render/ScreenSize.h"
 #include "engine/sdl/SdlFrameDrawer.h"
 #include "engine/sdl/SdlTextCache.h"
 
@@ -83,7 +83,7 @@ bool SdlAdsOverlay::Consume(const SDL_Event& event) {
     if (!CardOpen()) return false;
     if (IsPress(event)) {
         swallowing_ = true;
-        dismissWanted_ = dismissWanted_ || kCard.Contains(CanvasPoint(event));
+        dismissWanted_ = dismissWanted_ || CardRect().Contains(CanvasPoint(event));
     }
     return true;
 }
@@ -110,10 +110,16 @@ Vec2 SdlAdsOverlay::CanvasPoint(const SDL_Event& event) const {
     return {pixel.x / scaleX - static_cast<float>(viewport.x), pixel.y / scaleY - static_cast<float>(viewport.y)};
 }
 
+PixelRect SdlAdsOverlay::CardRect() {
+    const Vec2 screen = ScreenSize::Current();
+    return {(screen.x - kCardSize.x) / 2, (screen.y - kCardSize.y) / 2, kCardSize.x, kCardSize.y};
+}
+
 PixelRect SdlAdsOverlay::BannerRect(BannerPosition position) {
     const bool top = position == BannerPosition::TopLeft || position == BannerPosition::TopCenter ||
                      position == BannerPosition::TopRight;
-    return {0, top ? 0 : ReferenceScreen::kHeight - kBannerHeight, ReferenceScreen::kWidth, kBannerHeight};
+    const Vec2 screen = ScreenSize::Current();
+    return {0, top ? 0 : screen.y - kBannerHeight, screen.x, kBannerHeight};
 }
 
 void SdlAdsOverlay::Frame() {
@@ -134,13 +140,15 @@ void SdlAdsOverlay::DrawBanner(const AdsStandIn& ads) {
 }
 
 void SdlAdsOverlay::DrawCard(const AdsStandIn& ads) {
-    Fill({0, 0, ReferenceScreen::kWidth, ReferenceScreen::kHeight}, {0, 0, 0, 170});
-    Panel(kCard, kBorder);
-    const float x = kCard.x, width = kCard.width;
-    Text("Advertisement", 52, true, {x, kCard.y + 40, width, 80}, kInk);
-    Text(ads.ShowingPlacement(), 34, false, {x, kCard.y + 150, width, 60}, kInk);
-    Text(Countdown(ads.CardSecondsLeft()), 30, false, {x, kCard.y + 250, width, 50}, kInk);
-    Text("Tap the card to close it", 26, false, {x, kCard.y + 330, width, 50}, kMutedInk);
+    const Vec2 screen = ScreenSize::Current();
+    Fill({0, 0, screen.x, screen.y}, {0, 0, 0, 170});
+    const PixelRect card = CardRect();
+    Panel(card, kBorder);
+    const float x = card.x, width = card.width;
+    Text("Advertisement", 52, true, {x, card.y + 40, width, 80}, kInk);
+    Text(ads.ShowingPlacement(), 34, false, {x, card.y + 150, width, 60}, kInk);
+    Text(Countdown(ads.CardSecondsLeft()), 30, false, {x, card.y + 250, width, 50}, kInk);
+    Text("Tap the card to close it", 26, false, {x, card.y + 330, width, 50}, kMutedInk);
 }
 
 void SdlAdsOverlay::Fill(const PixelRect& rect, Rgba colour) {

@@ -35,7 +35,7 @@ class SdlTextCache;
 // the frames the drawer draws. One overlay at a time owns SDL's event filter.
 class SdlAdsOverlay {
 public:
-    static constexpr PixelRect kCard{60, 420, 600, 440};
+    static constexpr Vec2 kCardSize{600, 440};
     static constexpr float kBannerHeight = 100;
     struct Rgba {
         unsigned char r, g, b, a;
@@ -48,7 +48,9 @@ public:
 
     // What the event filter does with one event: true when the overlay takes it.
     bool Consume(const SDL_Event& event);
-    // The strip of a banner at that position, in reference canvas pixels.
+    // The card, in the middle of the screen, and the strip of a banner at that position
+    // along the screen's edge, in reference pixels of the current screen (ScreenSize).
+    static PixelRect CardRect();
     static PixelRect BannerRect(BannerPosition position);
 
 private:

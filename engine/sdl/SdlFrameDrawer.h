@@ -16,7 +16,8 @@ class Runtime;
 // Draws one frame of a runtime on a renderer that shows the reference canvas (a window's or
 // an SdlCanvas's): the whole output black (the letterbox bars), the canvas in the backdrop
 // colour, the world through the main camera (nothing of it without a camera), then every
-// overlay in the order they were added. It does not present.
+// overlay in the order they were added. It does not present. The renderer's logical size
+// follows the current screen (ScreenSize), so a page grown to its own aspect has no bars.
 //
 // Overlays are how other drawers join the frame (the UI draws through one): each is called
 // with the renderer after the world, its coordinates in reference canvas pixels, origin at
@@ -39,6 +40,7 @@ public:
     void Draw(const Runtime& runtime);
 
 private:
+    void FollowScreen();
     void Clear();
 
     SDL_Renderer* renderer_;

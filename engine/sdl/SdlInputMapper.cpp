@@ -1,12 +1,13 @@
 #include "engine/sdl/SdlInputMapper.h"
 
-#include "engine/render/ReferenceScreen.h"
+#include "engine/render/ScreenSize.h"
 
 namespace engine {
 namespace {
-// Finger positions are fractions of the logical canvas.
+// Finger positions are fractions of the logical canvas, which is the current screen.
 Vec2 FingerPoint(const SDL_TouchFingerEvent& finger) {
-    return {finger.x * ReferenceScreen::kWidth, finger.y * ReferenceScreen::kHeight};
+    const Vec2 screen = ScreenSize::Current();
+    return {finger.x * screen.x, finger.y * screen.y};
 }
 } // namespace
 

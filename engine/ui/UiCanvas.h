@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// The root of a UI tree. Its rect is the whole reference canvas (720 × 1280 reference
-// pixels, origin top left), whatever its object's transform; the UI is drawn over the world.
+// The root of a UI tree. Its rect is the whole screen (ScreenSize: 720 × 1280 reference
+// pixels at the reference, origin top left), whatever its object's transform; the UI is
+// drawn over the world.
 // Canvases are drawn and hit-tested by sorting order, the higher on top; equal orders keep
 // the order their objects were made in. A disabled canvas is neither drawn nor reacts.
 //

@@ -108,7 +108,7 @@ TEST_F(SdlAdsOverlayTest, AnOpenCardIsALabelledPanelOverTheDimmedScreenAndATapOn
 
     Ads().Show("Interstitial_Android");
     Frame();
-    const PixelRect card = SdlAdsOverlay::kCard;
+    const PixelRect card = SdlAdsOverlay::CardRect();
     EXPECT_EQ(At(card.x + 20, card.y + 20), kPanel);
     EXPECT_EQ(At(card.x + 2, card.Center().y), kFrame);
     const Pixel dimmed = At(30, 200);

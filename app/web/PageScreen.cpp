@@ -1,7 +1,8 @@
-#include "app/web/PageSafeArea.h"
+#include "app/web/PageScreen.h"
 
 #include <emscripten/emscripten.h>
 
+#include "engine/render/ScreenSize.h"
 #include "engine/sdl/LetterboxInsets.h"
 #include "engine/ui/UiCanvas.h"
 
@@ -20,9 +21,10 @@ float Field(int index) { return static_cast<float>(rimshot_screen_field(index));
 
 } // namespace
 
-void PageSafeArea::Update() {
+void PageScreen::Update() {
     const int changes = rimshot_screen_changes();
     if (changes == seen_) return;
     seen_ = changes;
+    engine::ScreenSize::ExpandTo(Field(0), Field(1));
     engine::UiCanvas::SetSafeArea(engine::LetterboxInsets::OnCanvas(Field(0), Field(1), {Field(2), Field(3), Field(4), Field(5)}));
 }
