@@ -1,6 +1,5 @@
 #include "app/web/WebProgram.h"
 
-#include <SDL.h>
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
@@ -25,10 +24,7 @@ int WebProgram::Start() {
     UseStore();
     engine::Platform::UseUrlOpener(std::make_unique<engine::SdlUrlOpener>());
     std::string error;
-    // The page sizes the canvas; SDL follows it. The screen grows to the page's aspect in
-    // whole pixels; overscan lets the fraction of a pixel left over fall past the edge
-    // rather than leave a hairline bar.
-    SDL_SetHint(SDL_HINT_RENDER_LOGICAL_SIZE_MODE, "overscan");
+    // The page sizes the canvas; SDL follows it.
     std::unique_ptr<engine::SdlApp> app = engine::SdlApp::Open(engine::SdlWindowSettings{}, error);
     if (!app) return Fail(error);
     std::unique_ptr<engine::SdlUiDrawer> ui =

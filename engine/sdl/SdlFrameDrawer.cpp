@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ReferenceScreen.h"
 #include "engine/render/ScreenSize.h"
 
 namespace engine {
@@ -35,14 +36,21 @@ void SdlFrameDrawer::FollowScreen() {
     if (shownWidth != width || shownHeight != height) SDL_RenderSetLogicalSize(renderer_, width, height);
 }
 
+// The reference is letterboxed between black bars. A grown screen has the output's aspect
+// only to within a pixel, and the fraction left over is backdrop, not a bar.
 void SdlFrameDrawer::Clear() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    const bool letterboxed = ScreenSize::Growth() == 1;
+    if (letterboxed) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_SetRenderDrawColor(renderer_, Channel(backdrop_.r), Channel(backdrop_.g), Channel(backdrop_.b), 255);
-    int width = 0, height = 0;
-    SDL_RenderGetLogicalSize(renderer_, &width, &height);
-    const SDL_Rect canvas{0, 0, width, height};
+    if (!letterboxed) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    const SDL_Rect canvas{0, 0, static_cast<int>(ReferenceScreen::kWidth), static_cast<int>(ReferenceScreen::kHeight)};
     SDL_RenderFillRect(renderer_, &canvas);
 }
 

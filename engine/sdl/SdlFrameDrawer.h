@@ -17,7 +17,8 @@ class Runtime;
 // an SdlCanvas's): the whole output black (the letterbox bars), the canvas in the backdrop
 // colour, the world through the main camera (nothing of it without a camera), then every
 // overlay in the order they were added. It does not present. The renderer's logical size
-// follows the current screen (ScreenSize), so a page grown to its own aspect has no bars.
+// follows the current screen (ScreenSize): the reference is letterboxed, a screen grown to
+// the output's aspect fills it with no bar.
 //
 // Overlays are how other drawers join the frame (the UI draws through one): each is called
 // with the renderer after the world, its coordinates in reference canvas pixels, origin at

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/headless/ManualClock.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenSize.h"
 
 namespace engine {
 namespace {
@@ -28,6 +29,7 @@ protected:
         Pump();  // the window's own start-up events
         input = InputState{};
     }
+    void TearDown() override { ScreenSize::UseReference(); }
     void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
     void Pump() {
         input.BeginFrame();
@@ -97,6 +99,21 @@ TEST_F(SdlAppTest, TheMouseArrivesInReferencePixelsOfTheLetterboxedCanvas) {
     EXPECT_TRUE(input.PointerReleased());
     EXPECT_FALSE(input.PointerHeld());
     ExpectAt(input.PointerPosition(), {720, 0});
+}
+
+// Grown to the window's aspect, the screen is 2276 × 1280 and fills the window, its right edge
+// at the window's.
+TEST_F(SdlAppTest, OnAScreenGrownToTheWindowTouchesAndTheMouseArriveInItsPixels) {
+    ScreenSize::ExpandTo(800, 450);
+    Runtime runtime(std::make_unique<ManualClock>());
+    app->Drawer().Draw(runtime);
+    Push(Finger(SDL_FINGERDOWN, 1, 0.5f, 1));
+    Pump();
+    ExpectAt(input.PointerPosition(), {2276, 640});
+    Push(Finger(SDL_FINGERUP, 1, 0.5f, 1));
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 100, 450));
+    Pump();
+    ExpectAt(input.PointerPosition(), {284.5f, 1280});
 }
 
 TEST_F(SdlAppTest, EveryFingerDownIsATapAndTheLastFingerUpReleases) {

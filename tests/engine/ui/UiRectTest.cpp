@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/ScreenSize.h"
 #include "engine/ui/UiGridLayout.h"
 #include "engine/ui/UiLayout.h"
 #include "tests/engine/ui/UiTestScene.h"
@@ -20,7 +21,10 @@ void ExpectRect(const PixelRect& expected, const PixelRect& actual) {
 
 class UiRectTest : public ::testing::Test {
 protected:
-    void TearDown() override { UiCanvas::SetSafeArea({}); }
+    void TearDown() override {
+        UiCanvas::SetSafeArea({});
+        ScreenSize::UseReference();
+    }
 };
 
 struct RectCase {
@@ -30,6 +34,7 @@ struct RectCase {
     UiInsets safeArea;
     bool keepsToSafeArea;
     PixelRect expected;
+    Vec2 screen{};  // the screen the canvas is grown to (ScreenSize); none: the reference
 };
 
 TEST_F(UiRectTest, AnchorsPivotSizeScaleAndSafeAreaPlaceAnElementOnTheCanvas) {
@@ -54,10 +59,18 @@ TEST_F(UiRectTest, AnchorsPivotSizeScaleAndSafeAreaPlaceAnElementOnTheCanvas) {
         {"top edge, ignoring the notch", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {100, 50}, 1, notch, false,
          {310, 0, 100, 50}},
         {"a size below nothing is nothing", {0, 0}, {0, 0}, {0, 0}, {5, 5}, {-10, 20}, 1, {}, false, {5, 5, 0, 20}},
+        // 390 × 844 grows the canvas to 720 × 1558, 768 × 1024 to 960 × 1280.
+        {"bottom right corner of a tall screen", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}, 1, {}, false,
+         {610, 1488, 100, 50}, {390, 844}},
+        {"bottom edge of a tall screen, above the home bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100}, 1, notch,
+         true, {0, 1418, 720, 100}, {390, 844}},
+        {"middle of the right edge of a wide screen", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {100, 50}, 1, {}, false,
+         {860, 615, 100, 50}, {768, 1024}},
     };
     for (const RectCase& c : cases) {
         SCOPED_TRACE(c.name);
         UiCanvas::SetSafeArea(c.safeArea);
+        ScreenSize::ExpandTo(c.screen.x, c.screen.y);
         UiTestScene scene;
         UiRect* rect = nullptr;
         scene.Build([&] {

@@ -1,0 +1,65 @@
+#include "engine/sdl/SdlFrameDrawer.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/headless/ManualClock.h"
+#include "engine/platform/Log.h"
+#include "engine/render/ScreenSize.h"
+#include "engine/sdl/SdlCanvas.h"
+
+namespace engine {
+namespace {
+
+using Pixel = std::array<int, 3>;
+const Pixel kBlack{0, 0, 0};
+const Pixel kBackdrop{0x17, 0x1a, 0x22};
+
+// A 390 × 844 phone's picture: the 720 × 1280 reference leaves 75-pixel bars above and below
+// it; the screen grown to the phone's aspect leaves none.
+class SdlFrameDrawerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);  // no camera: the drawer says so
+        std::string error;
+        canvas = SdlCanvas::Create(kWidth, kHeight, error);
+        ASSERT_TRUE(canvas) << error;
+        drawer = std::make_unique<SdlFrameDrawer>(canvas->Renderer());
+    }
+    void TearDown() override {
+        ScreenSize::UseReference();
+        Log::SetEcho(true);
+    }
+    // The middle pixel of each of the picture's rows that are given.
+    std::vector<Pixel> Rows(std::initializer_list<int> rows) {
+        drawer->Draw(runtime);
+        const std::vector<std::uint8_t> pixels = canvas->ReadPixels();
+        std::vector<Pixel> got;
+        for (int row : rows) {
+            const std::size_t at = (static_cast<std::size_t>(row) * kWidth + kWidth / 2) * 4;
+            got.push_back({pixels[at], pixels[at + 1], pixels[at + 2]});
+        }
+        return got;
+    }
+
+    static constexpr int kWidth = 390, kHeight = 844;
+    Runtime runtime{std::make_unique<ManualClock>()};
+    std::unique_ptr<SdlCanvas> canvas;
+    std::unique_ptr<SdlFrameDrawer> drawer;
+};
+
+TEST_F(SdlFrameDrawerTest, TheRendererFollowsTheScreenSoAGrownOneFillsThePictureWithoutBars) {
+    EXPECT_EQ(Rows({0, 80, kHeight / 2, kHeight - 1}), (std::vector<Pixel>{kBlack, kBackdrop, kBackdrop, kBlack}));
+    ScreenSize::ExpandTo(kWidth, kHeight);
+    EXPECT_EQ(Rows({0, 80, kHeight / 2, kHeight - 1}), (std::vector<Pixel>{kBackdrop, kBackdrop, kBackdrop, kBackdrop}));
+    ScreenSize::UseReference();
+    EXPECT_EQ(Rows({0, kHeight / 2, kHeight - 1}), (std::vector<Pixel>{kBlack, kBackdrop, kBlack})) << "and back";
+}
+
+} // namespace
+} // namespace engine

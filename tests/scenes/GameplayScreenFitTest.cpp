@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenSize.h"
+#include "engine/ui/UiCanvas.h"
+#include "tests/scenes/GameplayDriver.h"
+
+namespace scenes::test {
+namespace {
+
+using engine::PixelRect;
+using engine::ScreenSize;
+using engine::UiCanvas;
+using engine::Vec2;
+using engine::Vec3;
+
+struct Screen {
+    const char* name;
+    float width, height;      // the page, in CSS pixels
+    engine::UiInsets safeArea;  // on the game's screen, in reference pixels
+};
+
+void PrintTo(const Screen& s, std::ostream* out) { *out << s.name; }
+
+// Phones in portrait with a notch and a home bar, the reference itself, and a tablet that
+// grows the screen in width.
+const Screen kScreens[] = {
+    {"Reference", 720, 1280, {}},
+    {"Phone390x844", 390, 844, {0, 185, 0, 63}},
+    {"Phone360x800", 360, 800, {0, 90, 0, 0}},
+    {"Phone412x915", 412, 915, {0, 110, 0, 60}},
+    {"Tablet768x1024", 768, 1024, {0, 45, 0, 40}},
+};
+
+// The gameplay scene laid out on a screen grown to the page's aspect: the backdrop covers
+// the view, the target and the waiting knife are in it, the HUD keeps to the safe area and a
+// stage plays through.
+class GameplayScreenFit : public testing::TestWithParam<Screen> {
+protected:
+    void SetUp() override {
+        ScreenSize::ExpandTo(GetParam().width, GetParam().height);
+        UiCanvas::SetSafeArea(GetParam().safeArea);
+    }
+    void TearDown() override {
+        ScreenSize::UseReference();
+        UiCanvas::SetSafeArea({});
+    }
+
+    // Every named piece lies within the safe part of the screen.
+    void ExpectInSafeArea(std::initializer_list<const char*> names) {
+        const PixelRect safe = UiCanvas::SafeRect();
+        for (const char* name : names) {
+            engine::SceneObject* object = d.harness.FindObject(name);
+            ASSERT_TRUE(object) << name;
+            const PixelRect rect = object->GetComponent<engine::UiRect>()->CanvasRect();
+            EXPECT_TRUE(rect.x >= safe.x - 0.5f && rect.y >= safe.y - 0.5f &&
+                        rect.x + rect.width <= safe.x + safe.width + 0.5f &&
+                        rect.y + rect.height <= safe.y + safe.height + 0.5f)
+                << name << " at " << rect.x << ", " << rect.y << " (" << rect.width << " x " << rect.height << ")";
+        }
+    }
+
+    GameplayDriver d{[](GameManager& game) { game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 2, 90)}; }};
+};
+
+TEST_P(GameplayScreenFit, TheBackdropCoversTheViewAndTheFieldAndHudStayOnScreen) {
+    d.Start();
+    const engine::Camera& camera = *engine::Camera::Main();
+    const engine::SceneObject& backdrop = *d.harness.FindObject("Backdrop");
+    const Vec3 scale = backdrop.LossyScale();
+    EXPECT_GE(5.625f * scale.x + 1e-4f, camera.ViewWidth());
+    EXPECT_GE(10 * scale.y + 1e-4f, camera.ViewHeight());
+    EXPECT_FLOAT_EQ(scale.x, scale.y) << "the picture keeps its shape";
+    EXPECT_EQ(backdrop.Position().xy(), camera.Object().Position().xy());
+    ExpectInSafeArea({"StateUI", "CoinUI", "KnifeCountUI", "PlayBtn", "MenuPanel"});
+
+    ASSERT_TRUE(d.Press("PlayBtn"));
+    ASSERT_TRUE(d.StepUntilReady());
+    ExpectInSafeArea({"PauseBtn"});
+    const Vec3 target = d.Target().Position();
+    for (Vec2 edge : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+        const Vec3 rim = camera.WorldToViewportPoint(target + Vec3{edge * GameplayDriver::kTargetRadius});
+        EXPECT_TRUE(rim.x > 0 && rim.x < 1 && rim.y > 0 && rim.y < 1) << "the target's rim at " << rim.x << ", " << rim.y;
+    }
+    const Vec3 knife = camera.WorldToViewportPoint(d.Game().CurrentKnife()->Object().Position());
+    EXPECT_TRUE(knife.y > 0 && knife.y < 0.2f) << "the waiting knife at " << knife.y;
+    EXPECT_TRUE(d.ClearStage()) << "throws from the bottom of the screen reach the target";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GameplayScreenFit, testing::ValuesIn(kScreens),
+                         [](const testing::TestParamInfo<Screen>& info) { return info.param.name; });
+
+} // namespace
+} // namespace scenes::test
