@@ -45,8 +45,10 @@ std::unique_ptr<engine::SdlUiDrawer> AddUi(engine::SdlFrameDrawer& drawer, const
 void DesktopProgram::LoadScene(engine::Runtime& runtime, const Options& options) { GameSession::Start(runtime, options); }
 
 int DesktopProgram::Run(const Options& options) {
-    // Pictures and sounds are made on the other cores while the window opens.
+    // Pictures and sounds are made, and the sound mixer loaded, on other cores while the
+    // window opens.
     engine::BackgroundJob media(&GameSession::BuildMedia);
+    engine::BackgroundJob mixer(&engine::SdlAudioBackend::Preload);
     engine::SdlWindowSettings settings;
     settings.width = options.desktop.width;
     settings.height = options.desktop.height;

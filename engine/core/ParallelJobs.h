@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -15,12 +16,15 @@ public:
     // Each maker's result, in the makers' order.
     template <typename T>
     static std::vector<T> Collect(const std::vector<std::function<T()>>& makers) {
-        std::vector<T> made(makers.size());
+        std::vector<std::optional<T>> made(makers.size());
         std::vector<std::function<void()>> jobs;
         jobs.reserve(makers.size());
-        for (std::size_t i = 0; i < makers.size(); ++i) jobs.push_back([&made, &makers, i] { made[i] = makers[i](); });
+        for (std::size_t i = 0; i < makers.size(); ++i) jobs.push_back([&made, &makers, i] { made[i].emplace(makers[i]()); });
         Run(jobs);
-        return made;
+        std::vector<T> results;
+        results.reserve(made.size());
+        for (std::optional<T>& result : made) results.push_back(std::move(*result));
+        return results;
     }
 
     // False where threads cannot run at all.

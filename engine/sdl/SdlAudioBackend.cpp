@@ -1,13 +1,13 @@
 #include "engine/sdl/SdlAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/sdl/MixerLibrary.h"
 
 namespace engine {
 
@@ -19,6 +19,8 @@ constexpr int kChunkFrames = 1024;  // about 23 ms of latency
 
 SdlAudioBackend::SdlAudioBackend() { open_ = Open(); }
 
+void SdlAudioBackend::Preload() { MixerLibrary::Get(); }
+
 bool SdlAudioBackend::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("Audio: no audio device (") + SDL_GetError() + "); running silent");
@@ -28,22 +30,29 @@ bool SdlAudioBackend::Open() {
     // down waits up to 100 ms for SDL's device-watching thread, which would hold up the
     // first frame.
     subsystem_ = true;
+    std::string error;
+    mixer_ = MixerLibrary::Get(&error);
+    if (!mixer_) {
+        Log::Warning("Audio: cannot load SDL_mixer (" + error + "); running silent");
+        return false;
+    }
     // No changes allowed: the mixer works at the clips' format and SDL converts for the device.
-    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, kChunkFrames, nullptr, 0) != 0) {
+    if (mixer_->OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, kChunkFrames, nullptr,
+                                0) != 0) {
         Log::Warning(std::string("Audio: no audio device (") + Mix_GetError() + "); running silent");
         return false;
     }
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(1);
+    mixer_->AllocateChannels(kChannels);
+    mixer_->ReserveChannels(1);
     channels_.assign(kChannels, Channel{});
     return true;
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
     if (open_) {
-        Mix_HaltChannel(-1);
-        for (auto& [key, cached] : chunks_) Mix_FreeChunk(cached.chunk);
-        Mix_CloseAudio();
+        mixer_->HaltChannel(-1);
+        for (auto& [key, cached] : chunks_) mixer_->FreeChunk(cached.chunk);
+        mixer_->CloseAudio();
     }
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -57,7 +66,7 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& cli
     // The chunk plays the clip's own memory (the mixer only reads it); the cache keeps
     // the clip alive as long as the chunk.
     auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip->samples.data()));
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(clip->samples.size() * sizeof(std::int16_t)));
+    Mix_Chunk* chunk = mixer_->QuickLoad_RAW(bytes, static_cast<Uint32>(clip->samples.size() * sizeof(std::int16_t)));
     if (!chunk) {
         Log::Warning("Audio: cannot play '" + clip->name + "' (" + Mix_GetError() + ")");
         return nullptr;
@@ -71,9 +80,9 @@ void SdlAudioBackend::FreeUnusedChunks() {
     for (auto it = chunks_.begin(); it != chunks_.end();) {
         bool playing = false;
         for (int channel = 0; channel < kChannels; ++channel)
-            playing = playing || (Mix_Playing(channel) && Mix_GetChunk(channel) == it->second.chunk);
+            playing = playing || (mixer_->Playing(channel) && mixer_->GetChunk(channel) == it->second.chunk);
         if (it->second.clip.use_count() == 1 && !playing) {
-            Mix_FreeChunk(it->second.chunk);
+            mixer_->FreeChunk(it->second.chunk);
             it = chunks_.erase(it);
         } else {
             ++it;
@@ -84,7 +93,7 @@ void SdlAudioBackend::FreeUnusedChunks() {
 // --- channels
 
 bool SdlAudioBackend::Sounding(int channel) const {
-    return channels_[channel].source != 0 && Mix_Playing(channel) != 0;
+    return channels_[channel].source != 0 && mixer_->Playing(channel) != 0;
 }
 
 int SdlAudioBackend::MainChannel(AudioSourceId source) const {
@@ -107,7 +116,7 @@ int SdlAudioBackend::ChannelFor(AudioSourceId source, bool loop) {
         return kMusicChannel;
     }
     for (int channel = kMusicChannel + 1; channel < kChannels; ++channel)
-        if (!Mix_Playing(channel)) return channel;
+        if (!mixer_->Playing(channel)) return channel;
     if (!saidBusy_) Log::Warning("Audio: every channel is busy; sounds are dropped until one is free");
     saidBusy_ = true;
     return -1;
@@ -117,8 +126,8 @@ int SdlAudioBackend::ChannelFor(AudioSourceId source, bool loop) {
 // it is paused.
 void SdlAudioBackend::Start(int channel, Mix_Chunk* chunk, bool loop, Channel use) {
     channels_[channel] = use;
-    Mix_Volume(channel, 0);
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+    mixer_->Volume(channel, 0);
+    if (mixer_->PlayChannelTimed(channel, chunk, loop ? -1 : 0, -1) < 0) {
         Log::Warning(std::string("Audio: cannot start a sound (") + Mix_GetError() + ")");
         channels_[channel] = Channel{};
         return;
@@ -131,13 +140,13 @@ void SdlAudioBackend::ApplyVolume(int channel) {
     const Channel& use = channels_[channel];
     SourceLevel level = levels_[use.source];
     float volume = level.muted ? 0.0f : std::clamp(level.volume * use.scale, 0.0f, 1.0f);
-    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    mixer_->Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
 }
 
 void SdlAudioBackend::ApplyPause(int channel) {
     bool held = channels_[channel].pausedBySource || allPaused_;
-    if (held && !Mix_Paused(channel)) Mix_Pause(channel);
-    if (!held && Mix_Paused(channel)) Mix_Resume(channel);
+    if (held && !mixer_->Paused(channel)) mixer_->Pause(channel);
+    if (!held && mixer_->Paused(channel)) mixer_->Resume(channel);
 }
 
 // --- the backend
@@ -171,7 +180,7 @@ void SdlAudioBackend::Resume(AudioSourceId source) {
 void SdlAudioBackend::Stop(AudioSourceId source) {
     if (!open_) return;
     if (int channel = MainChannel(source); channel >= 0) {
-        Mix_HaltChannel(channel);
+        mixer_->HaltChannel(channel);
         channels_[channel] = Channel{};
     }
 }
@@ -206,7 +215,7 @@ void SdlAudioBackend::SetVolume(AudioSourceId source, float volume) {
 void SdlAudioBackend::Release(AudioSourceId source) {
     if (!open_) return;
     ForEachChannelOf(source, [this](int channel) {
-        Mix_HaltChannel(channel);
+        mixer_->HaltChannel(channel);
         channels_[channel] = Channel{};
     });
     levels_.erase(source);

@@ -9,6 +9,8 @@ struct Mix_Chunk;
 
 namespace engine {
 
+struct MixerLibrary;
+
 // Plays the audio sources through SDL_mixer, opened at the clips' own format (44,100 Hz,
 // signed 16-bit, stereo; SDL converts for a device that wants another), so a clip becomes
 // a chunk without conversion: once, the first time it plays, kept while it is in use.
@@ -27,6 +29,9 @@ public:
 
     SdlAudioBackend();
     ~SdlAudioBackend() override;
+    // Loads SDL_mixer ahead of the first backend, from any thread (a backend made later
+    // finds it loaded; one made meanwhile waits for it).
+    static void Preload();
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
@@ -72,6 +77,7 @@ private:
     template <class F>
     void ForEachChannelOf(AudioSourceId source, F&& apply);
 
+    const MixerLibrary* mixer_ = nullptr;
     bool subsystem_ = false;  // SDL's audio subsystem is ours to shut down
     bool open_ = false;
     bool allPaused_ = false;

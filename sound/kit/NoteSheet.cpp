@@ -30,6 +30,11 @@ void NoteSheet::Place(const Signal& signal, std::size_t startFrame, float gain, 
     }
 }
 
+void NoteSheet::Append(const NoteSheet& other) {
+    if (other.frames_ != frames_) throw std::invalid_argument("NoteSheet: cannot append a song of another length");
+    pieces_.insert(pieces_.end(), other.pieces_.begin(), other.pieces_.end());
+}
+
 void NoteSheet::MixSpan(std::size_t from, std::size_t count, float* out) const {
     const std::size_t end = from + count;
     for (const Piece& piece : pieces_) {

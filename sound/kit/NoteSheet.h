@@ -25,6 +25,9 @@ public:
     std::size_t Frames() const { return frames_; }
     // startFrame counts from the song's start and may lie past its end (it comes round).
     void Place(const Signal& signal, std::size_t startFrame, float gain, Pan pan = Pan());
+    // Everything placed on `other`, a sheet of the same length (std::invalid_argument
+    // otherwise), placed on this one after what it has.
+    void Append(const NoteSheet& other);
 
     // Adds the song's frames [from, from + count) to out, interleaved left/right:
     // out[0] is frame `from`'s left. The caller keeps the span inside the song.

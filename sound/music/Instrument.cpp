@@ -20,9 +20,13 @@ Instrument Instrument::Drum(Signal sample) { return Instrument(std::nullopt, 0, 
 
 const Signal& Instrument::Note(int midi, int steps) {
     if (!voice_) return sample_;
-    auto [it, added] = rendered_.try_emplace({midi, steps});
-    if (added) it->second = voice_->Render(Pitch::Hz(midi), steps * stepSeconds_ * kArticulation);
-    return it->second;
+    Rendered* note = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        note = &rendered_[{midi, steps}];
+    }
+    std::call_once(note->once, [&] { note->signal = voice_->Render(Pitch::Hz(midi), steps * stepSeconds_ * kArticulation); });
+    return note->signal;
 }
 
 } // namespace sound
