@@ -303,6 +303,11 @@ async function pausesInTheBackground(page) {
   check(!shown.error && shown.menuPaused && shown.phase === 'Playing',
         'showing the page lets time and sound go and keeps the pause overlay up',
         shown.error ? shown.error.message : `overlay ${shown.menuPaused}, ${shown.phase}`);
+  const {rows, channels} = pngRows(await page.screenshot());
+  const row = rows[Math.round(rows.length * 0.2)], x = Math.round(row.length / channels / 2) * channels;
+  const under = [...row.subarray(x, x + 3)];
+  check(under.some((channel) => channel > 0), 'the pause overlay dims the game under it rather than hiding it',
+        `${under} above the panel`);
   // The resume button is 10 reference pixels below the middle of the screen.
   await tapCanvas(page, {x: shown.screen.width / 2, y: shown.screen.height / 2 + 10});
   await waitFor(page, 'the resume', () => window.rimshot.menuPaused === false, 3000)

@@ -29,7 +29,10 @@ void SdlUiDrawer::Draw(const Runtime& runtime) {
     Draw(list_);
 }
 
+// A plain image (no picture) is drawn in the renderer's draw blend mode, which the frame
+// leaves opaque; translucent colours must show what lies under them.
 void SdlUiDrawer::Draw(const UiDrawList& list) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const UiDrawItem& item : list.Items()) {
         if (item.kind == UiDrawItem::Kind::Image)
             DrawImage(item);
