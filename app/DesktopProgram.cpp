@@ -66,6 +66,7 @@ int DesktopProgram::Run(const Options& options) {
     media.Wait();
     LoadScene(runtime, options);
     app->Run(runtime, options.frames);
+    app->Window().Hide();  // gone at once: shutting the sound down can take a tenth of a second
     engine::Audio::UseBackend(nullptr);  // the mixer closes before SDL does
     return 0;
 }

@@ -88,6 +88,8 @@ void SdlWindow::ToggleFullscreen() {
 
 void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
 
+void SdlWindow::Hide() { SDL_HideWindow(window_); }
+
 void SdlWindow::SetIcon(const Picture& icon) {
     if (icon.width <= 0 || icon.height <= 0 || icon.rgba.size() < static_cast<std::size_t>(icon.width) * icon.height * 4) {
         Log::Warning("the window icon '" + icon.name + "' has no pixels; keeping the default icon");

@@ -37,6 +37,8 @@ public:
     // Between the desktop-sized fullscreen and the window it came from.
     void ToggleFullscreen();
     void Present();
+    // Takes the window off the screen at once (the program is ending).
+    void Hide();
 
 private:
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
