@@ -116,6 +116,9 @@ void Measure(benchmark::State& state, const std::vector<std::string>& environmen
         state.SkipWithError("cannot make a data folder");
         return;
     }
+    // One launch first, not counted: later ones find the program's files in the disk cache
+    // and the X server past its first client, as on a desktop that has run programs before.
+    LaunchOnce(program, environment, folder);
     double exits = 0;
     for (auto _ : state) {
         const std::optional<Launch> launch = LaunchOnce(program, environment, folder);

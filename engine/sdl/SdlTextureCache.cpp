@@ -5,6 +5,15 @@
 #include "engine/platform/Log.h"
 
 namespace engine {
+namespace {
+
+bool AllOpaque(const Picture& picture) {
+    for (std::size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4)
+        if (picture.rgba[alpha] != 255) return false;
+    return true;
+}
+
+} // namespace
 
 SdlTextureCache::~SdlTextureCache() { Clear(); }
 
@@ -30,8 +39,13 @@ SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const Picture>& picture)
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    entries_[picture.get()] = Entry{picture, texture};
+    entries_[picture.get()] = Entry{picture, texture, AllOpaque(*picture)};
     return texture;
+}
+
+bool SdlTextureCache::Opaque(const Picture* picture) const {
+    auto found = entries_.find(picture);
+    return found != entries_.end() && found->second.opaque;
 }
 
 } // namespace engine

@@ -11,6 +11,7 @@ namespace engine {
 
 // Textures of pictures for one renderer, made on first use and kept while the picture
 // lives: a picture drawn every frame is uploaded once. Textures blend with straight alpha.
+// The cache notes which pictures have no transparent pixel at all.
 class SdlTextureCache {
 public:
     explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -20,12 +21,15 @@ public:
 
     // Null for a null or empty picture, or when the renderer cannot make the texture.
     SDL_Texture* Get(const std::shared_ptr<const Picture>& picture);
+    // Every pixel of the picture is fully opaque (false for one Get has not made).
+    bool Opaque(const Picture* picture) const;
     void Clear();
 
 private:
     struct Entry {
         std::weak_ptr<const Picture> picture;
         SDL_Texture* texture;
+        bool opaque;
     };
     SDL_Renderer* renderer_;
     std::map<const Picture*, Entry> entries_;

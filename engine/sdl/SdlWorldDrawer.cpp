@@ -1,6 +1,8 @@
 #include "engine/sdl/SdlWorldDrawer.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "engine/render/Camera.h"
 
@@ -8,6 +10,8 @@ namespace engine {
 namespace {
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+bool IsPlainWhite(const Color& color) { return color.r >= 1 && color.g >= 1 && color.b >= 1 && color.a >= 1; }
 
 // Texture coordinates of the corners, in RenderList's corner order.
 constexpr SDL_FPoint kCornerUv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
@@ -23,19 +27,40 @@ void SdlWorldDrawer::Draw(SDL_Renderer* renderer, const RenderList& list, const 
     for (const RenderList::Quad& quad : list.Quads()) {
         SDL_Texture* texture = textures_.Get(quad.picture);
         if (!texture) continue;
+        std::array<Vec2, 4> corners;
+        for (int i = 0; i < 4; ++i) corners[i] = origin + xAxis * quad.corners[i].x + yAxis * quad.corners[i].y;
+        SDL_FRect place;
+        if (IsPlainWhite(quad.color) && textures_.Opaque(quad.picture.get()) && SquareOnCanvas(corners, place)) {
+            Flush(renderer, batch);
+            batch = nullptr;
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            SDL_RenderCopyF(renderer, texture, nullptr, &place);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            continue;
+        }
         if (texture != batch) {
             Flush(renderer, batch);
             batch = texture;
         }
         const SDL_Color color{Channel(quad.color.r), Channel(quad.color.g), Channel(quad.color.b), Channel(quad.color.a)};
         const int first = static_cast<int>(vertices_.size());
-        for (int i = 0; i < 4; ++i) {
-            const Vec2 p = origin + xAxis * quad.corners[i].x + yAxis * quad.corners[i].y;
-            vertices_.push_back(SDL_Vertex{{p.x, p.y}, color, kCornerUv[i]});
-        }
+        for (int i = 0; i < 4; ++i) vertices_.push_back(SDL_Vertex{{corners[i].x, corners[i].y}, color, kCornerUv[i]});
         for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + i);
     }
     Flush(renderer, batch);
+}
+
+// Corners in RenderList's order (bottom left, bottom right, top right, top left), the
+// canvas's y pointing down: unturned and unmirrored to within a hundredth of a pixel.
+bool SdlWorldDrawer::SquareOnCanvas(const std::array<Vec2, 4>& corners, SDL_FRect& place) {
+    constexpr float kTolerance = 0.01f;
+    const auto same = [](float a, float b) { return std::fabs(a - b) <= kTolerance; };
+    const Vec2 &bottomLeft = corners[0], &bottomRight = corners[1], &topRight = corners[2], &topLeft = corners[3];
+    if (!same(bottomLeft.y, bottomRight.y) || !same(topLeft.y, topRight.y) || !same(bottomLeft.x, topLeft.x) ||
+        !same(bottomRight.x, topRight.x) || bottomRight.x <= bottomLeft.x || bottomLeft.y <= topLeft.y)
+        return false;
+    place = {topLeft.x, topLeft.y, bottomRight.x - bottomLeft.x, bottomLeft.y - topLeft.y};
+    return true;
 }
 
 void SdlWorldDrawer::Flush(SDL_Renderer* renderer, SDL_Texture* texture) {
