@@ -1,6 +1,7 @@
 #include "engine/platform/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -10,8 +11,13 @@ std::vector<Log::Line>& Kept() {
     return lines;
 }
 bool echo = true;
+bool EchoesDebug() {
+    static const bool echoes = std::getenv("RIMSHOT_DEBUG") != nullptr;
+    return echoes;
+}
 const char* Prefix(Log::Level level) {
     switch (level) {
+    case Log::Level::Debug: return "debug";
     case Log::Level::Info: return "info";
     case Log::Level::Warning: return "warning";
     case Log::Level::Error: return "error";
@@ -24,7 +30,7 @@ void Log::Write(Level level, std::string_view text) {
     auto& lines = Kept();
     if (lines.size() >= kMaxLines) lines.erase(lines.begin(), lines.begin() + kMaxLines / 2);
     lines.push_back({level, std::string(text)});
-    if (echo) std::fprintf(stderr, "rimshot %s: %.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    if (echo && (level != Level::Debug || EchoesDebug())) std::fprintf(stderr, "rimshot %s: %.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
 }
 
 const std::vector<Log::Line>& Log::Lines() { return Kept(); }

@@ -14,6 +14,7 @@
 #include "field/DynamicKnifeController.h"
 #include "field/TargetController.h"
 #include "game/GameManager.h"
+#include "tests/field/DebugKeys.h"
 #include "tests/robustness/PlaySession.h"
 
 namespace robustness::test {
@@ -83,6 +84,7 @@ struct StageStart {
 // A long mixed run: the objects alive and the sequences running at the start of each stage
 // stay what they were after the warm-up, and so, within a megabyte, does the memory in use.
 TEST(Soak, TwoThousandStagesOfWinsLossesContinuesAndReloadsStayFlat) {
+    field_test::DebugKeys debugKeys;
     engine::Preferences::Use(engine::PreferenceStore::InMemory());
     PlaySession session(11);
     AutoplayMix mix(session.Tally(), Plan);
