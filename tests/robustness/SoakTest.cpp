@@ -14,7 +14,6 @@
 #include "field/DynamicKnifeController.h"
 #include "field/TargetController.h"
 #include "game/GameManager.h"
-#include "tests/field/DebugKeys.h"
 #include "tests/robustness/PlaySession.h"
 
 namespace robustness::test {
@@ -84,9 +83,8 @@ struct StageStart {
 // A long mixed run: the objects alive and the sequences running at the start of each stage
 // stay what they were after the warm-up, and so, within a megabyte, does the memory in use.
 TEST(Soak, TwoThousandStagesOfWinsLossesContinuesAndReloadsStayFlat) {
-    field_test::DebugKeys debugKeys;
     engine::Preferences::Use(engine::PreferenceStore::InMemory());
-    PlaySession session(11);
+    PlaySession session(11, true);  // the revive shortcut O
     AutoplayMix mix(session.Tally(), Plan);
     std::int64_t revivedAt = -1;
     session.SetFeeder([&](engine::InputState& input) {
