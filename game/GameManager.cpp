@@ -317,6 +317,7 @@ void GameManager::MoveKnifeToKnifePosition() {
 void GameManager::FinishState() {
     SetGameState(::GameState::FinishState);
     isRestart_ = true;
+    if (StateManager* progress = StateManager::Instance()) progress->EndStage();
     StageCatalogue catalogue = Catalogue();
     StageSelector selector(catalogue, testingNormalState, testingBossState);
     selector.ApplyCheckpoint();
@@ -345,14 +346,18 @@ void GameManager::Revive() { SetGameState(::GameState::Revive); }
 // The knife that failed is given back: it was put back below the screen. A continue with
 // no knife lost (the revive shortcut while a knife waits) gives none, or the knife brought
 // up would be one already stuck in the target. The stage number a game over reset is
-// restored (it was reached already, so no new best): the stage plays on under its number.
+// restored (it was reached already, so no new best): the stage plays on under its number and
+// waits again to be played out.
 void GameManager::SetContinueGame() {
     isRevived = true;
     DynamicKnifeController* current = currentDynamicKnifeControl.Get();
     if (current && !current->Object().ActiveSelf()) ++knifeCount;
     if (UIManager* screens = Screens()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);
     StateManager* progress = StateManager::Instance();
-    if (progress && progress->CurrentState() == 0 && stateAtLoss > 0) progress->AddState(stateAtLoss);
+    if (progress && progress->CurrentState() == 0 && stateAtLoss > 0) {
+        progress->AddState(stateAtLoss);
+        progress->Hold(isBossState ? StateManager::HeldStage::Boss : StateManager::HeldStage::Normal);
+    }
     PlayingGame();
 }
 

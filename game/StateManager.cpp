@@ -17,6 +17,7 @@ void StateManager::ResetState() {
     currentState_ = 0;
     highestState_ = engine::Preferences::Current().GetInt(HIGHESTSTATE, 0);
     hasNewBestState_ = false;
+    held_ = HeldStage::None;
 }
 
 void StateManager::AddState(int amount) {

@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"ZeroSize", {"--size", "0x0"}, 2, "", "bad value '0x0' for option '--size': expected WxH"},
         CommandCase{"SizeWithoutHeight", {"--size=720x"}, 2, "", "bad value '720x' for option '--size'"},
         CommandCase{"AtFrameWithoutScreenshot", {"--at-frame", "3"}, 2, "", "option '--at-frame' needs --screenshot FILE"},
-        CommandCase{"ControlCharactersShownEscaped", {"--\x1b[2J\t"}, 2, "", "unknown option '--\\x1b[2J\\x09' (see --help)"}),
+        CommandCase{"ControlCharactersShownEscaped", {"--\x1b[2J\t"}, 2, "", "unknown option '--\\x1b[2J\\x09' (see --help)"},
+        CommandCase{"LongArgumentCut", {"--" + std::string(131000, 'a')}, 2, "",
+                    "unknown option '--" + std::string(254, 'a') + "... (131002 bytes)' (see --help)"}),
     [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.what); });
 
 TEST(ProgramDataFolder, AFileGivenAsTheDataFolderIsAnErrorNamingIt) {

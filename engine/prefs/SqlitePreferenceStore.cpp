@@ -1,4 +1,4 @@
-#include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
 
 #include "engine/platform/Log.h"
 
@@ -176,7 +176,7 @@ bool MakeWritableFolder(const std::string& folder, std::string& problem) {
 
 std::unique_ptr<PreferenceStore> InMemoryBecause(const std::string& reason) {
     Log::Warning(reason + "; progress will not be kept this session");
-    return PreferenceStore::InMemory();
+    return SqlitePreferenceStore::InMemory();
 }
 
 void BindKey(sqlite3_stmt* statement, std::string_view key) {
@@ -192,7 +192,7 @@ sqlite3_stmt* Prepare(sqlite3* db, const char* sql) {
 }
 } // namespace
 
-std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
+std::unique_ptr<PreferenceStore> SqlitePreferenceStore::InMemory() {
     sqlite3* db = nullptr;
     if (sqlite3_open(":memory:", &db) != SQLITE_OK ||
         sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -200,10 +200,10 @@ std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
         sqlite3_close(db);
         throw std::runtime_error("Preferences: cannot make an in-memory store: " + error);
     }
-    return std::unique_ptr<PreferenceStore>(new PreferenceStore(db, ""));
+    return std::unique_ptr<PreferenceStore>(new SqlitePreferenceStore(db, ""));
 }
 
-std::unique_ptr<PreferenceStore> PreferenceStore::OpenInFolder(const std::string& folder) {
+std::unique_ptr<PreferenceStore> SqlitePreferenceStore::OpenInFolder(const std::string& folder) {
     std::string problem;
     if (!MakeWritableFolder(folder, problem)) return InMemoryBecause("Preferences folder '" + folder + "' " + problem);
     const std::string path = (fs::path(folder) / kFileName).string();
@@ -224,10 +224,10 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenInFolder(const std::string
         db = OpenFile(path, code, problem);
     }
     if (!db) return InMemoryBecause("Preferences file '" + path + "' cannot be opened (" + problem + ")");
-    return std::unique_ptr<PreferenceStore>(new PreferenceStore(db, path));
+    return std::unique_ptr<PreferenceStore>(new SqlitePreferenceStore(db, path));
 }
 
-PreferenceStore::PreferenceStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {
+SqlitePreferenceStore::SqlitePreferenceStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {
     select_ = Prepare(db_, "SELECT value FROM preferences WHERE key = ?1");
     upsert_ = Prepare(db_, "INSERT OR REPLACE INTO preferences (key, value) VALUES (?1, ?2)");
     remove_ = Prepare(db_, "DELETE FROM preferences WHERE key = ?1");
@@ -238,14 +238,14 @@ PreferenceStore::PreferenceStore(sqlite3* db, std::string path) : db_(db), path_
     throw std::runtime_error("Preferences: cannot prepare the store's statements: " + error);
 }
 
-PreferenceStore::~PreferenceStore() { Close(); }
+SqlitePreferenceStore::~SqlitePreferenceStore() { Close(); }
 
-void PreferenceStore::Close() {
+void SqlitePreferenceStore::Close() {
     for (sqlite3_stmt* statement : {select_, upsert_, remove_, removeAll_}) sqlite3_finalize(statement);
     sqlite3_close(db_);
 }
 
-int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+int SqlitePreferenceStore::GetInt(std::string_view key, int defaultValue) const {
     int value = defaultValue;
     if (Find(key) && sqlite3_column_type(select_, 0) == SQLITE_INTEGER) {
         const sqlite3_int64 stored = sqlite3_column_int64(select_, 0);
@@ -255,13 +255,13 @@ int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
     return value;
 }
 
-void PreferenceStore::SetInt(std::string_view key, int value) {
+void SqlitePreferenceStore::SetInt(std::string_view key, int value) {
     BindKey(upsert_, key);
     sqlite3_bind_int(upsert_, 2, value);
-    Upsert(key, observer_ ? std::to_string(value) : std::string());
+    Upsert(key, Observed() ? std::to_string(value) : std::string());
 }
 
-std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
     std::string value(defaultValue);
     if (Find(key) && sqlite3_column_type(select_, 0) == SQLITE_TEXT) {
         const unsigned char* text = sqlite3_column_text(select_, 0);
@@ -271,33 +271,33 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
     return value;
 }
 
-void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
     BindKey(upsert_, key);
     sqlite3_bind_text(upsert_, 2, value.empty() ? "" : value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
     Upsert(key, value);
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const {
+bool SqlitePreferenceStore::HasKey(std::string_view key) const {
     const bool found = Find(key);
     sqlite3_reset(select_);
     return found;
 }
 
-void PreferenceStore::DeleteKey(std::string_view key) {
+void SqlitePreferenceStore::DeleteKey(std::string_view key) {
     BindKey(remove_, key);
     Write(remove_, key);
 }
 
-void PreferenceStore::DeleteAll() { Write(removeAll_, "all keys"); }
+void SqlitePreferenceStore::DeleteAll() { Write(removeAll_, "all keys"); }
 
-void PreferenceStore::Flush() {
+void SqlitePreferenceStore::Flush() {
     // A checkpoint syncs the journal, copies it into the main file and syncs that too.
     if (IsPersistent() &&
         sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
         Log::Error("Preferences: cannot flush '" + path_ + "': " + ErrorOf(db_));
 }
 
-bool PreferenceStore::Find(std::string_view key) const {
+bool SqlitePreferenceStore::Find(std::string_view key) const {
     BindKey(select_, key);
     const int code = sqlite3_step(select_);
     if (code != SQLITE_ROW && code != SQLITE_DONE)
@@ -305,17 +305,24 @@ bool PreferenceStore::Find(std::string_view key) const {
     return code == SQLITE_ROW;
 }
 
-void PreferenceStore::Upsert(std::string_view key, std::string_view shown) {
-    if (observer_) observer_(key, shown, WriteStage::Begun);
+void SqlitePreferenceStore::Upsert(std::string_view key, std::string_view shown) {
+    Tell(key, shown, WriteStage::Begun);
     const bool written = Write(upsert_, key);
-    if (observer_) observer_(key, shown, written ? WriteStage::Committed : WriteStage::Failed);
+    Tell(key, shown, written ? WriteStage::Committed : WriteStage::Failed);
 }
 
-bool PreferenceStore::Write(sqlite3_stmt* statement, std::string_view what) {
+bool SqlitePreferenceStore::Write(sqlite3_stmt* statement, std::string_view what) {
     const bool written = sqlite3_step(statement) == SQLITE_DONE;
     if (!written) Log::Error("Preferences: a write failed (" + std::string(what) + ") in '" + path_ + "': " + ErrorOf(db_));
     sqlite3_reset(statement);
     return written;
+}
+
+// The desktop's stores are SQLite's.
+std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() { return SqlitePreferenceStore::InMemory(); }
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenInFolder(const std::string& folder) {
+    return SqlitePreferenceStore::OpenInFolder(folder);
 }
 
 } // namespace engine
