@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/OldestWins.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
 #include "engine/platform/ShowResult.h"
@@ -57,7 +58,7 @@ public:
     void Start() override;
 
 private:
-    inline static engine::Ref<AdsManager> instance_;
+    inline static engine::OldestWins<AdsManager, engine::NewcomerRemoval::AtEndOfFrame> instance_;
 
     static void LogInitialized();
     void ChoosePlacements();

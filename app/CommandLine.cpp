@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "engine/platform/ShownText.h"
 
 namespace {
 
@@ -157,22 +158,6 @@ const std::vector<Flag>& Flags() {
     return flags;
 }
 
-// An argument as an error shows it: control characters as \xNN, so that the message stays
-// one line of plain text whatever was typed.
-std::string Shown(const std::string& text) {
-    std::string shown;
-    for (unsigned char c : text) {
-        if (c >= 0x20 && c != 0x7f) {
-            shown += static_cast<char>(c);
-            continue;
-        }
-        char escaped[5];
-        std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-        shown += escaped;
-    }
-    return shown;
-}
-
 std::vector<std::string> Words(const std::string& text) {
     std::vector<std::string> words;
     std::size_t at = 0;
@@ -205,7 +190,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         }
         const Flag* flag = FindFlag(arg);
         if (!flag) {
-            result.error = "unknown option '" + Shown(args[i]) + "' (see --help)";
+            result.error = "unknown option '" + engine::ShownText::Of(args[i]) + "' (see --help)";
             return result;
         }
         if (!flag->value && hasInlineValue) {
@@ -221,7 +206,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         }
         bool emptyOptional = flag->valueOptional && hasInlineValue && value.empty();
         if (emptyOptional || !flag->apply(result.options, value)) {
-            result.error = "bad value '" + Shown(value) + "' for option '" + arg + "': expected " +
+            result.error = "bad value '" + engine::ShownText::Of(value) + "' for option '" + arg + "': expected " +
                            (flag->expected.empty() ? flag->value : flag->expected);
             return result;
         }

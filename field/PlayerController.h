@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/NewestWins.h"
 #include "engine/core/Ref.h"
 #include "field/PlayerState.h"
 #include "game/GameState.h"
@@ -23,13 +24,10 @@ public:
     static bool DebugKeys() { return debugKeys_; }
 
     void Awake() override;
-    void OnEnable() override;
     void Update() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
 private:
-    inline static engine::Ref<PlayerController> instance_;
+    inline static engine::NewestWins<PlayerController> instance_;
     inline static bool debugKeys_ = false;
 
     void SetPlayerState(::PlayerState value);

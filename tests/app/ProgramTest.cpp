@@ -69,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "option '--stages' needs the scene Gameplay: no stage is played in Character"},
         CommandCase{"AdsAndNoAdsAreTaken", {"--headless", "--frames", "1", "--ads", "--no-ads"}, 0, "\"frames\":1", ""},
         CommandCase{"DebugKeysIsListed", {"--help"}, 0, "--debug-keys", ""},
-        CommandCase{"ControlCharactersShownEscaped", {"--\x1b[2J\t"}, 2, "", "unknown option '--\\x1b[2J\\x09' (see --help)"}),
+        CommandCase{"ControlCharactersShownEscaped", {"--\x1b[2J\t"}, 2, "", "unknown option '--\\x1b[2J\\x09' (see --help)"},
+        CommandCase{"LongArgumentCut", {"--" + std::string(131000, 'a')}, 2, "",
+                    "unknown option '--" + std::string(254, 'a') + "... (131002 bytes)' (see --help)"}),
     [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.what); });
 
 // Every explanation starts in one column, wrapped lines under it, none beyond 80 columns.
