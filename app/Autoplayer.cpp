@@ -25,7 +25,7 @@ std::optional<engine::Vec2> Autoplayer::NextTap() const {
     case GameState::Prepare: return ButtonCentre(screens->playBtn);
     case GameState::GameOver: return ButtonCentre(screens->restartBtn);
     case GameState::Playing: return WantsToThrow() ? std::optional<engine::Vec2>(kThrowPoint) : std::nullopt;
-    case GameState::Revive:
+    case GameState::Revive: return ButtonCentre(screens->skipBtn);
     case GameState::FinishState: break;
     }
     return std::nullopt;

@@ -10,7 +10,8 @@ class SceneObject;
 }
 
 // Plays the game through the screen, as a player's finger would: it presses play on the
-// title panel, restart on the game-over panel, and throws with a tap where no button is.
+// title panel, declines the revive offer, presses restart on the game-over panel, and
+// throws with a tap where no button is.
 // Careful, it throws only when a throw's three rays say the path is clear, so it never
 // loses; reckless, as soon as the touch lock is open. A tap is a press in one frame and a
 // release in the next.
