@@ -1,5 +1,7 @@
 #include "engine/prefs/Preferences.h"
 
+#include "engine/prefs/CachedPreferenceStore.h"
+
 namespace engine {
 namespace {
 std::unique_ptr<PreferenceStore>& Held() {
@@ -10,10 +12,12 @@ std::unique_ptr<PreferenceStore>& Held() {
 
 PreferenceStore& Preferences::Current() {
     auto& store = Held();
-    if (!store) store = PreferenceStore::InMemory();
+    if (!store) Use(PreferenceStore::InMemory());
     return *store;
 }
 
-void Preferences::Use(std::unique_ptr<PreferenceStore> store) { Held() = std::move(store); }
+void Preferences::Use(std::unique_ptr<PreferenceStore> store) {
+    Held() = store ? std::make_unique<CachedPreferenceStore>(std::move(store)) : nullptr;
+}
 
 } // namespace engine
