@@ -11,13 +11,7 @@
 // The instance is taken at wake-up, not at the first frame, so two controllers woken in
 // the same scene cannot both become it and initialise the SDK twice.
 void AdsManager::Awake() {
-    if (instance()) {
-        engine::SceneObject::Destroy(&Object());
-        LogInitialized();
-        return;
-    }
-    instance_.Reset(this);
-    engine::SceneObject::SurviveLoads(Object());
+    instance_.Take(*this);
     LogInitialized();
 }
 

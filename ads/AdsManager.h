@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/OldestWins.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
 #include "engine/platform/ShowResult.h"
@@ -55,7 +56,7 @@ public:
     void Start() override;
 
 private:
-    inline static engine::Ref<AdsManager> instance_;
+    inline static engine::OldestWins<AdsManager, engine::NewcomerRemoval::AtEndOfFrame> instance_;
 
     static void LogInitialized();
     engine::Sequence RepeatShowbanner(float _timer);

@@ -1,6 +1,7 @@
 #include "app/DesktopProgram.h"
 
 #include "app/GameSession.h"
+#include "app/ProductName.h"
 
 #include <cstdio>
 #include <memory>
@@ -50,6 +51,7 @@ int DesktopProgram::Run(const Options& options) {
     engine::BackgroundJob media(&GameSession::BuildMedia);
     engine::BackgroundJob mixer(&engine::SdlAudioBackend::Preload);
     engine::SdlWindowSettings settings;
+    settings.title = ProductName::kTitle;
     settings.width = options.desktop.width;
     settings.height = options.desktop.height;
     settings.fullscreen = options.desktop.fullscreen;

@@ -10,6 +10,7 @@
 #include "app/DataFolderLock.h"
 #include "app/DesktopProgram.h"
 #include "app/GameSession.h"
+#include "app/ProductName.h"
 #include "app/RunTally.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/ManualClock.h"
@@ -91,6 +92,7 @@ constexpr std::int64_t kFirstTickMillis = 5000;
 } // namespace
 
 int Program::Main(const std::vector<std::string>& args) {
+    engine::Log::SetProgramName(ProductName::kCommand);
     CommandLine::Result parsed = CommandLine::Parse(args);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "rimshot: %s\n", parsed.error.c_str());

@@ -9,14 +9,7 @@
 
 namespace QuillmereGames {
 
-void CoinManager::Awake() {
-    if (Instance()) {
-        engine::SceneObject::DestroyImmediate(&Object());
-        return;
-    }
-    instance_.Reset(this);
-    engine::SceneObject::SurviveLoads(Object());
-}
+void CoinManager::Awake() { instance_.Take(*this); }
 
 void CoinManager::Start() { ResetCoins(); }
 

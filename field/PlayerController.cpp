@@ -5,20 +5,8 @@
 #include "game/GameManager.h"
 
 void PlayerController::Awake() {
-    if (PlayerController* older = Instance(); older && older != this) engine::SceneObject::DestroyImmediate(&older->Object());
-    instance_.Reset(this);
-}
-
-void PlayerController::OnDestroy() {
-    if (Instance() == this) instance_.Reset();
-}
-
-void PlayerController::OnEnable() {
-    GameManager::GameStateChanged.Subscribe(this, &PlayerController::OnGameStateChanged);
-}
-
-void PlayerController::OnDisable() {
-    GameManager::GameStateChanged.Unsubscribe(this, &PlayerController::OnGameStateChanged);
+    instance_.Take(*this);
+    Listen(GameManager::GameStateChanged, &PlayerController::OnGameStateChanged);
 }
 
 void PlayerController::SetPlayerState(::PlayerState value) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/NewestWins.h"
 #include "engine/core/Ref.h"
 #include "field/PlayerState.h"
 #include "game/GameState.h"
@@ -18,13 +19,10 @@ public:
     ::PlayerState PlayerState() const { return playerState; }
 
     void Awake() override;
-    void OnEnable() override;
     void Update() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
 private:
-    inline static engine::Ref<PlayerController> instance_;
+    inline static engine::NewestWins<PlayerController> instance_;
 
     void SetPlayerState(::PlayerState value);
     void PlayerPrepare() { SetPlayerState(::PlayerState::Prepare); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "app/ProductName.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
@@ -18,6 +19,7 @@
 #include "scenes/GameplayScene.h"
 
 int WebProgram::Start() {
+    engine::Log::SetProgramName(ProductName::kCommand);
     // A catalogue that breaks a condition of play is a fault of the build.
     const std::vector<std::string> problems = GameplayScene::CatalogueProblems();
     if (!problems.empty()) return Fail("stage catalogue: " + problems.front());
@@ -25,7 +27,9 @@ int WebProgram::Start() {
     engine::Platform::UseUrlOpener(std::make_unique<engine::SdlUrlOpener>());
     std::string error;
     // The page sizes the canvas; SDL follows it.
-    std::unique_ptr<engine::SdlApp> app = engine::SdlApp::Open(engine::SdlWindowSettings{}, error);
+    engine::SdlWindowSettings settings;
+    settings.title = ProductName::kTitle;
+    std::unique_ptr<engine::SdlApp> app = engine::SdlApp::Open(settings, error);
     if (!app) return Fail(error);
     std::unique_ptr<engine::SdlUiDrawer> ui =
         engine::SdlUiDrawer::Open(app->Drawer().Renderer(), app->Textures(), {kRegularFont, kBoldFont}, &error);

@@ -27,6 +27,8 @@ public:
     static void Clear();
     // Stops (or restarts) echoing to stderr; lines are still kept.
     static void SetEcho(bool echo);
+    // The word each echoed line starts with, the program's name (none until it is given).
+    static void SetProgramName(std::string name);
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/EngineContext.h"
 #include "engine/platform/AdsStandIn.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/RecordingUrlOpener.h"
@@ -10,15 +11,9 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<UrlOpener>& HeldOpener() {
-    static std::unique_ptr<UrlOpener> opener;
-    return opener;
-}
+std::unique_ptr<UrlOpener>& HeldOpener() { return EngineContext::Get().urlOpener; }
 
-std::unique_ptr<AdsSdk>& HeldAds() {
-    static std::unique_ptr<AdsSdk> ads;
-    return ads;
-}
+std::unique_ptr<AdsSdk>& HeldAds() { return EngineContext::Get().ads; }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&

@@ -1,13 +1,11 @@
 #include "engine/prefs/Preferences.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/prefs/CachedPreferenceStore.h"
 
 namespace engine {
 namespace {
-std::unique_ptr<PreferenceStore>& Held() {
-    static std::unique_ptr<PreferenceStore> store;
-    return store;
-}
+std::unique_ptr<PreferenceStore>& Held() { return EngineContext::Get().preferences; }
 } // namespace
 
 PreferenceStore& Preferences::Current() {
