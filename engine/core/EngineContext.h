@@ -37,6 +37,7 @@ struct EngineContext {
     bool audioPaused = false;
     std::unique_ptr<UrlOpener> urlOpener;
     std::unique_ptr<AdsSdk> ads;
+    std::string systemName;  // empty: the build's
     std::vector<Log::Line> logLines;
     bool logEcho = true;
     std::string programName;
