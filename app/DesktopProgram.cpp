@@ -1,6 +1,7 @@
 #include "app/DesktopProgram.h"
 
 #include "app/GameSession.h"
+#include "app/ProductName.h"
 
 #include <cstdio>
 #include <memory>
@@ -52,6 +53,7 @@ int DesktopProgram::Run(const Options& options, std::shared_ptr<AttemptReport> r
     engine::BackgroundJob media(&GameSession::BuildMedia);
     engine::BackgroundJob mixer(&engine::SdlAudioBackend::Preload);
     engine::SdlWindowSettings settings;
+    settings.title = ProductName::kTitle;
     settings.width = options.desktop.width;
     settings.height = options.desktop.height;
     settings.fullscreen = options.desktop.fullscreen;
@@ -63,7 +65,7 @@ int DesktopProgram::Run(const Options& options, std::shared_ptr<AttemptReport> r
     engine::Runtime runtime(std::make_unique<engine::SystemClock>());
     std::unique_ptr<engine::SdlUiDrawer> ui = AddUi(app->Drawer(), runtime);
     if (!ui) return 1;
-    engine::SdlAdsOverlay ads(app->Drawer(), runtime, ui->Texts(), !options.desktop.noAds);
+    engine::SdlAdsOverlay ads(app->Drawer(), runtime, ui->Texts(), options.desktop.ads);
     engine::Audio::UseBackend(std::make_unique<engine::SdlAudioBackend>());
     media.Wait();
     LoadScene(runtime, options, std::move(report));

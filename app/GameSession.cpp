@@ -12,6 +12,7 @@
 #include "engine/render/PictureLibrary.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/audio/ClipLibrary.h"
+#include "field/PlayerController.h"
 #include "scenes/CharacterScene.h"
 #include "scenes/GameplayScene.h"
 #include "sound/SoundLibrary.h"
@@ -32,6 +33,12 @@ bool GameSession::HasScene(const std::string& name) {
     for (const SceneEntry& scene : kScenes)
         if (name == scene.name) return true;
     return false;
+}
+
+std::vector<std::string> GameSession::SceneNames() {
+    std::vector<std::string> names;
+    for (const SceneEntry& scene : kScenes) names.emplace_back(scene.name);
+    return names;
 }
 
 // Pictures and sounds are made at the same time: the tune, the longest piece, need not
@@ -57,5 +64,6 @@ void GameSession::Start(engine::Runtime& runtime, const Options& options, std::s
         ui->Step();
     });
     for (const SceneEntry& scene : kScenes) scene.registerIn(runtime);
-    runtime.LoadNow(options.scene.empty() ? GameplayScene::kName : options.scene);
+    PlayerController::SetDebugKeys(options.debugKeys);
+    runtime.LoadNow(options.scene.empty() ? kFirstScene : options.scene);
 }

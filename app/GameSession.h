@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Options.h"
 
@@ -20,6 +21,9 @@ public:
     // Draws the pictures and makes the sounds that are not made yet; Start does it too.
     // Safe on another thread while nothing else uses the picture and clip libraries.
     static void BuildMedia();
-    // Whether Start registers a scene of that name.
+    // The scene a run starts in unless --scene names another.
+    static constexpr const char* kFirstScene = "Gameplay";
+    // Whether Start registers a scene of that name; the names, in build-list order.
     static bool HasScene(const std::string& name);
+    static std::vector<std::string> SceneNames();
 };

@@ -22,5 +22,6 @@ struct Options {
     std::string report;                   // empty: no report of the stage attempts
     std::optional<std::int64_t> stages;   // end once this many stages have ended
     std::string scene;                    // the scene to start in; empty: "Gameplay"
+    bool debugKeys = false;               // the debug key O answers
     DesktopOptions desktop;               // the window and screenshots
 };

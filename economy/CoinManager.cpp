@@ -11,12 +11,7 @@
 namespace QuillmereGames {
 
 void CoinManager::Awake() {
-    if (Instance()) {
-        engine::SceneObject::DestroyImmediate(&Object());
-        return;
-    }
-    instance_.Reset(this);
-    engine::SceneObject::SurviveLoads(Object());
+    if (!instance_.Take(*this)) return;
     freeCoinsTakenAt_ = engine::Time::SinceStart();
 }
 

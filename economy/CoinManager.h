@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/OldestWins.h"
 #include "engine/core/Ref.h"
 
 #include <cstdint>
@@ -46,7 +47,7 @@ public:
 
 private:
     static constexpr const char* PPK_COINS = "QUILLMERE_COINS";
-    inline static engine::Ref<CoinManager> instance_;
+    inline static engine::OldestWins<CoinManager, engine::NewcomerRemoval::AtOnce> instance_;
 
     void SetCoins(std::int64_t coins);
 

@@ -82,14 +82,7 @@ void GameManager::ResetRun() {
     isPlayMusic = false;
 }
 
-void GameManager::Awake() {
-    if (GameManager* older = Instance(); older && older != this) SceneObject::DestroyImmediate(&older->Object());
-    instance_.Reset(this);
-}
-
-void GameManager::OnDestroy() {
-    if (Instance() == this) instance_.Reset();
-}
+void GameManager::Awake() { instance_.Take(*this); }
 
 void GameManager::Start() {
     engine::Time::SetTargetFrameRate(60);

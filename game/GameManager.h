@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
+#include "engine/core/NewestWins.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 #include "field/LerpType.h"
@@ -101,10 +102,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
-    inline static engine::Ref<GameManager> instance_;
+    inline static engine::NewestWins<GameManager> instance_;
     inline static bool isRestart_ = false;
     inline static bool isPlayMusic = false;
 

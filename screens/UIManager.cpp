@@ -59,17 +59,9 @@ void AskForInterstitial() {
 } // namespace
 
 void UIManager::Awake() {
-    if (UIManager* older = Instance(); older && older != this) engine::SceneObject::DestroyImmediate(&older->Object());
-    instance_.Reset(this);
+    instance_.Take(*this);
+    Listen(GameManager::GameStateChanged, &UIManager::HandleGameStateChanged);
 }
-
-void UIManager::OnDestroy() {
-    if (Instance() == this) instance_.Reset();
-}
-
-void UIManager::OnEnable() { GameManager::GameStateChanged.Subscribe(this, &UIManager::HandleGameStateChanged); }
-
-void UIManager::OnDisable() { GameManager::GameStateChanged.Unsubscribe(this, &UIManager::HandleGameStateChanged); }
 
 void UIManager::Start() {
     Show(reviveUI, false);

@@ -3,6 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/core/NewestWins.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UiAnimationClip.h"
 #include "game/GameState.h"
@@ -97,14 +98,11 @@ public:
     void SkipBtn();
 
     void Awake() override;
-    void OnEnable() override;
     void Start() override;
     void Update() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
 private:
-    inline static engine::Ref<UIManager> instance_;
+    inline static engine::NewestWins<UIManager> instance_;
 
     void HandleGameStateChanged(GameState state);
     void ShowPlayingHud();

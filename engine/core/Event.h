@@ -5,21 +5,28 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/LifeToken.h"
+
 namespace engine {
 
 // A static event. It starts with one handler that does nothing, so raising it never needs
 // a test for emptiness. Subscribe and Unsubscribe replace the handler list as a whole, so a
 // raise works on the list it started with: a handler added or removed during a raise takes
 // effect from the next raise. Handlers run in subscription order. A handler is known by
-// the (object, member function) pair that subscribed it.
+// the (object, member function) pair that subscribed it. A handler of an object that has a
+// life token (a component) is skipped once the object is destroyed, and dropped at the next
+// change of the list, so an event never calls into a destroyed object.
 template <class... Args>
 class Event {
 public:
-    Event() : handlers_(std::make_shared<const List>(List{Handler{nullptr, {}, [](Args...) {}}})) {}
+    Event() : handlers_(std::make_shared<const List>(List{Handler{nullptr, {}, [](Args...) {}, nullptr}})) {}
 
     template <class T>
     void Subscribe(T* object, void (T::*member)(Args...)) {
-        Add(Handler{object, KeyOf(member), [object, member](Args... args) { (object->*member)(args...); }});
+        std::shared_ptr<const LifeToken> token;
+        if constexpr (requires { object->Token(); }) token = object->Token();
+        Add(Handler{object, KeyOf(member), [object, member](Args... args) { (object->*member)(args...); },
+                    std::move(token)});
     }
     template <class T>
     void Unsubscribe(T* object, void (T::*member)(Args...)) {
@@ -27,13 +34,14 @@ public:
     }
     // For handlers that are not members: known by the key object alone.
     void Subscribe(const void* key, std::function<void(Args...)> handler) {
-        Add(Handler{key, {}, std::move(handler)});
+        Add(Handler{key, {}, std::move(handler), nullptr});
     }
     void Unsubscribe(const void* key) { Remove(key, {}); }
 
     void Raise(Args... args) const {
         std::shared_ptr<const List> snapshot = handlers_;
-        for (const Handler& handler : *snapshot) handler.call(args...);
+        for (const Handler& handler : *snapshot)
+            if (handler.Alive()) handler.call(args...);
     }
 
     // Handlers subscribed, the initial no-op one included.
@@ -47,6 +55,8 @@ private:
         const void* object;
         MemberKey member;
         std::function<void(Args...)> call;
+        std::shared_ptr<const LifeToken> token;  // null: not tied to an object's life
+        bool Alive() const { return !token || token->alive; }
     };
     using List = std::vector<Handler>;
 
@@ -57,8 +67,15 @@ private:
         std::memcpy(key.data(), &member, sizeof(M));
         return key;
     }
+    // A new list without the handlers of destroyed objects.
+    std::shared_ptr<List> LiveCopy() const {
+        auto next = std::make_shared<List>();
+        for (const Handler& handler : *handlers_)
+            if (handler.Alive()) next->push_back(handler);
+        return next;
+    }
     void Add(Handler handler) {
-        auto next = std::make_shared<List>(*handlers_);
+        auto next = LiveCopy();
         next->push_back(std::move(handler));
         handlers_ = std::move(next);
     }
@@ -67,8 +84,10 @@ private:
         const List& list = *handlers_;
         for (std::size_t i = list.size(); i-- > 0;) {
             if (object == nullptr || list[i].object != object || list[i].member != member) continue;
-            auto next = std::make_shared<List>(list);
-            next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
+            const Handler* removed = &list[i];
+            auto next = std::make_shared<List>();
+            for (const Handler& handler : list)
+                if (&handler != removed && handler.Alive()) next->push_back(handler);
             handlers_ = std::move(next);
             return;
         }

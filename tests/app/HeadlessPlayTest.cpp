@@ -87,7 +87,7 @@ TEST(HeadlessPlay, BadAutoplayAndStageValuesAreErrorsNamingTheFlag) {
 
 TEST(HeadlessPlay, HelpListsThePlayOptions) {
     ProgramRun run = ProgramRun::Of({"--help"});
-    for (const char* flag : {"--autoplay[=reckless|human]", "--reaction MS", "--report FILE", "--stages N", "--seed N", "--frames N", "--headless"})
+    for (const char* flag : {"--autoplay[=MODE]", "--reaction MS", "--report FILE", "--stages N", "--seed N", "--frames N", "--headless"})
         EXPECT_NE(run.out.find(flag), std::string::npos) << flag;
 }
 
