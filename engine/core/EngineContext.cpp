@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/EventBase.h"
 #include "engine/platform/AdsSdk.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -29,6 +30,7 @@ void EngineContext::Reset() {
     context.programName.clear();
     context.pictures.clear();
     context.clips.clear();
+    for (EventBase* event : context.events) event->Reset();
 }
 
 } // namespace engine

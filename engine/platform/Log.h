@@ -3,17 +3,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/LogLine.h"
+
 namespace engine {
 
 // The debug log: every line goes to stderr (unless muted) and is kept, so tests can read
 // what the game said. Lines are kept up to a bound; older ones are dropped.
 class Log {
 public:
-    enum class Level { Info, Warning, Error };
-    struct Line {
-        Level level;
-        std::string text;
-    };
+    using Level = LogLevel;
+    using Line = LogLine;
 
     static void Info(std::string_view text) { Write(Level::Info, text); }
     static void Warning(std::string_view text) { Write(Level::Warning, text); }
