@@ -63,7 +63,7 @@ int DesktopProgram::Run(const Options& options) {
     engine::Runtime runtime(std::make_unique<engine::SystemClock>());
     std::unique_ptr<engine::SdlUiDrawer> ui = AddUi(app->Drawer(), runtime);
     if (!ui) return 1;
-    engine::SdlAdsOverlay ads(app->Drawer(), runtime, ui->Texts(), !options.desktop.noAds);
+    engine::SdlAdsOverlay ads(app->Drawer(), runtime, ui->Texts(), options.desktop.ads);
     engine::Audio::UseBackend(std::make_unique<engine::SdlAudioBackend>());
     media.Wait();
     LoadScene(runtime, options);

@@ -11,6 +11,7 @@
 #include "engine/render/PictureLibrary.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/audio/ClipLibrary.h"
+#include "field/PlayerController.h"
 #include "scenes/CharacterScene.h"
 #include "scenes/GameplayScene.h"
 #include "sound/SoundLibrary.h"
@@ -33,6 +34,12 @@ bool GameSession::HasScene(const std::string& name) {
     return false;
 }
 
+std::vector<std::string> GameSession::SceneNames() {
+    std::vector<std::string> names;
+    for (const SceneEntry& scene : kScenes) names.emplace_back(scene.name);
+    return names;
+}
+
 // Pictures and sounds are made at the same time: the tune, the longest piece, need not
 // wait for the pictures.
 void GameSession::BuildMedia() {
@@ -53,5 +60,6 @@ void GameSession::Start(engine::Runtime& runtime, const Options& options) {
         ui->Step();
     });
     for (const SceneEntry& scene : kScenes) scene.registerIn(runtime);
-    runtime.LoadNow(options.scene.empty() ? GameplayScene::kName : options.scene);
+    PlayerController::SetDebugKeys(options.debugKeys);
+    runtime.LoadNow(options.scene.empty() ? kFirstScene : options.scene);
 }

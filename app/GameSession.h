@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "app/Options.h"
 
@@ -16,6 +17,9 @@ public:
     // Draws the pictures and makes the sounds that are not made yet; Start does it too.
     // Safe on another thread while nothing else uses the picture and clip libraries.
     static void BuildMedia();
-    // Whether Start registers a scene of that name.
+    // The scene a run starts in unless --scene names another.
+    static constexpr const char* kFirstScene = "Gameplay";
+    // Whether Start registers a scene of that name; the names, in build-list order.
     static bool HasScene(const std::string& name);
+    static std::vector<std::string> SceneNames();
 };

@@ -19,5 +19,6 @@ struct Options {
     std::optional<AutoplayMode> autoplay; // the game plays itself
     std::optional<std::int64_t> stages;   // end once this many stages have ended
     std::string scene;                    // the scene to start in; empty: "Gameplay"
+    bool debugKeys = false;               // the debug key O answers
     DesktopOptions desktop;               // the window and screenshots
 };

@@ -22,7 +22,8 @@ void PlayerController::OnGameStateChanged(GameState state) {
 
 void PlayerController::Update() {
     GameManager* game = GameManager::Instance();
-    if (!game || game->GameState() != GameState::Playing || !engine::Input::KeyPressed(engine::Key::O)) return;
+    if (!debugKeys_ || !game || game->GameState() != GameState::Playing || !engine::Input::KeyPressed(engine::Key::O))
+        return;
     SetPlayerState(::PlayerState::Die);
     game->Revive();
 }

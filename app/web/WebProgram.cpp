@@ -24,6 +24,7 @@ int WebProgram::Start() {
     const std::vector<std::string> problems = GameplayScene::CatalogueProblems();
     if (!problems.empty()) return Fail("stage catalogue: " + problems.front());
     UseStore();
+    engine::Platform::SetSystemName(BrowserSystem());
     engine::Platform::UseUrlOpener(std::make_unique<engine::SdlUrlOpener>());
     std::string error;
     // The page sizes the canvas; SDL follows it.
@@ -48,7 +49,7 @@ WebProgram::WebProgram(std::unique_ptr<engine::SdlApp> app, std::unique_ptr<engi
     : app_(std::move(app)),
       runtime_(std::make_unique<engine::SystemClock>()),
       ui_(AddUi(*app_, runtime_, std::move(ui))),
-      ads_(app_->Drawer(), runtime_, ui_->Texts(), true),
+      ads_(app_->Drawer(), runtime_, ui_->Texts(), PageAsksForAds()),
       probe_(*app_) {}
 
 // The UI's overlay goes in before the advertising one, which draws over it.
@@ -68,6 +69,20 @@ void WebProgram::UseStore() {
         return;
     }
     engine::Preferences::Use(engine::PreferenceStore::OpenInFolder(folder));
+}
+
+bool WebProgram::PageAsksForAds() {
+    return EM_ASM_INT({ return new URLSearchParams(location.search).has('ads') ? 1 : 0; }) != 0;
+}
+
+std::string WebProgram::BrowserSystem() {
+    // An iPad asking for the desktop page calls itself a Mac but has a touch screen.
+    const int system = EM_ASM_INT({
+        const agent = navigator.userAgent;
+        if (/iPhone|iPad|iPod/.test(agent) || (/Macintosh/.test(agent) && navigator.maxTouchPoints > 1)) return 1;
+        return /Android/.test(agent) ? 2 : 0;
+    });
+    return system == 1 ? "iOS" : system == 2 ? "Android" : "Web";
 }
 
 int WebProgram::Fail(const std::string& why) {

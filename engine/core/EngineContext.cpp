@@ -28,6 +28,7 @@ void EngineContext::Reset() {
     context.logLines.clear();
     context.logEcho = true;
     context.programName.clear();
+    context.systemName.clear();
     context.pictures.clear();
     context.clips.clear();
     for (EventBase* event : context.events) event->Reset();

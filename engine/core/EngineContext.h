@@ -39,6 +39,7 @@ struct EngineContext {
     bool audioPaused = false;
     std::unique_ptr<UrlOpener> urlOpener;
     std::unique_ptr<AdsSdk> ads;
+    std::string systemName;  // empty: the build's
     std::vector<LogLine> logLines;
     bool logEcho = true;
     std::string programName;

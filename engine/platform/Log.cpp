@@ -1,6 +1,7 @@
 #include "engine/platform/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "engine/core/EngineContext.h"
@@ -9,8 +10,13 @@ namespace engine {
 namespace {
 constexpr std::size_t kMaxLines = 4096;
 std::vector<Log::Line>& Kept() { return EngineContext::Get().logLines; }
+bool EchoesDebug() {
+    static const bool echoes = std::getenv("RIMSHOT_DEBUG") != nullptr;
+    return echoes;
+}
 const char* Prefix(Log::Level level) {
     switch (level) {
+    case Log::Level::Debug: return "debug";
     case Log::Level::Info: return "info";
     case Log::Level::Warning: return "warning";
     case Log::Level::Error: return "error";
@@ -23,7 +29,7 @@ void Log::Write(Level level, std::string_view text) {
     auto& lines = Kept();
     if (lines.size() >= kMaxLines) lines.erase(lines.begin(), lines.begin() + kMaxLines / 2);
     lines.push_back({level, std::string(text)});
-    if (!EngineContext::Get().logEcho) return;
+    if (!EngineContext::Get().logEcho || (level == Level::Debug && !EchoesDebug())) return;
     const std::string& name = EngineContext::Get().programName;
     std::fprintf(stderr, "%s%s%s: %.*s\n", name.c_str(), name.empty() ? "" : " ", Prefix(level),
                  static_cast<int>(text.size()), text.data());

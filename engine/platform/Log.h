@@ -8,12 +8,15 @@
 namespace engine {
 
 // The debug log: every line goes to stderr (unless muted) and is kept, so tests can read
-// what the game said. Lines are kept up to a bound; older ones are dropped.
+// what the game said. Lines are kept up to a bound; older ones are dropped. Debug lines are
+// for a developer following what the game asks of its services; they are kept like the
+// others but echoed only when the environment sets RIMSHOT_DEBUG.
 class Log {
 public:
     using Level = LogLevel;
     using Line = LogLine;
 
+    static void Debug(std::string_view text) { Write(Level::Debug, text); }
     static void Info(std::string_view text) { Write(Level::Info, text); }
     static void Warning(std::string_view text) { Write(Level::Warning, text); }
     static void Error(std::string_view text) { Write(Level::Error, text); }

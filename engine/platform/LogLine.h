@@ -3,7 +3,7 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Info, Warning, Error, Debug };
 
 // One line of the debug log as it is kept.
 struct LogLine {

@@ -71,7 +71,7 @@ TEST(GameplayRewards, TheDailyRewardPaysItsCoinsOnePerFrameAfterHalfASecondWithT
 int Interstitials(const GameplayScreensDriver& d) {
     int shown = 0;
     for (const engine::AdsCall& call : d.harness.AdsCalls())
-        shown += call.kind == engine::AdsCall::Kind::Show && call.argument == "Interstitial_Android";
+        shown += call.kind == engine::AdsCall::Kind::Show && call.argument.rfind("Interstitial_", 0) == 0;
     return shown;
 }
 
