@@ -6,6 +6,7 @@
 #include "engine/core/NewestWins.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UiAnimationClip.h"
+#include "game/GameHud.h"
 #include "game/GameState.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ class UiText;
 // the revive phase; its panel counts down and offers continue (ReviveBtn, then the game
 // manager's SetContinueGame: play on with the knife given back) or skip (back to the game
 // over). The newest controller wins. References the scene leaves empty are skipped.
-class UIManager : public engine::Cloneable<UIManager, engine::Behaviour> {
+class UIManager : public engine::Cloneable<UIManager, engine::Behaviour>, public GameHud {
 public:
     static UIManager* Instance() { return instance_.Get(); }
 
@@ -70,10 +71,11 @@ public:
     bool IsWatchAdToContinue() const { return isWatchAdToContinue_; }
 
     // The last knifeCount icons take the enable colour, the ones before the disable colour.
-    void UpdateKnifesImg(int knifeCount, engine::Color disableColor, engine::Color enableColor);
-    void SetBossName(const std::string& name);
+    void UpdateKnifesImg(int knifeCount, engine::Color disableColor, engine::Color enableColor) override;
+    void SetBossName(const std::string& name) override;
     // Keeps the game-over panel out of the way for 3 s while reward coins are paid.
-    void DisableGameOverUI();
+    void DisableGameOverUI() override;
+    std::shared_ptr<const engine::LifeToken> Token() const override { return Behaviour::Token(); }
 
     // --- button handlers
     void PlayButtonSound();
