@@ -63,8 +63,9 @@ void RevivePanel::BuildCountdown(SceneObject& panel, UIManager& screens) {
 }
 
 void RevivePanel::BuildChoices(SceneObject& panel, UIManager& screens) {
-    UiPieces::Button("ReviveBtn", panel, kTop, {100, 196}, {ScreenColors::kGo, {400, 120}, PictureNames::VideoIcon, 36},
-                     "CONTINUE", ScreenButtons::Clicking(Continue));
-    screens.skipBtn = &UiPieces::Button("SkipBtn", panel, kTop, {0, 348}, {ScreenColors::kQuiet, {300, 80}, "", 34},
-                                        "NO THANKS", ScreenButtons::Clicking(&UIManager::SkipBtn));
+    screens.reviveBtn =
+        &UiPieces::Button("ReviveBtn", panel, kTop, {100, 196}, {ScreenColors::kGo, {400, 120}, PictureNames::VideoIcon, 36},
+                          "CONTINUE", ScreenButtons::Clicking(Continue));
+    UiPieces::Button("SkipBtn", panel, kTop, {0, 348}, {ScreenColors::kQuiet, {300, 80}, "", 34}, "NO THANKS",
+                     ScreenButtons::Clicking(&UIManager::SkipBtn));
 }

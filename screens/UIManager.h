@@ -6,6 +6,7 @@
 #include "engine/core/NewestWins.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UiAnimationClip.h"
+#include "game/GameHud.h"
 #include "game/GameState.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ class FailureCue;
 // game-over panel at once; a loss with no continue left shows it once the cue is over. The
 // game-over panel offers no continue. The newest controller wins. References the scene
 // leaves empty are skipped.
-class UIManager : public engine::Cloneable<UIManager, engine::Behaviour> {
+class UIManager : public engine::Cloneable<UIManager, engine::Behaviour>, public GameHud {
 public:
     static UIManager* Instance() { return instance_.Get(); }
 
@@ -57,8 +58,8 @@ public:
     engine::UiText* dailyRewardText = nullptr;
     engine::SceneObject* playBtn = nullptr;
     engine::SceneObject* restartBtn = nullptr;
-    // The revive offer's decline.
-    engine::SceneObject* skipBtn = nullptr;
+    // The revive offer's continue.
+    engine::SceneObject* reviveBtn = nullptr;
     FailureCue* failureCue = nullptr;
     engine::SceneObject* soundOnBtn = nullptr;
     engine::SceneObject* soundOffBtn = nullptr;
@@ -76,10 +77,11 @@ public:
     bool IsWatchAdToContinue() const { return isWatchAdToContinue_; }
 
     // The last knifeCount icons take the enable colour, the ones before the disable colour.
-    void UpdateKnifesImg(int knifeCount, engine::Color disableColor, engine::Color enableColor);
-    void SetBossName(const std::string& name);
+    void UpdateKnifesImg(int knifeCount, engine::Color disableColor, engine::Color enableColor) override;
+    void SetBossName(const std::string& name) override;
     // Keeps the game-over panel out of the way for 3 s while reward coins are paid.
-    void DisableGameOverUI();
+    void DisableGameOverUI() override;
+    std::shared_ptr<const engine::LifeToken> Token() const override { return Behaviour::Token(); }
 
     // --- button handlers
     void PlayButtonSound();
@@ -92,7 +94,8 @@ public:
     void ToggleMusic();
     // The reward becomes due one period from now; its coins come in half a second later.
     void DailyRewardBtn();
-    // 10 coins at once, with or without the advertisement; the button goes until a reload.
+    // 10 coins at once, with or without the advertisement, when the wallet offers them (at
+    // most once every ten minutes of play); the game-over panel shows the button then only.
     void FreeCoinsBtn();
     // The revive choice: ends the countdown and asks for an interstitial. Play goes on
     // through the game manager's SetContinueGame, which the revive panel's continue calls

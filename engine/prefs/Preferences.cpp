@@ -1,6 +1,7 @@
 #include "engine/prefs/Preferences.h"
 
 #include "engine/core/EngineContext.h"
+#include "engine/prefs/CachedPreferenceStore.h"
 
 namespace engine {
 namespace {
@@ -9,10 +10,12 @@ std::unique_ptr<PreferenceStore>& Held() { return EngineContext::Get().preferenc
 
 PreferenceStore& Preferences::Current() {
     auto& store = Held();
-    if (!store) store = PreferenceStore::InMemory();
+    if (!store) Use(PreferenceStore::InMemory());
     return *store;
 }
 
-void Preferences::Use(std::unique_ptr<PreferenceStore> store) { Held() = std::move(store); }
+void Preferences::Use(std::unique_ptr<PreferenceStore> store) {
+    Held() = store ? std::make_unique<CachedPreferenceStore>(std::move(store)) : nullptr;
+}
 
 } // namespace engine

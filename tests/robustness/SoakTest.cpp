@@ -31,8 +31,8 @@ constexpr std::int64_t kSoundsPlayingOut = 2;
 // bosses, loses and starts again from the checkpoint.
 AutoplayMode Plan(std::int64_t stagesEnded) { return stagesEnded % 8 == 7 ? AutoplayMode::Reckless : AutoplayMode::Careful; }
 // On these stages the player asks for the revive offer (the O key) during play; every other
-// such offer is taken (the revive button, an advertisement, then play goes on). Every other
-// offer, the one each first loss of a stage brings, is declined by the autoplayer.
+// such offer is taken here (the revive button, an advertisement, then play goes on). The
+// autoplayer takes the offer each first loss of a stage brings.
 bool AsksToRevive(std::int64_t stagesEnded) { return stagesEnded % 11 == 10; }
 bool TakesTheOffer(std::int64_t stagesEnded) { return stagesEnded % 22 == 10; }
 
@@ -88,10 +88,9 @@ TEST(Soak, TwoThousandStagesOfWinsLossesContinuesAndReloadsStayFlat) {
     AutoplayMix mix(session.Tally(), Plan);
     std::int64_t revivedAt = -1;
     session.SetFeeder([&](engine::InputState& input) {
+        mix.Feed(input);
         const std::int64_t ended = session.Tally().StagesEnded();
         const GameManager* game = GameManager::Instance();
-        // The autoplayer declines every offer but those taken here.
-        if (!(TakesTheOffer(ended) && game && game->GameState() == GameState::Revive)) mix.Feed(input);
         if (AsksToRevive(ended) && revivedAt != ended && game && game->GameState() == GameState::Playing &&
             game->KnifeCount() < static_cast<int>(game->Knives().size())) {
             input.PressKey(engine::Key::O);
