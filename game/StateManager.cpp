@@ -9,14 +9,7 @@
 
 namespace QuillmereGames {
 
-void StateManager::Awake() {
-    if (Instance()) {
-        engine::SceneObject::DestroyImmediate(&Object());
-        return;
-    }
-    instance_.Reset(this);
-    engine::SceneObject::SurviveLoads(Object());
-}
+void StateManager::Awake() { instance_.Take(*this); }
 
 void StateManager::Start() { ResetState(); }
 

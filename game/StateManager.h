@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/OldestWins.h"
 #include "engine/core/Ref.h"
 
 namespace QuillmereGames {
@@ -50,7 +51,7 @@ public:
 
 private:
     static constexpr const char* HIGHESTSTATE = "HIGHESTSTATE";
-    inline static engine::Ref<StateManager> instance_;
+    inline static engine::OldestWins<StateManager, engine::NewcomerRemoval::AtOnce> instance_;
 
     int currentState_ = 0;
     int highestState_ = 0;
