@@ -176,9 +176,11 @@ void UIManager::DailyRewardBtn() {
 }
 
 void UIManager::FreeCoinsBtn() {
+    QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
+    if (!wallet || !wallet->FreeCoinsOffered()) return;
     AskForInterstitial();
     Show(freeCoinsBtn, false);
-    if (QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance()) wallet->AddCoins(kFreeCoins);
+    wallet->TakeFreeCoins(kFreeCoins);
     isWatchAdToContinue_ = false;
 }
 
@@ -245,6 +247,8 @@ engine::Sequence UIManager::ShowGameOverUI(float delay) {
     Show(playBtn, false);
     Show(restartBtn, true);
     if (dailyRewardBtn) dailyRewardBtn->Object().SetActive(true);
+    QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
+    Show(freeCoinsBtn, wallet && wallet->FreeCoinsOffered());
     Show(continueBtn, ContinueOffered());
 }
 

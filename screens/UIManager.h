@@ -88,7 +88,8 @@ public:
     void ToggleMusic();
     // The reward becomes due one period from now; its coins come in half a second later.
     void DailyRewardBtn();
-    // 10 coins at once, with or without the advertisement; the button goes until a reload.
+    // 10 coins at once, with or without the advertisement, when the wallet offers them (at
+    // most once every ten minutes of play); the game-over panel shows the button then only.
     void FreeCoinsBtn();
     // Takes the game-over panel's offer: the revive phase with its countdown.
     void ContinueBtn();
