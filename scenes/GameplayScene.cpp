@@ -23,6 +23,7 @@
 #include "scenes/GameplayTemplates.h"
 #include "scenes/KnifeSkinCatalogue.h"
 #include "scenes/PlayControls.h"
+#include "scenes/SavingNoticeLayout.h"
 #include "scenes/SortingOrders.h"
 #include "screens/UIManager.h"
 
@@ -96,6 +97,7 @@ void GameplayScene::BuildSurvivingManagers() {
     ads.gameId_Android = kAdsGameIdAndroid;
     ads.gameId_Ios = kAdsGameIdIos;
     PlayControls::BuildShortcuts();
+    SavingNoticeLayout::Build();
 }
 
 // The pieces lie on the disc where they were cut from, waiting inactive for the break.

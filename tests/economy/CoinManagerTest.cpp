@@ -115,6 +115,7 @@ TEST_F(CoinManagerTest, TheFirstWalletServesEveryLaterLoad) {
 TEST(CoinManagerFileStore, TheBalanceOutlivesTheProgram) {
     engine::test::PreferenceStoreTestFolder folder;
     for (int run = 0; run < 2; ++run) {
+        engine::Preferences::Use(nullptr);  // the file is held by one store at a time
         engine::Preferences::Use(engine::PreferenceStore::OpenInFolder(folder.Path()));
         ASSERT_TRUE(engine::Preferences::Current().IsPersistent());
         engine::Runtime runtime(std::make_unique<engine::ManualClock>());
