@@ -51,8 +51,9 @@ void AttemptReport::OnGameStateChanged(GameState state) {
     Observe();
     switch (state) {
     case GameState::FinishState: Write(Close("cleared")); break;
+    case GameState::Revive:
     case GameState::GameOver:
-        // A second game over of the same loss (the continue declined) is the same attempt.
+        // The game over that ends a revive offer is the same loss.
         if (!loss_) {
             loss_ = Close("lost");
             lostUnder_.Reset(GameManager::Instance());
@@ -61,8 +62,7 @@ void AttemptReport::OnGameStateChanged(GameState state) {
     case GameState::Playing:
         if (loss_ && lostUnder_.Get() == GameManager::Instance()) SettleLoss("continued");
         break;
-    case GameState::Prepare:
-    case GameState::Revive: break;
+    case GameState::Prepare: break;
     }
 }
 
