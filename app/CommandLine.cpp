@@ -65,9 +65,13 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 // Options that cannot go together; empty when they can. A headless run that counts stages
 // must have somebody playing a scene with stages, or it would never end.
 std::string Conflict(const Options& options) {
+    if (options.reactionMs && options.autoplay != AutoplayMode::Human)
+        return "option '--reaction' needs --autoplay=human";
     if (options.desktop.atFrame && options.desktop.screenshot.empty()) return "option '--at-frame' needs --screenshot FILE";
     if (options.frames && !options.desktop.screenshot.empty())
         return "option '--frames' does not go with '--screenshot', which ends the run at --at-frame";
+    if (!options.report.empty() && !options.desktop.screenshot.empty())
+        return "option '--report' does not go with '--screenshot', which plays no stage";
     if (options.headless && options.stages && !options.autoplay)
         return "option '--stages' needs --autoplay: nobody plays a headless run, so no stage would end";
     if (options.headless && options.stages && !options.scene.empty() && options.scene != GameSession::kFirstScene)
@@ -101,15 +105,28 @@ const std::vector<Flag>& Flags() {
              o.seed = static_cast<std::uint32_t>(n);
              return true;
          }},
-        {"--autoplay", "reckless",
-         "play by itself: press play, throw when the path is clear, restart after a loss; "
-         "--autoplay=reckless throws as soon as taps are taken (in a window: a demo)",
+        {"--autoplay", "MODE",
+         "play by itself (throw when the path is clear, take every offer, restart after a loss); "
+         "MODE reckless throws as soon as it can, human plays as a person would (in a window: a demo)",
          [](Options& o, const std::string& v) {
              if (v.empty()) o.autoplay = AutoplayMode::Careful;
              else if (v == "reckless") o.autoplay = AutoplayMode::Reckless;
+             else if (v == "human") o.autoplay = AutoplayMode::Human;
              return o.autoplay.has_value();
          },
-         true},
+         true, "reckless or human"},
+        {"--reaction", "MS", "the human autoplayer's mean reaction time in ms (50 to 2000, default 250; spread a quarter of it)",
+         [](Options& o, const std::string& v) {
+             long long n = 0;
+             if (!ParseInteger(v, 50, 2000, n)) return false;
+             o.reactionMs = static_cast<int>(n);
+             return true;
+         }},
+        {"--report", "FILE", "write one CSV line per stage attempt to FILE",
+         [](Options& o, const std::string& v) {
+             o.report = v;
+             return !v.empty();
+         }},
         {"--stages", "N", "end once N stages have ended, cleared or lost (N >= 1)",
          [](Options& o, const std::string& v) {
              long long n = 0;

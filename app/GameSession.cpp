@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/AttemptReport.h"
 #include "app/Autoplayer.h"
 #include "art/ArtLibrary.h"
 #include "engine/core/ParallelJobs.h"
@@ -49,13 +50,16 @@ void GameSession::BuildMedia() {
     engine::ParallelJobs::Run(jobs);
 }
 
-void GameSession::Start(engine::Runtime& runtime, const Options& options) {
+void GameSession::Start(engine::Runtime& runtime, const Options& options, std::shared_ptr<AttemptReport> report) {
     BuildMedia();
     if (options.seed) runtime.Rng().Seed(*options.seed);
     auto ui = std::make_shared<engine::UiSystem>(runtime);
     std::shared_ptr<Autoplayer> autoplayer;
-    if (options.autoplay) autoplayer = std::make_shared<Autoplayer>(*options.autoplay);
-    runtime.SetUiStage([ui, autoplayer, &runtime] {
+    if (options.autoplay)
+        autoplayer = std::make_shared<Autoplayer>(*options.autoplay, options.seed.value_or(1),
+                                                  options.reactionMs.value_or(Autoplayer::kDefaultReactionMs));
+    runtime.SetUiStage([ui, autoplayer, report, &runtime] {
+        if (report) report->Observe();
         if (autoplayer) autoplayer->Feed(runtime.FrameInput());
         ui->Step();
     });

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "app/AttemptReport.h"
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/DataFolderLock.h"
@@ -110,11 +111,20 @@ int Program::Main(const std::vector<std::string>& args) {
     if (!CatalogueIsPlayable()) return 1;
     if (std::optional<int> stop = InstallServices(options)) return *stop;
     if (!options.desktop.screenshot.empty()) return DesktopProgram::Screenshot(options);
-    if (!options.headless) return DesktopProgram::Run(options);
-    return RunHeadless(options);
+    std::shared_ptr<AttemptReport> report;
+    if (!options.report.empty()) {
+        std::string error;
+        report = AttemptReport::Create(options.report, error);
+        if (!report) {
+            std::fprintf(stderr, "rimshot: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    if (!options.headless) return DesktopProgram::Run(options, report);
+    return RunHeadless(options, std::move(report));
 }
 
-int Program::RunHeadless(const Options& options) {
+int Program::RunHeadless(const Options& options, std::shared_ptr<AttemptReport> report) {
     auto started = std::chrono::steady_clock::now();
     auto clock = std::make_unique<engine::ManualClock>();
     // The game reseeds its draws from the device's tick count; on the virtual clock the
@@ -122,7 +132,7 @@ int Program::RunHeadless(const Options& options) {
     if (options.seed) clock->SetTickMillis(kFirstTickMillis + *options.seed);
     engine::Runtime runtime(std::move(clock));
     RunTally tally;
-    GameSession::Start(runtime, options);
+    GameSession::Start(runtime, options, std::move(report));
     std::optional<std::int64_t> frameLimit = options.frames;
     if (!frameLimit && !options.stages) frameLimit = kDefaultFrames;
     std::int64_t frames = 0;

@@ -33,6 +33,15 @@ public:
     // Reads the stored balance again; writes and raises nothing.
     void ResetCoins();
 
+    // The free-coins offer comes at most once every kFreeCoinsPlaySeconds of play (scaled
+    // game time of this run of the program, which stands still while the game is paused or
+    // away), the first once that long has been played: losing on purpose, or starting the
+    // program again, pays no better than playing.
+    static constexpr float kFreeCoinsPlaySeconds = 600;
+    bool FreeCoinsOffered() const;
+    // Pays the offer and starts its wait again; nothing while it is not offered.
+    void TakeFreeCoins(int amount);
+
     void Awake() override;
     void Start() override;
 
@@ -43,6 +52,7 @@ private:
     void SetCoins(std::int64_t coins);
 
     int currentCoins = 0;
+    float freeCoinsTakenAt_ = 0;
 };
 
 } // namespace QuillmereGames

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/EventBase.h"
 #include "engine/platform/AdsSdk.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -27,8 +28,10 @@ void EngineContext::Reset() {
     context.logLines.clear();
     context.logEcho = true;
     context.programName.clear();
+    context.systemName.clear();
     context.pictures.clear();
     context.clips.clear();
+    for (EventBase* event : context.events) event->Reset();
 }
 
 } // namespace engine

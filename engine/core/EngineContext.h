@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Log.h"
+#include "engine/platform/LogLine.h"
 
 namespace engine {
 
 class AdsSdk;
 class AudioBackend;
+class EventBase;
 class PreferenceStore;
 class Runtime;
 class UrlOpener;
@@ -28,7 +29,8 @@ struct EngineContext {
 
     static EngineContext& Get();
     // Everything but the current runtime back to a fresh process: no store, no audio
-    // backend, the stand-in platform services, an empty log that echoes, empty libraries.
+    // backend, the stand-in platform services, an empty log that echoes, empty libraries,
+    // every event with its one handler that does nothing.
     static void Reset();
 
     Runtime* runtime = nullptr;
@@ -38,11 +40,12 @@ struct EngineContext {
     std::unique_ptr<UrlOpener> urlOpener;
     std::unique_ptr<AdsSdk> ads;
     std::string systemName;  // empty: the build's
-    std::vector<Log::Line> logLines;
+    std::vector<LogLine> logLines;
     bool logEcho = true;
     std::string programName;
     std::map<std::string, std::shared_ptr<const Picture>, std::less<>> pictures;
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;
+    std::vector<EventBase*> events;  // every event that exists, for Reset
 };
 
 } // namespace engine

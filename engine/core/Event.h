@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/EventBase.h"
 #include "engine/core/LifeToken.h"
 
 namespace engine {
@@ -17,9 +18,9 @@ namespace engine {
 // life token (a component) is skipped once the object is destroyed, and dropped at the next
 // change of the list, so an event never calls into a destroyed object.
 template <class... Args>
-class Event {
+class Event : public EventBase {
 public:
-    Event() : handlers_(std::make_shared<const List>(List{Handler{nullptr, {}, [](Args...) {}, nullptr}})) {}
+    Event() : handlers_(Initial()) {}
 
     template <class T>
     void Subscribe(T* object, void (T::*member)(Args...)) {
@@ -47,7 +48,7 @@ public:
     // Handlers subscribed, the initial no-op one included.
     std::size_t HandlerCount() const { return handlers_->size(); }
     // Back to the initial no-op handler alone (tests start from a clean event).
-    void Reset() { *this = Event(); }
+    void Reset() override { handlers_ = Initial(); }
 
 private:
     using MemberKey = std::array<unsigned char, 2 * sizeof(void*)>;
@@ -60,6 +61,9 @@ private:
     };
     using List = std::vector<Handler>;
 
+    static std::shared_ptr<const List> Initial() {
+        return std::make_shared<const List>(List{Handler{nullptr, {}, [](Args...) {}, nullptr}});
+    }
     template <class M>
     static MemberKey KeyOf(M member) {
         static_assert(sizeof(M) <= sizeof(MemberKey));

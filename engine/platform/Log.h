@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/LogLine.h"
+
 namespace engine {
 
 // The debug log: every line goes to stderr (unless muted) and is kept, so tests can read
@@ -11,11 +13,8 @@ namespace engine {
 // others but echoed only when the environment sets RIMSHOT_DEBUG.
 class Log {
 public:
-    enum class Level { Info, Warning, Error, Debug };
-    struct Line {
-        Level level;
-        std::string text;
-    };
+    using Level = LogLevel;
+    using Line = LogLine;
 
     static void Debug(std::string_view text) { Write(Level::Debug, text); }
     static void Info(std::string_view text) { Write(Level::Info, text); }

@@ -13,8 +13,8 @@ namespace engine {
 // the same keys every frame asks the store underneath nothing. The program is the store's
 // only writer (its data folder is locked), so what was read stays true until it writes.
 // Every write goes to the store at once, as before, and makes the cache forget the key: the
-// next read asks the store what it holds, so a write that failed shows the old value rather
-// than one that was never kept. Flush, the path and the write observer are the store's.
+// next read asks the store what it holds (a store that keeps a failed write waiting answers
+// it). Flush, the path, the saving state and the write observer are the store's.
 class CachedPreferenceStore final : public PreferenceStore {
 public:
     explicit CachedPreferenceStore(std::unique_ptr<PreferenceStore> store);
@@ -30,6 +30,7 @@ public:
 
     bool IsPersistent() const override { return store_->IsPersistent(); }
     const std::string& Path() const override { return store_->Path(); }
+    bool SavesFailing() const override { return store_->SavesFailing(); }
 
 private:
     // What the store answered for a key, each kind once asked; an empty inner optional is

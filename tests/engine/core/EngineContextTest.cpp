@@ -4,6 +4,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/ClipLibrary.h"
+#include "engine/core/Event.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/headless/ManualClock.h"
@@ -28,9 +29,14 @@ TEST(EngineContext, OneResetGivesEveryServiceAndLibraryBackFresh) {
     AudioClip clip;
     clip.name = "clip";
     ClipLibrary::Add(clip);
+    int heard = 0;
+    Event<int> told;
+    told.Subscribe(&heard, [&](int) { ++heard; });
 
     EngineContext::Reset();
 
+    told.Raise(1);
+    EXPECT_EQ(heard, 0) << "every event is back to its one handler that does nothing";
     EXPECT_EQ(Preferences::Current().GetInt("KEY", 0), 0);
     EXPECT_FALSE(Audio::AllPaused());
     auto* opener = dynamic_cast<RecordingUrlOpener*>(&Platform::Opener());

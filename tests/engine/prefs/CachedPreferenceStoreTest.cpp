@@ -39,7 +39,7 @@ TEST(CachedPreferenceStore, AnswersAsTheStoreAndAsksItOnce) {
     const std::vector<Case> cases{
         {"coins", -1, 7, "d", "d", true},   // an integer: its text reads as the default
         {"zero", 5, 0, "d", "d", true},     // an integer equal to a default is no absent key
-        {"when", -1, -1, "d", "20261226", true},
+        {"when", -1, 20261226, "d", "20261226", true},  // a whole number as text reads as one
         {"blank", 3, 3, "d", "", true},     // an empty text is held, not absent
         {"missing", 9, 9, "d", "d", false},
     };
