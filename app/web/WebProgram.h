@@ -9,8 +9,8 @@
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlUiDrawer.h"
 
-// The program in a web page: the store in the page's persistent folder (in memory, with a
-// warning the page shows, when the browser gives none), the game in the page's canvas with
+// The program in a web page: the store in the browser's storage for the page (in memory,
+// with a warning the page shows, when the browser keeps none), the game in the page's canvas with
 // sound and the advertising placeholders as on the desktop, and the browser's frame loop.
 // It lives as long as the page.
 class WebProgram {
