@@ -11,24 +11,34 @@
 // The instance is taken at wake-up, not at the first frame, so two controllers woken in
 // the same scene cannot both become it and initialise the SDK twice.
 void AdsManager::Awake() {
-    if (instance()) {
-        engine::SceneObject::Destroy(&Object());
-        LogInitialized();
-        return;
-    }
-    instance_.Reset(this);
-    engine::SceneObject::SurviveLoads(Object());
+    instance_.Take(*this);
     LogInitialized();
 }
 
 void AdsManager::Start() {
     if (instance() != this) return;  // a newcomer, gone at the end of its first frame
+    ChoosePlacements();
+    engine::Platform::Ads().Initialize(gameId, false);
+    LogInitialized();
+}
+
+void AdsManager::ChoosePlacements() {
+    const std::string& system = engine::Platform::SystemName();
+    if (system == "iOS") {
+        gameId = gameId_Ios;
+        placementId_Banner = placementId_Banner_ios;
+        placementId_Inter = placementId_Inter_ios;
+        placementId_Reward = placementId_Reward_ios;
+        return;
+    }
     gameId = gameId_Android;
     placementId_Banner = placementId_Banner_android;
     placementId_Inter = placementId_Inter_android;
     placementId_Reward = placementId_Reward_android;
-    engine::Platform::Ads().Initialize(gameId, false);
-    LogInitialized();
+    if (system == "Android") return;
+    placementId_Banner = "Banner_" + system;
+    placementId_Inter = "Interstitial_" + system;
+    placementId_Reward = "Rewarded_" + system;
 }
 
 void AdsManager::LogInitialized() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/OldestWins.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
 #include "engine/platform/ShowResult.h"
@@ -21,8 +22,10 @@ public:
     // The live controller; null before one exists.
     static AdsManager* instance() { return instance_.Get(); }
 
-    // The SDK's game ids, set by the scene; empty by default. This build runs the Android
-    // placements and id.
+    // The SDK's game ids, set by the scene; empty by default. On iOS the iOS id and
+    // placements are used, everywhere else the Android id; on a system that is neither, the
+    // placements are named for it ("Interstitial_Linux"), so that a placeholder says where
+    // it runs.
     std::string gameId_Android;
     std::string gameId_Ios;
 
@@ -55,9 +58,10 @@ public:
     void Start() override;
 
 private:
-    inline static engine::Ref<AdsManager> instance_;
+    inline static engine::OldestWins<AdsManager, engine::NewcomerRemoval::AtEndOfFrame> instance_;
 
     static void LogInitialized();
+    void ChoosePlacements();
     engine::Sequence RepeatShowbanner(float _timer);
     engine::Sequence Reward_VideoAds();
 

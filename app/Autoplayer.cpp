@@ -2,10 +2,15 @@
 
 #include "engine/core/InputState.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
 #include "field/DynamicKnifeController.h"
 #include "game/GameManager.h"
 #include "screens/UIManager.h"
+
+Autoplayer::Autoplayer(AutoplayMode mode, std::uint32_t seed, int reactionMs)
+    : mode_(mode), reaction_(static_cast<float>(reactionMs) / 1000, seed) {}
 
 void Autoplayer::Feed(engine::InputState& input) {
     if (pressedAt_) {
@@ -17,26 +22,66 @@ void Autoplayer::Feed(engine::InputState& input) {
     if (pressedAt_) input.Press(*pressedAt_);
 }
 
-std::optional<engine::Vec2> Autoplayer::NextTap() const {
+std::optional<engine::Vec2> Autoplayer::NextTap() {
     GameManager* game = GameManager::Instance();
     UIManager* screens = UIManager::Instance();
     if (!game || !screens) return std::nullopt;
+    if (game->GameState() != GameState::Playing) {
+        tapAt_.reset();
+        forecast_.Forget();
+    }
     switch (game->GameState()) {
     case GameState::Prepare: return ButtonCentre(screens->playBtn);
-    case GameState::GameOver: return ButtonCentre(screens->restartBtn);
-    case GameState::Playing: return WantsToThrow() ? std::optional<engine::Vec2>(kThrowPoint) : std::nullopt;
-    case GameState::Revive:
+    case GameState::GameOver:
+    case GameState::Revive: return OfferTaken(*screens);
+    case GameState::Playing: return ThrowTap(*game);
     case GameState::FinishState: break;
     }
     return std::nullopt;
 }
 
-bool Autoplayer::WantsToThrow() const {
-    GameManager* game = GameManager::Instance();
-    if (game->TouchLocked()) return false;
-    if (mode_ == AutoplayMode::Reckless) return true;
-    DynamicKnifeController* knife = game->CurrentKnife();
-    return knife && knife->WouldStick();
+std::optional<engine::Vec2> Autoplayer::ThrowTap(GameManager& game) {
+    bool now = false;
+    switch (mode_) {
+    case AutoplayMode::Careful: now = !game.TouchLocked() && game.CurrentKnife() && game.CurrentKnife()->WouldStick(); break;
+    case AutoplayMode::Reckless: now = !game.TouchLocked(); break;
+    case AutoplayMode::Human: now = HumanThrowsNow(game); break;
+    }
+    return now ? std::optional<engine::Vec2>(kThrowPoint) : std::nullopt;
+}
+
+// The chance is taken when seen; the tap follows a reaction time later.
+bool Autoplayer::HumanThrowsNow(GameManager& game) {
+    forecast_.Watch(game);
+    const double now = engine::Time::SinceStart();
+    if (tapAt_) {
+        if (now + 1e-6 < *tapAt_) return false;
+        tapAt_.reset();
+        return true;
+    }
+    if (!ReadyToThrow(game)) return false;
+    const float reaction = reaction_.Draw();
+    if (forecast_.ClearAfter(game, reaction)) tapAt_ = now + reaction;
+    return false;
+}
+
+// The revive panel's continue, then the game-over panel's: the continue offered, the daily
+// reward when due, the free coins when shown, and restart last. Nothing while a panel is
+// away (the reward's coins fly in front of it).
+std::optional<engine::Vec2> Autoplayer::OfferTaken(const UIManager& screens) {
+    if (screens.reviveUI && screens.reviveUI->ActiveInHierarchy())
+        return ButtonCentre(screens.reviveUI->Find("RevivePanel/ReviveBtn"));
+    if (auto tap = ButtonCentre(screens.continueBtn)) return tap;
+    if (screens.dailyRewardBtn && screens.dailyRewardBtn->Interactable())
+        if (auto tap = ButtonCentre(&screens.dailyRewardBtn->Object())) return tap;
+    if (auto tap = ButtonCentre(screens.freeCoinsBtn)) return tap;
+    return ButtonCentre(screens.restartBtn);
+}
+
+bool Autoplayer::ReadyToThrow(const GameManager& game) {
+    const DynamicKnifeController* knife = game.CurrentKnife();
+    if (game.TouchLocked() || !knife || !knife->Object().ActiveInHierarchy()) return false;
+    return engine::Vec2::Distance(knife->Object().Position().xy(), game.KnifePosition()) < 1e-3f;
 }
 
 // A button shown on screen; nothing for one that is hidden.

@@ -1,13 +1,17 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "app/GameSession.h"
+#include "engine/platform/ShownText.h"
 
 namespace {
 
@@ -17,7 +21,19 @@ struct Flag {
     const char* help;
     std::function<bool(Options&, const std::string&)> apply;
     bool valueOptional = false;  // the value may be left out, and is then given only after '='
+    std::string expected = {};   // what a bad value is told it should be; empty: the value's name
 };
+
+// The largest window side, in screen points: twice that in pixels on a doubled (high-DPI)
+// screen is the 8192-pixel texture every renderer takes, and a full window of that size
+// holds 64 MiB of pixels at one pixel a point.
+constexpr int kMaxWindowSide = 4096;
+
+std::string SceneList() {
+    std::string list;
+    for (const std::string& name : GameSession::SceneNames()) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
 
 // A whole decimal integer in [low, high], nothing else: no sign but a minus, no spaces
 // (strtoll alone would take " 5" and "+5").
@@ -32,24 +48,35 @@ bool ParseInteger(const std::string& text, long long low, long long high, long l
     return true;
 }
 
-// "WxH": two whole positive numbers of digits up to 16384, nothing else.
+// "WxH": two whole positive numbers of digits up to kMaxWindowSide, nothing else.
 bool ParseSize(const std::string& text, int& width, int& height) {
     const auto x = text.find_first_of("xX");
     if (x == std::string::npos) return false;
     const std::string w = text.substr(0, x), h = text.substr(x + 1);
     auto digits = [](const std::string& part) { return part.find_first_not_of("0123456789") == std::string::npos; };
     long long wide = 0, high = 0;
-    if (!digits(w) || !digits(h) || !ParseInteger(w, 1, 16384, wide) || !ParseInteger(h, 1, 16384, high)) return false;
+    if (!digits(w) || !digits(h) || !ParseInteger(w, 1, kMaxWindowSide, wide) ||
+        !ParseInteger(h, 1, kMaxWindowSide, high)) return false;
     width = static_cast<int>(wide);
     height = static_cast<int>(high);
     return true;
 }
 
-// Window and screenshot options that cannot go together; empty when they can.
-std::string DesktopConflict(const Options& options) {
+// Options that cannot go together; empty when they can. A headless run that counts stages
+// must have somebody playing a scene with stages, or it would never end.
+std::string Conflict(const Options& options) {
+    if (options.reactionMs && options.autoplay != AutoplayMode::Human)
+        return "option '--reaction' needs --autoplay=human";
     if (options.desktop.atFrame && options.desktop.screenshot.empty()) return "option '--at-frame' needs --screenshot FILE";
     if (options.frames && !options.desktop.screenshot.empty())
         return "option '--frames' does not go with '--screenshot', which ends the run at --at-frame";
+    if (!options.report.empty() && !options.desktop.screenshot.empty())
+        return "option '--report' does not go with '--screenshot', which plays no stage";
+    if (options.headless && options.stages && !options.autoplay)
+        return "option '--stages' needs --autoplay: nobody plays a headless run, so no stage would end";
+    if (options.headless && options.stages && !options.scene.empty() && options.scene != GameSession::kFirstScene)
+        return "option '--stages' needs the scene " + std::string(GameSession::kFirstScene) + ": no stage is played in " +
+               options.scene;
     return "";
 }
 
@@ -78,15 +105,28 @@ const std::vector<Flag>& Flags() {
              o.seed = static_cast<std::uint32_t>(n);
              return true;
          }},
-        {"--autoplay", "reckless",
-         "play by itself: press play, throw when the path is clear, restart after a loss; "
-         "--autoplay=reckless throws as soon as taps are taken (in a window: a demo)",
+        {"--autoplay", "MODE",
+         "play by itself (throw when the path is clear, take every offer, restart after a loss); "
+         "MODE reckless throws as soon as it can, human plays as a person would (in a window: a demo)",
          [](Options& o, const std::string& v) {
              if (v.empty()) o.autoplay = AutoplayMode::Careful;
              else if (v == "reckless") o.autoplay = AutoplayMode::Reckless;
+             else if (v == "human") o.autoplay = AutoplayMode::Human;
              return o.autoplay.has_value();
          },
-         true},
+         true, "reckless or human"},
+        {"--reaction", "MS", "the human autoplayer's mean reaction time in ms (50 to 2000, default 250; spread a quarter of it)",
+         [](Options& o, const std::string& v) {
+             long long n = 0;
+             if (!ParseInteger(v, 50, 2000, n)) return false;
+             o.reactionMs = static_cast<int>(n);
+             return true;
+         }},
+        {"--report", "FILE", "write one CSV line per stage attempt to FILE",
+         [](Options& o, const std::string& v) {
+             o.report = v;
+             return !v.empty();
+         }},
         {"--stages", "N", "end once N stages have ended, cleared or lost (N >= 1)",
          [](Options& o, const std::string& v) {
              long long n = 0;
@@ -98,7 +138,10 @@ const std::vector<Flag>& Flags() {
          [](Options& o, const std::string& v) {
              o.scene = v;
              return GameSession::HasScene(v);
-         }},
+         },
+         false, "one of the scenes " + SceneList()},
+        {"--debug-keys", nullptr, "let the key O end a stage in play (it opens the revive offer at once)",
+         [](Options& o, const std::string&) { return o.debugKeys = true; }},
         {"--fullscreen", nullptr, "open the window fullscreen (F11 switches)",
          [](Options& o, const std::string&) { return o.desktop.fullscreen = true; }},
         {"--windowed", nullptr, "open an ordinary window (the default)",
@@ -106,10 +149,16 @@ const std::vector<Flag>& Flags() {
              o.desktop.fullscreen = false;
              return true;
          }},
-        {"--no-ads", nullptr, "draw no advertising placeholders (the requests are still logged)",
-         [](Options& o, const std::string&) { return o.desktop.noAds = true; }},
+        {"--ads", nullptr, "draw the advertising placeholders (requests are logged at debug level either way)",
+         [](Options& o, const std::string&) { return o.desktop.ads = true; }},
+        {"--no-ads", nullptr, "draw no advertising placeholders (the default)",
+         [](Options& o, const std::string&) {
+             o.desktop.ads = false;
+             return true;
+         }},
         {"--size", "WxH", "open the window W x H points large (default 450x800)",
-         [](Options& o, const std::string& v) { return ParseSize(v, o.desktop.width, o.desktop.height); }},
+         [](Options& o, const std::string& v) { return ParseSize(v, o.desktop.width, o.desktop.height); }, false,
+         "WxH, each side from 1 to " + std::to_string(kMaxWindowSide) + " points"},
         {"--screenshot", "FILE", "draw a frame off screen, write it to FILE as a 720x1280 PNG and exit",
          [](Options& o, const std::string& v) {
              o.desktop.screenshot = v;
@@ -126,20 +175,15 @@ const std::vector<Flag>& Flags() {
     return flags;
 }
 
-// An argument as an error shows it: control characters as \xNN, so that the message stays
-// one line of plain text whatever was typed.
-std::string Shown(const std::string& text) {
-    std::string shown;
-    for (unsigned char c : text) {
-        if (c >= 0x20 && c != 0x7f) {
-            shown += static_cast<char>(c);
-            continue;
-        }
-        char escaped[5];
-        std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-        shown += escaped;
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while ((at = text.find_first_not_of(' ', at)) != std::string::npos) {
+        std::size_t end = text.find(' ', at);
+        words.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end;
     }
-    return shown;
+    return words;
 }
 
 const Flag* FindFlag(const std::string& name) {
@@ -163,7 +207,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         }
         const Flag* flag = FindFlag(arg);
         if (!flag) {
-            result.error = "unknown option '" + Shown(args[i]) + "' (see --help)";
+            result.error = "unknown option '" + engine::ShownText::Of(args[i]) + "' (see --help)";
             return result;
         }
         if (!flag->value && hasInlineValue) {
@@ -179,21 +223,40 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         }
         bool emptyOptional = flag->valueOptional && hasInlineValue && value.empty();
         if (emptyOptional || !flag->apply(result.options, value)) {
-            result.error = "bad value '" + Shown(value) + "' for option '" + arg + "': expected " + flag->value;
+            result.error = "bad value '" + engine::ShownText::Of(value) + "' for option '" + arg + "': expected " +
+                           (flag->expected.empty() ? flag->value : flag->expected);
             return result;
         }
     }
-    result.error = DesktopConflict(result.options);
+    result.error = Conflict(result.options);
     return result;
 }
 
+// The options in two columns, the explanations starting in one column and wrapped to fit
+// 80 columns, continued under themselves.
 std::string CommandLine::Help() {
-    std::string text = "Usage: rimshot [OPTIONS]\n\nTap (or click) to throw knives into the turning target.\n\nOptions:\n";
+    constexpr std::size_t kLineWidth = 80;
+    std::vector<std::string> names;
+    std::size_t column = 0;
     for (const Flag& flag : Flags()) {
-        std::string left = std::string("  ") + flag.name;
-        if (flag.value) left += flag.valueOptional ? std::string("[=") + flag.value + "]" : std::string(" ") + flag.value;
-        left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
-        text += left + flag.help + "\n";
+        std::string name = std::string("  ") + flag.name;
+        if (flag.value) name += flag.valueOptional ? std::string("[=") + flag.value + "]" : std::string(" ") + flag.value;
+        column = std::max(column, name.size() + 2);
+        names.push_back(std::move(name));
+    }
+    std::string text = "Usage: rimshot [OPTIONS]\n\nTap (or click) to throw knives into the turning target.\n\nOptions:\n";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::string line = names[i];
+        line.resize(column, ' ');
+        for (const std::string& word : Words(Flags()[i].help)) {
+            if (line.size() > column && line.size() + 1 + word.size() > kLineWidth) {
+                text += line + "\n";
+                line.assign(column, ' ');
+            }
+            if (line.size() > column) line += ' ';
+            line += word;
+        }
+        text += line + "\n";
     }
     return text;
 }

@@ -14,8 +14,10 @@ public:
     };
 
     // The folder given by --data-dir (empty: none given), which may not exist yet but must
-    // not be something other than a folder; else the user's data folder for the game
-    // (SDL's preference path, created if missing: ~/.local/share/Quillmere/Rimshot/ on Linux).
+    // not be something other than a folder; else the user's data folder for the game,
+    // Quillmere/Rimshot/ under the XDG data home: $XDG_DATA_HOME when it is an absolute path,
+    // else $HOME/.local/share (an empty or relative value is ignored, as the XDG base
+    // directory rules say). Picking creates nothing; the store creates the folder.
     static Choice Pick(const std::string& dataDir);
 
 private:

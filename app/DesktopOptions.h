@@ -6,7 +6,7 @@
 // What the command line asked of the window and of screenshots.
 struct DesktopOptions {
     bool fullscreen = false;
-    bool noAds = false;                       // hide the advertising placeholders
+    bool ads = false;                         // draw the advertising placeholders
     int width = 450;                          // window size in screen points
     int height = 800;
     std::string screenshot;                   // empty: no screenshot

@@ -1,6 +1,7 @@
 #include "app/DesktopProgram.h"
 
 #include "app/GameSession.h"
+#include "app/ProductName.h"
 
 #include <cstdio>
 #include <memory>
@@ -42,14 +43,17 @@ std::unique_ptr<engine::SdlUiDrawer> AddUi(engine::SdlFrameDrawer& drawer, const
 } // namespace
 
 // The game's Gameplay scene (with the autoplayer as a demo when asked).
-void DesktopProgram::LoadScene(engine::Runtime& runtime, const Options& options) { GameSession::Start(runtime, options); }
+void DesktopProgram::LoadScene(engine::Runtime& runtime, const Options& options, std::shared_ptr<AttemptReport> report) {
+    GameSession::Start(runtime, options, std::move(report));
+}
 
-int DesktopProgram::Run(const Options& options) {
+int DesktopProgram::Run(const Options& options, std::shared_ptr<AttemptReport> report) {
     // Pictures and sounds are made, and the sound mixer loaded, on other cores while the
     // window opens.
     engine::BackgroundJob media(&GameSession::BuildMedia);
     engine::BackgroundJob mixer(&engine::SdlAudioBackend::Preload);
     engine::SdlWindowSettings settings;
+    settings.title = ProductName::kTitle;
     settings.width = options.desktop.width;
     settings.height = options.desktop.height;
     settings.fullscreen = options.desktop.fullscreen;
@@ -61,10 +65,10 @@ int DesktopProgram::Run(const Options& options) {
     engine::Runtime runtime(std::make_unique<engine::SystemClock>());
     std::unique_ptr<engine::SdlUiDrawer> ui = AddUi(app->Drawer(), runtime);
     if (!ui) return 1;
-    engine::SdlAdsOverlay ads(app->Drawer(), runtime, ui->Texts(), !options.desktop.noAds);
+    engine::SdlAdsOverlay ads(app->Drawer(), runtime, ui->Texts(), options.desktop.ads);
     engine::Audio::UseBackend(std::make_unique<engine::SdlAudioBackend>());
     media.Wait();
-    LoadScene(runtime, options);
+    LoadScene(runtime, options, std::move(report));
     app->Run(runtime, options.frames);
     app->Window().Hide();  // gone at once: shutting the sound down can take a tenth of a second
     engine::Audio::UseBackend(nullptr);  // the mixer closes before SDL does

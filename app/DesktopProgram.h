@@ -1,5 +1,9 @@
 #pragma once
+#include <memory>
+
 #include "app/Options.h"
+
+class AttemptReport;
 
 namespace engine {
 class Runtime;
@@ -10,8 +14,8 @@ class DesktopProgram {
 public:
     // Opens the window and runs until it is closed (or for --frames frames). Exit status 0;
     // 1, after a one-line error, when there is no display, no window opens or the UI's
-    // fonts cannot be opened.
-    static int Run(const Options& options);
+    // fonts cannot be opened. The report, when given, is written as the game is played.
+    static int Run(const Options& options, std::shared_ptr<AttemptReport> report = nullptr);
     // Runs a headless game on the virtual clock up to --at-frame, draws that frame off
     // screen with the software renderer (no display needed) and writes it as a 720 × 1280
     // PNG to --screenshot; the UI is drawn over the world as in the window. Exit status 0;
@@ -19,5 +23,6 @@ public:
     static int Screenshot(const Options& options);
 
 private:
-    static void LoadScene(engine::Runtime& runtime, const Options& options);
+    static void LoadScene(engine::Runtime& runtime, const Options& options,
+                          std::shared_ptr<AttemptReport> report = nullptr);
 };

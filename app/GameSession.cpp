@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/AttemptReport.h"
 #include "app/Autoplayer.h"
 #include "art/ArtLibrary.h"
 #include "engine/core/ParallelJobs.h"
@@ -11,6 +12,7 @@
 #include "engine/render/PictureLibrary.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/audio/ClipLibrary.h"
+#include "field/PlayerController.h"
 #include "scenes/CharacterScene.h"
 #include "scenes/GameplayScene.h"
 #include "sound/SoundLibrary.h"
@@ -33,6 +35,12 @@ bool GameSession::HasScene(const std::string& name) {
     return false;
 }
 
+std::vector<std::string> GameSession::SceneNames() {
+    std::vector<std::string> names;
+    for (const SceneEntry& scene : kScenes) names.emplace_back(scene.name);
+    return names;
+}
+
 // Pictures and sounds are made at the same time: the tune, the longest piece, need not
 // wait for the pictures.
 void GameSession::BuildMedia() {
@@ -42,16 +50,20 @@ void GameSession::BuildMedia() {
     engine::ParallelJobs::Run(jobs);
 }
 
-void GameSession::Start(engine::Runtime& runtime, const Options& options) {
+void GameSession::Start(engine::Runtime& runtime, const Options& options, std::shared_ptr<AttemptReport> report) {
     BuildMedia();
     if (options.seed) runtime.Rng().Seed(*options.seed);
     auto ui = std::make_shared<engine::UiSystem>(runtime);
     std::shared_ptr<Autoplayer> autoplayer;
-    if (options.autoplay) autoplayer = std::make_shared<Autoplayer>(*options.autoplay);
-    runtime.SetUiStage([ui, autoplayer, &runtime] {
+    if (options.autoplay)
+        autoplayer = std::make_shared<Autoplayer>(*options.autoplay, options.seed.value_or(1),
+                                                  options.reactionMs.value_or(Autoplayer::kDefaultReactionMs));
+    runtime.SetUiStage([ui, autoplayer, report, &runtime] {
+        if (report) report->Observe();
         if (autoplayer) autoplayer->Feed(runtime.FrameInput());
         ui->Step();
     });
     for (const SceneEntry& scene : kScenes) scene.registerIn(runtime);
-    runtime.LoadNow(options.scene.empty() ? GameplayScene::kName : options.scene);
+    PlayerController::SetDebugKeys(options.debugKeys);
+    runtime.LoadNow(options.scene.empty() ? kFirstScene : options.scene);
 }

@@ -1,7 +1,11 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Options.h"
+
+class AttemptReport;
 
 namespace engine {
 class Runtime;
@@ -9,13 +13,17 @@ class Runtime;
 
 // Puts the game into a runtime: the pictures and sounds, the UI's input step (with the autoplayer
 // feeding it when --autoplay asks), the seed, and the scenes ("Gameplay", then the shop,
-// "Character"), with the one --scene names (else "Gameplay") loaded.
+// "Character"), with the one --scene names (else "Gameplay") loaded. A report, when given,
+// watches every frame of the run and writes its lines until the runtime ends.
 class GameSession {
 public:
-    static void Start(engine::Runtime& runtime, const Options& options);
+    static void Start(engine::Runtime& runtime, const Options& options, std::shared_ptr<AttemptReport> report = nullptr);
     // Draws the pictures and makes the sounds that are not made yet; Start does it too.
     // Safe on another thread while nothing else uses the picture and clip libraries.
     static void BuildMedia();
-    // Whether Start registers a scene of that name.
+    // The scene a run starts in unless --scene names another.
+    static constexpr const char* kFirstScene = "Gameplay";
+    // Whether Start registers a scene of that name; the names, in build-list order.
     static bool HasScene(const std::string& name);
+    static std::vector<std::string> SceneNames();
 };

@@ -5,8 +5,9 @@
 
 #include "app/DesktopOptions.h"
 
-// How the autoplayer throws: only when the path is clear, or as soon as taps are taken.
-enum class AutoplayMode { Careful, Reckless };
+// How the autoplayer throws: only when the path is clear, as soon as taps are taken, or as
+// a person would (it sees the screen and taps after a reaction time).
+enum class AutoplayMode { Careful, Reckless, Human };
 
 // What the command line asked for.
 struct Options {
@@ -17,7 +18,10 @@ struct Options {
     std::optional<std::int64_t> frames;   // end after this many frames
     std::optional<std::uint32_t> seed;    // seed the shared random source
     std::optional<AutoplayMode> autoplay; // the game plays itself
+    std::optional<int> reactionMs;        // the human autoplayer's mean reaction time
+    std::string report;                   // empty: no report of the stage attempts
     std::optional<std::int64_t> stages;   // end once this many stages have ended
     std::string scene;                    // the scene to start in; empty: "Gameplay"
+    bool debugKeys = false;               // the debug key O answers
     DesktopOptions desktop;               // the window and screenshots
 };

@@ -3,16 +3,21 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
+#include "app/AttemptReport.h"
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "app/DataFolderLock.h"
 #include "app/DesktopProgram.h"
 #include "app/GameSession.h"
+#include "app/ProductName.h"
 #include "app/RunTally.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/ManualClock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/ShownText.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/sdl/SdlUrlOpener.h"
 #include "scenes/GameplayScene.h"
@@ -32,24 +37,45 @@ void TraceWrites(engine::PreferenceStore& store) {
     });
 }
 
-// The store goes in before any scene is built; the desktop opens addresses with the system's
-// browser, headless runs keep the recording opener. False (after saying why) when the data
-// folder asked for cannot be one.
-bool InstallServices(const Options& options) {
+// Opens the store of the data folder, holding the folder against a second copy first.
+// Answers the exit status when the program must stop: 2 for a data folder asked for that
+// cannot be one, 1 when another copy of the game runs on it (having written nothing).
+std::optional<int> OpenStore(const Options& options) {
     DataFolder::Choice data = DataFolder::Pick(options.dataDir);
     if (!data.error.empty()) {
         std::fprintf(stderr, "rimshot: %s\n", data.error.c_str());
-        return false;
+        return 2;
     }
     if (data.folder.empty()) {
         engine::Log::Warning(data.warning + "; progress will not be kept this session");
         engine::Preferences::Use(engine::PreferenceStore::InMemory());
-    } else {
-        engine::Preferences::Use(engine::PreferenceStore::OpenInFolder(data.folder));
+        return std::nullopt;
     }
+    std::string problem;
+    const std::string shown = engine::ShownText::Of(data.folder);
+    switch (DataFolderLock::Take(data.folder, problem)) {
+    case DataFolderLock::Outcome::Busy:
+        std::fprintf(stderr, "rimshot: the game is already running on the data folder '%s'\n", shown.c_str());
+        return 1;
+    case DataFolderLock::Outcome::Unlockable:
+        engine::Log::Warning("The data folder '" + shown + "' cannot be locked (" + problem +
+                             "); a second copy of the game on it would not be noticed");
+        break;
+    case DataFolderLock::Outcome::Held:
+    case DataFolderLock::Outcome::ReadOnly: break;
+    }
+    engine::Preferences::Use(engine::PreferenceStore::OpenInFolder(data.folder));
+    return std::nullopt;
+}
+
+// The store goes in before any scene is built; the desktop opens addresses with the system's
+// browser, headless runs keep the recording opener. Answers the exit status when the program
+// must stop (see OpenStore).
+std::optional<int> InstallServices(const Options& options) {
+    if (std::optional<int> stop = OpenStore(options)) return stop;
     if (std::getenv(kTraceWritesVariable)) TraceWrites(engine::Preferences::Current());
     if (!options.headless) engine::Platform::UseUrlOpener(std::make_unique<engine::SdlUrlOpener>());
-    return true;
+    return std::nullopt;
 }
 
 // A catalogue that breaks a condition of play is a fault of the build, reported at once.
@@ -67,6 +93,7 @@ constexpr std::int64_t kFirstTickMillis = 5000;
 } // namespace
 
 int Program::Main(const std::vector<std::string>& args) {
+    engine::Log::SetProgramName(ProductName::kCommand);
     CommandLine::Result parsed = CommandLine::Parse(args);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "rimshot: %s\n", parsed.error.c_str());
@@ -82,13 +109,22 @@ int Program::Main(const std::vector<std::string>& args) {
         return 0;
     }
     if (!CatalogueIsPlayable()) return 1;
-    if (!InstallServices(options)) return 2;
+    if (std::optional<int> stop = InstallServices(options)) return *stop;
     if (!options.desktop.screenshot.empty()) return DesktopProgram::Screenshot(options);
-    if (!options.headless) return DesktopProgram::Run(options);
-    return RunHeadless(options);
+    std::shared_ptr<AttemptReport> report;
+    if (!options.report.empty()) {
+        std::string error;
+        report = AttemptReport::Create(options.report, error);
+        if (!report) {
+            std::fprintf(stderr, "rimshot: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    if (!options.headless) return DesktopProgram::Run(options, report);
+    return RunHeadless(options, std::move(report));
 }
 
-int Program::RunHeadless(const Options& options) {
+int Program::RunHeadless(const Options& options, std::shared_ptr<AttemptReport> report) {
     auto started = std::chrono::steady_clock::now();
     auto clock = std::make_unique<engine::ManualClock>();
     // The game reseeds its draws from the device's tick count; on the virtual clock the
@@ -96,7 +132,7 @@ int Program::RunHeadless(const Options& options) {
     if (options.seed) clock->SetTickMillis(kFirstTickMillis + *options.seed);
     engine::Runtime runtime(std::move(clock));
     RunTally tally;
-    GameSession::Start(runtime, options);
+    GameSession::Start(runtime, options, std::move(report));
     std::optional<std::int64_t> frameLimit = options.frames;
     if (!frameLimit && !options.stages) frameLimit = kDefaultFrames;
     std::int64_t frames = 0;

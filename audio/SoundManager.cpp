@@ -61,14 +61,7 @@ void SoundManager::FillFromClipLibrary() {
     if (!missing.empty()) engine::Log::Warning("SoundManager: no clip for " + missing + "; those sounds stay silent");
 }
 
-void SoundManager::Awake() {
-    if (Instance()) {
-        engine::SceneObject::DestroyImmediate(&Object());
-        return;
-    }
-    instance_.Reset(this);
-    engine::SceneObject::SurviveLoads(Object());
-}
+void SoundManager::Awake() { instance_.Take(*this); }
 
 void SoundManager::Start() { SetMute(IsMuted()); }
 

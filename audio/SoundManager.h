@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/OldestWins.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
 
@@ -109,7 +110,7 @@ private:
     static constexpr int kMaxSimultaneousCopies = 7;
     static constexpr float kCountedShareOfClip = 0.7f;
 
-    inline static engine::Ref<SoundManager> instance_;
+    inline static engine::OldestWins<SoundManager, engine::NewcomerRemoval::AtOnce> instance_;
 
     void SetMute(bool isMuted);
     void FillFromClipLibrary();

@@ -1,10 +1,16 @@
 // The game played headless: an autoplayed run of 100 stages against the clock, the reload
-// of the gameplay scene between stages, and the heap allocations of a frame of play.
+// of the gameplay scene between stages, and the heap allocations of a frame of play. Each
+// run keeps its preferences in a file store of its own (a fresh folder under /tmp), as the
+// program does.
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
 
+#include <stdlib.h>
+
 #include <chrono>
+#include <filesystem>
+#include <string>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -26,11 +32,28 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-// A fresh run of the program: an empty store, the pictures and sounds made once for all runs.
+// A fresh run of the program: an empty file store, the pictures and sounds made once for
+// all runs.
 void FreshRun() {
     if (engine::PictureLibrary::Count() == 0) art::ArtLibrary::BuildAll();
     if (engine::ClipLibrary::Count() == 0) sound::SoundLibrary::BuildAll();
-    engine::Preferences::Use(engine::PreferenceStore::InMemory());
+    // The store's folder, removed when the next run starts and when the benchmark ends (the
+    // last store is closed after that, on files already unlinked).
+    struct Folder {
+        std::string path;
+        void Remove() const {
+            std::error_code ignored;
+            if (!path.empty()) std::filesystem::remove_all(path, ignored);
+        }
+        ~Folder() { Remove(); }
+    };
+    static Folder folder;
+    engine::Preferences::Use(nullptr);
+    folder.Remove();
+    char name[] = "/tmp/rimshot-play-XXXXXX";
+    folder.path = mkdtemp(name) ? name : "";
+    engine::Preferences::Use(folder.path.empty() ? engine::PreferenceStore::InMemory()
+                                                 : engine::PreferenceStore::OpenInFolder(folder.path));
     GameManager::ResetRun();
 }
 
@@ -60,7 +83,12 @@ void BM_AutoplayedRunOf100Stages(benchmark::State& state) {
         state.counters["stages_lost"] = static_cast<double>(tally.StagesLost());
     }
 }
-BENCHMARK(BM_AutoplayedRunOf100Stages)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoplayedRunOf100Stages)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 // The frame that unloads one stage and builds the next, and the next stage's first frame,
 // in which its controller lays the stage out.

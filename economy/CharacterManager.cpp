@@ -6,14 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/prefs/Preferences.h"
 
-void CharacterManager::Awake() {
-    if (Instance()) {
-        engine::SceneObject::DestroyImmediate(&Object());
-        return;
-    }
-    instance_.Reset(this);
-    engine::SceneObject::SurviveLoads(Object());
-}
+void CharacterManager::Awake() { instance_.Take(*this); }
 
 int CharacterManager::SelectedIndex() { return engine::Preferences::Current().GetInt(Selected_Character_Key, 0); }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/OldestWins.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -39,5 +40,5 @@ public:
     void Awake() override;
 
 private:
-    inline static engine::Ref<CharacterManager> instance_;
+    inline static engine::OldestWins<CharacterManager, engine::NewcomerRemoval::AtOnce> instance_;
 };

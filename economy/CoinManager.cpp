@@ -1,6 +1,7 @@
 #include "economy/CoinManager.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
 
 #include <algorithm>
@@ -10,12 +11,8 @@
 namespace QuillmereGames {
 
 void CoinManager::Awake() {
-    if (Instance()) {
-        engine::SceneObject::DestroyImmediate(&Object());
-        return;
-    }
-    instance_.Reset(this);
-    engine::SceneObject::SurviveLoads(Object());
+    if (!instance_.Take(*this)) return;
+    freeCoinsTakenAt_ = engine::Time::SinceStart();
 }
 
 void CoinManager::Start() { ResetCoins(); }
@@ -25,6 +22,16 @@ void CoinManager::AddCoins(int amount) { SetCoins(static_cast<std::int64_t>(curr
 void CoinManager::RemoveCoins(int amount) { SetCoins(static_cast<std::int64_t>(currentCoins) - amount); }
 
 void CoinManager::ResetCoins() { currentCoins = engine::Preferences::Current().GetInt(PPK_COINS, initialCoins); }
+
+bool CoinManager::FreeCoinsOffered() const {
+    return engine::Time::SinceStart() - freeCoinsTakenAt_ >= kFreeCoinsPlaySeconds;
+}
+
+void CoinManager::TakeFreeCoins(int amount) {
+    if (!FreeCoinsOffered()) return;
+    freeCoinsTakenAt_ = engine::Time::SinceStart();
+    AddCoins(amount);
+}
 
 void CoinManager::SetCoins(std::int64_t coins) {
     currentCoins = static_cast<int>(std::clamp<std::int64_t>(coins, INT_MIN, INT_MAX));

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/OldestWins.h"
 #include "engine/core/Ref.h"
 
 #include <cstdint>
@@ -32,16 +33,26 @@ public:
     // Reads the stored balance again; writes and raises nothing.
     void ResetCoins();
 
+    // The free-coins offer comes at most once every kFreeCoinsPlaySeconds of play (scaled
+    // game time of this run of the program, which stands still while the game is paused or
+    // away), the first once that long has been played: losing on purpose, or starting the
+    // program again, pays no better than playing.
+    static constexpr float kFreeCoinsPlaySeconds = 600;
+    bool FreeCoinsOffered() const;
+    // Pays the offer and starts its wait again; nothing while it is not offered.
+    void TakeFreeCoins(int amount);
+
     void Awake() override;
     void Start() override;
 
 private:
     static constexpr const char* PPK_COINS = "QUILLMERE_COINS";
-    inline static engine::Ref<CoinManager> instance_;
+    inline static engine::OldestWins<CoinManager, engine::NewcomerRemoval::AtOnce> instance_;
 
     void SetCoins(std::int64_t coins);
 
     int currentCoins = 0;
+    float freeCoinsTakenAt_ = 0;
 };
 
 } // namespace QuillmereGames

@@ -10,14 +10,7 @@
 
 namespace QuillmereGames {
 
-void DailyRewardManager::Awake() {
-    if (Instance()) {
-        engine::SceneObject::Destroy(&Object());
-        return;
-    }
-    instance_.Reset(this);
-    engine::SceneObject::SurviveLoads(Object());
-}
+void DailyRewardManager::Awake() { instance_.Take(*this); }
 
 bool DailyRewardManager::CanRewardNow() const { return TimeUntilNextReward().Ticks() <= 0; }
 

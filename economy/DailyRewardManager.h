@@ -4,6 +4,7 @@
 
 #include "economy/TimeSpan.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/OldestWins.h"
 #include "engine/core/Ref.h"
 
 namespace QuillmereGames {
@@ -46,7 +47,7 @@ public:
 
 private:
     static constexpr const char* NextRewardTimePPK = "QUILLMEREGAMES_DAILY_REWARD_TIME";
-    inline static engine::Ref<DailyRewardManager> instance_;
+    inline static engine::OldestWins<DailyRewardManager, engine::NewcomerRemoval::AtEndOfFrame> instance_;
 
     std::int64_t PeriodTicks() const;
     void SaveNextRewardTime(std::int64_t localTicks);

@@ -38,6 +38,7 @@ void PlayHitCoin() {
 void CoinController::Awake() {
     FetchComponents();
     coinPieces = Launch::PiecesOf(Object());
+    Listen(GameManager::GameStateChanged, &CoinController::OnGameStateChanged);
 }
 
 void CoinController::FetchComponents() {
@@ -46,13 +47,7 @@ void CoinController::FetchComponents() {
     boxCollider = Object().GetComponent<engine::BoxCollider>();
 }
 
-void CoinController::OnEnable() { GameManager::GameStateChanged.Subscribe(this, &CoinController::OnGameStateChanged); }
-
 void CoinController::Start() { target.Reset(Object().Parent()); }
-
-void CoinController::OnDisable() {
-    GameManager::GameStateChanged.Unsubscribe(this, &CoinController::OnGameStateChanged);
-}
 
 void CoinController::OnTriggerEnter(engine::Collider& other) {
     GameManager* game = GameManager::Instance();

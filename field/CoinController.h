@@ -35,9 +35,7 @@ public:
     void PlayRewardCoinsEffect();
 
     void Awake() override;
-    void OnEnable() override;
     void Start() override;
-    void OnDisable() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:

@@ -40,14 +40,7 @@ void DynamicKnifeController::Awake() {
     rigid = Object().GetComponent<engine::RigidBody>();
     boxCollider = Object().GetComponent<engine::BoxCollider>();
     targetControl.Reset(Object().Owner().FindObjectOfType<TargetController>());
-}
-
-void DynamicKnifeController::OnEnable() {
-    GameManager::GameStateChanged.Subscribe(this, &DynamicKnifeController::OnGameStateChanged);
-}
-
-void DynamicKnifeController::OnDisable() {
-    GameManager::GameStateChanged.Unsubscribe(this, &DynamicKnifeController::OnGameStateChanged);
+    Listen(GameManager::GameStateChanged, &DynamicKnifeController::OnGameStateChanged);
 }
 
 void DynamicKnifeController::MoveToPosition(Vec2 pos, float time) {

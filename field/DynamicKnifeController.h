@@ -51,8 +51,6 @@ public:
     bool WouldStick() const;
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     // What a throw will meet, fixed at the tap: the object and the point, or nothing.

@@ -5,20 +5,8 @@
 #include "game/GameManager.h"
 
 void PlayerController::Awake() {
-    if (PlayerController* older = Instance(); older && older != this) engine::SceneObject::DestroyImmediate(&older->Object());
-    instance_.Reset(this);
-}
-
-void PlayerController::OnDestroy() {
-    if (Instance() == this) instance_.Reset();
-}
-
-void PlayerController::OnEnable() {
-    GameManager::GameStateChanged.Subscribe(this, &PlayerController::OnGameStateChanged);
-}
-
-void PlayerController::OnDisable() {
-    GameManager::GameStateChanged.Unsubscribe(this, &PlayerController::OnGameStateChanged);
+    instance_.Take(*this);
+    Listen(GameManager::GameStateChanged, &PlayerController::OnGameStateChanged);
 }
 
 void PlayerController::SetPlayerState(::PlayerState value) {
@@ -34,7 +22,8 @@ void PlayerController::OnGameStateChanged(GameState state) {
 
 void PlayerController::Update() {
     GameManager* game = GameManager::Instance();
-    if (!game || game->GameState() != GameState::Playing || !engine::Input::KeyPressed(engine::Key::O)) return;
+    if (!debugKeys_ || !game || game->GameState() != GameState::Playing || !engine::Input::KeyPressed(engine::Key::O))
+        return;
     SetPlayerState(::PlayerState::Die);
     game->Revive();
 }

@@ -1,13 +1,16 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/NewestWins.h"
 #include "engine/core/Ref.h"
 #include "field/PlayerState.h"
 #include "game/GameState.h"
 
 // The player's life state: Prepare with the Prepare phase, Living with Playing; Die at
 // creation and through the debug key: O pressed while playing kills the player and opens
-// the revive phase. Nothing else in the game reads the state. The newest controller wins:
+// the revive phase. The key answers only in a run started with debug keys (--debug-keys),
+// so that a player who misses P does not end the stage. Nothing else in the game reads the
+// state. The newest controller wins:
 // a newcomer destroys the older one's whole object at once.
 class PlayerController : public engine::Cloneable<PlayerController, engine::Behaviour> {
 public:
@@ -16,15 +19,16 @@ public:
     inline static engine::Event<::PlayerState> PlayerStateChanged;
 
     ::PlayerState PlayerState() const { return playerState; }
+    // For the whole run of the program; off until set.
+    static void SetDebugKeys(bool on) { debugKeys_ = on; }
+    static bool DebugKeys() { return debugKeys_; }
 
     void Awake() override;
-    void OnEnable() override;
     void Update() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
 private:
-    inline static engine::Ref<PlayerController> instance_;
+    inline static engine::NewestWins<PlayerController> instance_;
+    inline static bool debugKeys_ = false;
 
     void SetPlayerState(::PlayerState value);
     void PlayerPrepare() { SetPlayerState(::PlayerState::Prepare); }

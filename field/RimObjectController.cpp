@@ -13,14 +13,7 @@ void RimObjectController::Awake() {
     collider_ = FetchCollider();
     TargetController* found = Object().Owner().FindObjectOfType<TargetController>();
     target.Reset(found ? &found->Object() : nullptr);
-}
-
-void RimObjectController::OnEnable() {
-    GameManager::GameStateChanged.Subscribe(this, &RimObjectController::OnGameStateChanged);
-}
-
-void RimObjectController::OnDisable() {
-    GameManager::GameStateChanged.Unsubscribe(this, &RimObjectController::OnGameStateChanged);
+    Listen(GameManager::GameStateChanged, &RimObjectController::OnGameStateChanged);
 }
 
 void RimObjectController::OnGameStateChanged(GameState state) {

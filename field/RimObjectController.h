@@ -21,8 +21,6 @@ public:
     engine::RigidBody* rigid = nullptr;
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 protected:
     // Launch as a change of velocity (units/s) and of turn (rad/s).

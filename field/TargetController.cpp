@@ -55,12 +55,7 @@ void TargetController::Awake() {
     spRender = Object().GetComponent<engine::SpriteRenderer>();
     circleCollider = Object().GetComponent<engine::CircleCollider>();
     brokenPieces = Launch::PiecesOf(Object());
-}
-
-void TargetController::OnEnable() { GameManager::GameStateChanged.Subscribe(this, &TargetController::OnGameStateChanged); }
-
-void TargetController::OnDisable() {
-    GameManager::GameStateChanged.Unsubscribe(this, &TargetController::OnGameStateChanged);
+    Listen(GameManager::GameStateChanged, &TargetController::OnGameStateChanged);
 }
 
 void TargetController::OnGameStateChanged(GameState state) {
@@ -87,16 +82,19 @@ void TargetController::SetTargetSprite(const std::string& sp) {
 
 void TargetController::BounceTarget() { StartSequence(Bouncing()); }
 
+// Without a game controller (a target on its own) the turns are linear.
 LerpType TargetController::DrawLerpType() const {
-    const std::vector<LerpType>& curves = GameManager::Instance()->ListLerpType();
-    if (curves.empty()) return LerpType::Liner;
+    GameManager* game = GameManager::Instance();
+    if (!game || game->ListLerpType().empty()) return LerpType::Liner;
+    const std::vector<LerpType>& curves = game->ListLerpType();
     return curves[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(curves.size())))];
 }
 
 engine::Sequence TargetController::RotatingTarget() {
     const engine::ScopedFlag turning(turning_);
     while (Playing()) {
-        float speed = GameManager::Instance()->TargetRotatingSpeed();
+        GameManager* game = GameManager::Instance();
+        float speed = game ? game->TargetRotatingSpeed() : 0;
         if (!(speed > 0)) {
             co_await engine::NextFrame();
             continue;

@@ -45,8 +45,6 @@ public:
     void BounceTarget();
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnGameStateChanged(GameState state);

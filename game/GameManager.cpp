@@ -1,9 +1,9 @@
 #include "game/GameManager.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "ads/AdsManager.h"
+#include "audio/MusicCue.h"
 #include "audio/SoundManager.h"
 #include "economy/CharacterManager.h"
 #include "economy/CoinManager.h"
@@ -15,15 +15,14 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiImage.h"
 #include "field/CoinController.h"
 #include "field/DynamicKnifeController.h"
 #include "field/TargetController.h"
+#include "game/RimGeometry.h"
 #include "game/StageSelector.h"
 #include "game/StateManager.h"
-#include "screens/UIManager.h"
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -38,19 +37,6 @@ constexpr float kTouchAfterMove = 0.01f;
 constexpr float kMusicDelay = 0.5f;
 constexpr float kKnifeInPlaceTolerance = 1e-3f;
 
-Vec2 Normalised(Vec2 v) {
-    float length = v.Length();
-    return length > 0.00001f ? v / length : Vec2{};
-}
-
-// The unsigned angle from up to d, in degrees.
-float AngleFromUp(Vec2 d) {
-    const Vec2 up{0, 1};
-    float m = std::sqrt(d.Dot(d) * up.Dot(up));
-    if (m < 1e-15f) return 0;
-    return std::acos(std::clamp(d.Dot(up) / m, -1.0f, 1.0f)) * 57.29578f;
-}
-
 // The viewport point at depth 0 in world terms; the origin when there is no camera.
 Vec3 ViewportToWorld(float x, float y) {
     engine::Camera* camera = engine::Camera::Main();
@@ -60,8 +46,6 @@ Vec3 ViewportToWorld(float x, float y) {
 int ObjectCountDraw(float frequency, int min, int max) {
     return engine::Random::Value() <= frequency ? engine::Random::Range(min, max) : 0;
 }
-
-UIManager* Screens() { return UIManager::Instance(); }
 
 // A tap off the buttons, or a throw key (Space, Enter, Up, a controller's A), which takes
 // the tap's path and rules. A game held still (paused, in the background) takes none.
@@ -82,14 +66,7 @@ void GameManager::ResetRun() {
     isPlayMusic = false;
 }
 
-void GameManager::Awake() {
-    if (GameManager* older = Instance(); older && older != this) SceneObject::DestroyImmediate(&older->Object());
-    instance_.Reset(this);
-}
-
-void GameManager::OnDestroy() {
-    if (Instance() == this) instance_.Reset();
-}
+void GameManager::Awake() { instance_.Take(*this); }
 
 void GameManager::Start() {
     engine::Time::SetTargetFrameRate(60);
@@ -113,7 +90,7 @@ void GameManager::Update() {
     disableTouch = true;
     --knifeCount;
     currentDynamicKnifeControl->MoveUp(knifeUpSpeed);
-    if (UIManager* screens = Screens()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);
+    if (GameHud* screens = hud.Get()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);
 }
 
 bool GameManager::KnifeInPlace() const {
@@ -181,27 +158,8 @@ void GameManager::ComputeKnifePosition() {
 void GameManager::ComputeRimPositions() {
     if (!targetControl) return;
     auto* circle = targetControl->Object().GetComponent<engine::CircleCollider>();
-    float r = circle ? circle->Radius() : 0;
-    const Vec2 up{0, 1}, down{0, -1}, left{-1, 0}, right{1, 0};
-    const Vec2 ul = Normalised(up + left), ur = Normalised(up + right);
-    const Vec2 dl = Normalised(down + left), dr = Normalised(down + right);
-    const Vec2 directions[] = {up,
-                               down,
-                               left,
-                               right,
-                               ul,
-                               ur,
-                               dl,
-                               dr,
-                               Normalised(ul + left),
-                               Normalised(ul + up),
-                               Normalised(ur + right),
-                               Normalised(ur + up),
-                               Normalised(dl + left),
-                               Normalised(dl + down),
-                               Normalised(dr + right),
-                               Normalised(dr + down)};
-    for (Vec2 d : directions) listTargetPos.push_back(targetControl->Object().Position().xy() + d * r);
+    std::vector<Vec2> rim = RimGeometry::Positions(targetControl->Object().Position().xy(), circle ? circle->Radius() : 0);
+    listTargetPos.insert(listTargetPos.end(), rim.begin(), rim.end());
 }
 
 void GameManager::HandleState(const StageSelector& selector) {
@@ -228,7 +186,7 @@ void GameManager::CreateBossState(BossStateConfig o) {
     if (targetControl) targetControl->SetTargetSprite(o.BossSprite);
     knifeCount = o.KnifeNumber;
     CreateKnifeCountImages();
-    if (UIManager* screens = Screens()) screens->SetBossName(o.BossName);
+    if (GameHud* screens = hud.Get()) screens->SetBossName(o.BossName);
     targetRotatingSpeed = static_cast<float>(engine::Random::Range(o.MinRotatingSpeed, o.MaxRotatingSpeed));
     listLerpType = o.LerpTypes;
     CreateKnives();
@@ -240,7 +198,7 @@ void GameManager::CreateKnifeCountImages() {
         for (int i = 0; i < knifeCount; ++i)
             SceneObject::Instantiate(*knifeImgTemplate, Vec3{}, Vec3{0, 0, 20}).SetParent(knifeCountUI, true);
     }
-    if (UIManager* screens = Screens()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);
+    if (GameHud* screens = hud.Get()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);
 }
 
 // The knives wait inactive a tenth of the screen below its bottom edge.
@@ -275,8 +233,7 @@ void GameManager::PlaceOnRim(SceneObject* objectTemplate) {
     listTargetPos.erase(std::find(listTargetPos.begin(), listTargetPos.end(), p));
     if (!objectTemplate || !targetControl) return;
     SceneObject& target = targetControl->Object();
-    float a = AngleFromUp(Normalised(p - target.Position().xy()));
-    float z = p.x > target.Position().x ? 360 - a : a;
+    float z = RimGeometry::OutwardAngle(target.Position().xy(), p);
     SceneObject::Instantiate(*objectTemplate, Vec3{p.x, p.y, 0}, Vec3{0, 0, z}).SetParent(&target, true);
 }
 
@@ -289,7 +246,7 @@ void GameManager::EndLayout() {
 }
 
 void GameManager::CreateCoinsForReward(int coinNumber, float delay) {
-    if (UIManager* screens = Screens()) screens->DisableGameOverUI();
+    if (GameHud* screens = hud.Get()) screens->DisableGameOverUI();
     StartSequence(CreatingCoins(coinNumber, delay));
 }
 
@@ -324,6 +281,7 @@ void GameManager::MoveKnifeToKnifePosition() {
 void GameManager::FinishState() {
     SetGameState(::GameState::FinishState);
     isRestart_ = true;
+    if (StateManager* progress = StateManager::Instance()) progress->EndStage();
     StageCatalogue catalogue = Catalogue();
     StageSelector selector(catalogue, testingNormalState, testingBossState);
     selector.ApplyCheckpoint();
@@ -352,84 +310,33 @@ void GameManager::Revive() { SetGameState(::GameState::Revive); }
 // The knife that failed is given back: it was put back below the screen. A continue with
 // no knife lost (the revive shortcut while a knife waits) gives none, or the knife brought
 // up would be one already stuck in the target. The stage number a game over reset is
-// restored (it was reached already, so no new best): the stage plays on under its number.
+// restored (it was reached already, so no new best): the stage plays on under its number and
+// waits again to be played out.
 void GameManager::SetContinueGame() {
     isRevived = true;
     DynamicKnifeController* current = currentDynamicKnifeControl.Get();
     if (current && !current->Object().ActiveSelf()) ++knifeCount;
-    if (UIManager* screens = Screens()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);
+    if (GameHud* screens = hud.Get()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);
     StateManager* progress = StateManager::Instance();
-    if (progress && progress->CurrentState() == 0 && stateAtLoss > 0) progress->AddState(stateAtLoss);
+    if (progress && progress->CurrentState() == 0 && stateAtLoss > 0) {
+        progress->AddState(stateAtLoss);
+        progress->Hold(isBossState ? StateManager::HeldStage::Boss : StateManager::HeldStage::Normal);
+    }
     PlayingGame();
 }
 
 // ----- effects
 
-engine::ParticleEffect* GameManager::GetHitTargetParticle() {
-    return GetPooledParticle(listHitTargetParticle, hitTargetParticleTemplate);
+void GameManager::PlayHitTargetParticle(Vec2 pos) { listHitTargetParticle.Play(*this, hitTargetParticleTemplate, pos); }
+
+void GameManager::PlayCoinExplodeParticle(Vec2 pos) {
+    listcoinExplodeParticle.Play(*this, coinExplodeParticleTemplate, pos);
 }
 
-engine::ParticleEffect* GameManager::GetCoinExplodeParticle() {
-    return GetPooledParticle(listcoinExplodeParticle, coinExplodeParticleTemplate);
-}
-
-// The first free effect of the pool, or a new one when all are playing.
-engine::ParticleEffect* GameManager::GetPooledParticle(std::vector<engine::ParticleEffect*>& pool,
-                                                       SceneObject* effectTemplate) {
-    for (engine::ParticleEffect* effect : pool)
-        if (!effect->Object().ActiveInHierarchy()) return effect;
-    if (!effectTemplate) return nullptr;
-    SceneObject& object = SceneObject::Instantiate(*effectTemplate, Vec3{}, Vec3{});
-    auto* effect = object.GetComponent<engine::ParticleEffect>();
-    if (!effect) return nullptr;
-    pool.push_back(effect);
-    object.SetActive(false);
-    return effect;
-}
-
-void GameManager::PlayHitTargetParticle(Vec2 pos) { PlayPooledParticle(GetHitTargetParticle(), pos); }
-
-void GameManager::PlayCoinExplodeParticle(Vec2 pos) { PlayPooledParticle(GetCoinExplodeParticle(), pos); }
-
-void GameManager::PlayPooledParticle(engine::ParticleEffect* par, Vec2 pos) {
-    if (!par) return;
-    par->Object().SetPosition({pos.x, pos.y, 0});
-    par->Object().SetEulerAngles({180, 0, 0});
-    par->Object().SetActive(true);
-    StartSequence(PlayParticle(par));
-}
-
-void GameManager::PlayBossExplodeParticle(Vec2 pos) {
-    if (!bossExplodeParticleTemplate) return;
-    SceneObject& object = SceneObject::Instantiate(*bossExplodeParticleTemplate, Vec3{pos.x, pos.y, 0}, Vec3{});
-    auto* par = object.GetComponent<engine::ParticleEffect>();
-    if (!par) return;
-    object.SetPosition({pos.x, pos.y, 0});
-    StartSequence(PlayParticle(par));
-}
-
-// The effect is busy until its object is deactivated here.
-engine::Sequence GameManager::PlayParticle(engine::ParticleEffect* par) {
-    par->Play();
-    co_await engine::Wait(par->StartLifetimeMultiplier());
-    par->Object().SetActive(false);
-}
+void GameManager::PlayBossExplodeParticle(Vec2 pos) { EffectPool::PlayOnce(*this, bossExplodeParticleTemplate, pos); }
 
 // ----- background music
 
-void GameManager::StartBackgroundMusic(float delay) { StartSequence(PlayBackgroundMusic(delay)); }
+void GameManager::StartBackgroundMusic(float delay) { MusicCue::Start(*this, delay); }
 
-void GameManager::StopBackgroundMusic(float delay) { StartSequence(PauseBackgroundMusic(delay)); }
-
-engine::Sequence GameManager::PlayBackgroundMusic(float delay) {
-    co_await engine::Wait(delay);
-    SoundManager* sounds = SoundManager::Instance();
-    if (sounds && sounds->background.clip) sounds->PlayMusic(sounds->background, true);
-}
-
-// Stops the music, so that the next start plays it from its beginning.
-engine::Sequence GameManager::PauseBackgroundMusic(float delay) {
-    co_await engine::Wait(delay);
-    SoundManager* sounds = SoundManager::Instance();
-    if (sounds && sounds->background.clip) sounds->StopMusic();
-}
+void GameManager::StopBackgroundMusic(float delay) { MusicCue::Stop(*this, delay); }

@@ -5,16 +5,18 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
+#include "engine/core/NewestWins.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
+#include "field/EffectPool.h"
 #include "field/LerpType.h"
 #include "game/BossStateConfig.h"
+#include "game/GameHud.h"
 #include "game/GameState.h"
 #include "game/NormalStateConfig.h"
 #include "game/StageCatalogue.h"
 
 namespace engine {
-class ParticleEffect;
 class SceneObject;
 }
 class TargetController;
@@ -59,6 +61,8 @@ public:
     engine::SceneObject* hitTargetParticleTemplate = nullptr;
     engine::SceneObject* coinExplodeParticleTemplate = nullptr;
     engine::SceneObject* bossExplodeParticleTemplate = nullptr;
+    // The screens' side of the stage: knife icons, boss name, the game-over panel.
+    engine::Ref<GameHud> hud;
 
     // --- properties
     ::GameState GameState() const { return gameState; }
@@ -101,10 +105,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
-    inline static engine::Ref<GameManager> instance_;
+    inline static engine::NewestWins<GameManager> instance_;
     inline static bool isRestart_ = false;
     inline static bool isPlayMusic = false;
 
@@ -128,16 +131,8 @@ private:
     void EndLayout();
     engine::Sequence CreatingCoins(int coinNumber, float delay);
 
-    engine::ParticleEffect* GetHitTargetParticle();
-    engine::ParticleEffect* GetCoinExplodeParticle();
-    engine::ParticleEffect* GetPooledParticle(std::vector<engine::ParticleEffect*>& pool, engine::SceneObject* effectTemplate);
-    void PlayPooledParticle(engine::ParticleEffect* par, engine::Vec2 pos);
-    engine::Sequence PlayParticle(engine::ParticleEffect* par);
-
     void StartBackgroundMusic(float delay);
     void StopBackgroundMusic(float delay);
-    engine::Sequence PlayBackgroundMusic(float delay);
-    engine::Sequence PauseBackgroundMusic(float delay);
 
     float targetRotatingSpeed = 0;
     std::vector<LerpType> listLerpType;
@@ -146,8 +141,8 @@ private:
     ::GameState gameState = ::GameState::GameOver;
     std::vector<engine::Vec2> listTargetPos;
     std::vector<engine::Ref<DynamicKnifeController>> listDynamicKnifeControl;
-    std::vector<engine::ParticleEffect*> listHitTargetParticle;
-    std::vector<engine::ParticleEffect*> listcoinExplodeParticle;
+    EffectPool listHitTargetParticle;
+    EffectPool listcoinExplodeParticle;
     engine::Ref<DynamicKnifeController> currentDynamicKnifeControl;
     engine::Vec2 knifePosition;
     int knifeCount = 0;

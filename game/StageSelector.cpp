@@ -43,8 +43,21 @@ StageChoice StageSelector::HandleState() const {
         return NormalStageCovering(progress->CurrentState());
     }
     if (testingBossState_ > 0) return BossOrNextNormalStage(testingBossState_);
-    int bossPoint = Store().GetInt(BossState_PPK, 0);
-    if (progress->CurrentState() == bossPoint) return BossOrNextNormalStage(bossPoint);
+    StageChoice choice = HeldOrNextStage(*progress);
+    progress->Hold(std::holds_alternative<BossStateConfig>(choice) ? StateManager::HeldStage::Boss
+                                                                   : StateManager::HeldStage::Normal);
+    return choice;
+}
+
+// A stage chosen on an earlier load and not played out is built again under its number.
+StageChoice StageSelector::HeldOrNextStage(StateManager& progress) const {
+    const int bossPoint = Store().GetInt(BossState_PPK, 0);
+    switch (progress.Held()) {
+    case StateManager::HeldStage::Normal: return NormalStageCovering(progress.CurrentState());
+    case StateManager::HeldStage::Boss: return BossOrNextNormalStage(bossPoint);
+    case StateManager::HeldStage::None: break;
+    }
+    if (progress.CurrentState() == bossPoint) return BossOrNextNormalStage(bossPoint);
     return NextNormalStage();
 }
 

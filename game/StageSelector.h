@@ -3,6 +3,10 @@
 
 #include "game/StageCatalogue.h"
 
+namespace QuillmereGames {
+class StateManager;
+}
+
 // The stage to build on a load of the gameplay scene: a copy of a normal or a boss record,
 // or nothing when the catalogue has no normal record at all.
 using StageChoice = std::variant<std::monostate, NormalStateConfig, BossStateConfig>;
@@ -12,7 +16,10 @@ using StageChoice = std::variant<std::monostate, NormalStateConfig, BossStateCon
 // the boss point "BOSS_SAVED_STATE", the FinishedState of the next boss (0 when not yet
 // set, -1 once every boss is beaten). The game controller calls InitialiseBossPoint and
 // HandleState when it prepares a stage, ApplyCheckpoint for every cleared stage and
-// AdvanceBossPoint for a cleared boss stage. The stage number lives in StateManager.
+// AdvanceBossPoint for a cleared boss stage. The stage number lives in StateManager, and
+// so does the stage waiting to be played out: a load while one waits (a return from the
+// shop) builds that stage again; only a cleared stage (StateManager::EndStage) or a lost
+// one (ResetState) lets the next load move on.
 //
 // Test overrides, as the designer sets them: testingNormalState above 0 replays that
 // normal stage on every load, testingBossState above 0 (with no normal test) that boss.
@@ -46,6 +53,7 @@ public:
     void AdvanceBossPoint() const;
 
 private:
+    StageChoice HeldOrNextStage(QuillmereGames::StateManager& progress) const;
     StageChoice BossOrNextNormalStage(int finishedState) const;
     StageChoice NextNormalStage() const;
     StageChoice NormalStageCovering(int stage) const;

@@ -9,14 +9,7 @@
 
 namespace QuillmereGames {
 
-void StateManager::Awake() {
-    if (Instance()) {
-        engine::SceneObject::DestroyImmediate(&Object());
-        return;
-    }
-    instance_.Reset(this);
-    engine::SceneObject::SurviveLoads(Object());
-}
+void StateManager::Awake() { instance_.Take(*this); }
 
 void StateManager::Start() { ResetState(); }
 
@@ -24,6 +17,7 @@ void StateManager::ResetState() {
     currentState_ = 0;
     highestState_ = engine::Preferences::Current().GetInt(HIGHESTSTATE, 0);
     hasNewBestState_ = false;
+    held_ = HeldStage::None;
 }
 
 void StateManager::AddState(int amount) {

@@ -23,6 +23,7 @@
 #include "scenes/GameplayTemplates.h"
 #include "scenes/KnifeSkinCatalogue.h"
 #include "scenes/PlayControls.h"
+#include "scenes/SavingNoticeLayout.h"
 #include "scenes/SortingOrders.h"
 #include "screens/UIManager.h"
 
@@ -65,7 +66,7 @@ void GameplayScene::Build(engine::Runtime& runtime) {
     BuildSurvivingManagers();
     TargetController& target = BuildTarget();
     UIManager& screens = GameplayHud::Build();
-    BuildGameManager(target, GameplayTemplates::Get(), *screens.knifeCountUI);
+    BuildGameManager(target, GameplayTemplates::Get(), screens);
     Create("PlayerController").AddComponent<PlayerController>();
     PlayControls::Build();
 }
@@ -96,6 +97,7 @@ void GameplayScene::BuildSurvivingManagers() {
     ads.gameId_Android = kAdsGameIdAndroid;
     ads.gameId_Ios = kAdsGameIdIos;
     PlayControls::BuildShortcuts();
+    SavingNoticeLayout::Build();
 }
 
 // The pieces lie on the disc where they were cut from, waiting inactive for the break.
@@ -114,7 +116,7 @@ TargetController& GameplayScene::BuildTarget() {
 }
 
 void GameplayScene::BuildGameManager(TargetController& target, const GameplayTemplates& templates,
-                                     SceneObject& knifeCountUI) {
+                                     UIManager& screens) {
     GameManager& game = Create("GameManager").AddComponent<GameManager>();
     StageCatalogue catalogue = ShippedStageCatalogue::Create();
     game.listNormalStateConfig = std::move(catalogue.listNormalStateConfig);
@@ -123,7 +125,8 @@ void GameplayScene::BuildGameManager(TargetController& target, const GameplayTem
     game.knifeEnableColor = engine::Color::White();
     game.knifeDisableColor = engine::Color::Hex(0x8A93B8, 0.35f);  // a used knife, faint on the backdrop
     game.targetControl = &target;
-    game.knifeCountUI = &knifeCountUI;
+    game.knifeCountUI = screens.knifeCountUI;
+    game.hud = &screens;
     game.coinTemplate = templates.coin;
     game.staticKnifeTemplate = templates.staticKnife;
     game.dynamicKnifeTemplate = templates.dynamicKnife;

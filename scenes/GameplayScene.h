@@ -7,6 +7,7 @@ class Runtime;
 class SceneObject;
 }
 class TargetController;
+class UIManager;
 struct GameplayTemplates;
 
 // The gameplay scene, built in code: camera, backdrop, the managers that outlive a load
@@ -37,6 +38,5 @@ public:
 
 private:
     static TargetController& BuildTarget();
-    static void BuildGameManager(TargetController& target, const GameplayTemplates& templates,
-                                 engine::SceneObject& knifeCountUI);
+    static void BuildGameManager(TargetController& target, const GameplayTemplates& templates, UIManager& screens);
 };

@@ -24,14 +24,7 @@ UIManager* OpenSettingsDrawer() {
 
 } // namespace
 
-void KeyboardShortcuts::Awake() {
-    if (Instance()) {
-        engine::SceneObject::DestroyImmediate(&Object());
-        return;
-    }
-    instance_.Reset(this);
-    engine::SceneObject::SurviveLoads(Object());
-}
+void KeyboardShortcuts::Awake() { instance_.Take(*this); }
 
 void KeyboardShortcuts::Update() {
     if (Input::KeyPressed(Key::Escape) || Input::KeyPressed(Key::ControllerB)) Back();

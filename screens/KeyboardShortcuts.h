@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/OldestWins.h"
 #include "engine/core/Ref.h"
 
 // The keyboard's and game controllers' shortcuts, for the whole run of the program: the
@@ -23,7 +24,7 @@ public:
     void Update() override;
 
 private:
-    inline static engine::Ref<KeyboardShortcuts> instance_;
+    inline static engine::OldestWins<KeyboardShortcuts, engine::NewcomerRemoval::AtOnce> instance_;
 
     static void Back();
     static void TogglePause();

@@ -23,15 +23,11 @@ SoundManager* MusicOn() {
 
 } // namespace
 
-void PauseMenu::Awake() {
-    if (PauseMenu* older = Instance(); older && older != this) engine::SceneObject::DestroyImmediate(&older->Object());
-    instance_.Reset(this);
-}
+void PauseMenu::Awake() { instance_.Take(*this); }
 
 // A menu that goes while it holds the game gives the time back.
 void PauseMenu::OnDestroy() {
     if (paused_) engine::Time::SetTimeScale(heldScale_);
-    if (Instance() == this) instance_.Reset();
 }
 
 void PauseMenu::Start() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/NewestWins.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ public:
     void OnDestroy() override;
 
 private:
-    inline static engine::Ref<PauseMenu> instance_;
+    inline static engine::NewestWins<PauseMenu> instance_;
 
     static bool Playing();
     void ShowButton();

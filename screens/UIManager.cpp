@@ -59,17 +59,9 @@ void AskForInterstitial() {
 } // namespace
 
 void UIManager::Awake() {
-    if (UIManager* older = Instance(); older && older != this) engine::SceneObject::DestroyImmediate(&older->Object());
-    instance_.Reset(this);
+    instance_.Take(*this);
+    Listen(GameManager::GameStateChanged, &UIManager::HandleGameStateChanged);
 }
-
-void UIManager::OnDestroy() {
-    if (Instance() == this) instance_.Reset();
-}
-
-void UIManager::OnEnable() { GameManager::GameStateChanged.Subscribe(this, &UIManager::HandleGameStateChanged); }
-
-void UIManager::OnDisable() { GameManager::GameStateChanged.Unsubscribe(this, &UIManager::HandleGameStateChanged); }
 
 void UIManager::Start() {
     Show(reviveUI, false);
@@ -184,9 +176,11 @@ void UIManager::DailyRewardBtn() {
 }
 
 void UIManager::FreeCoinsBtn() {
+    QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
+    if (!wallet || !wallet->FreeCoinsOffered()) return;
     AskForInterstitial();
     Show(freeCoinsBtn, false);
-    if (QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance()) wallet->AddCoins(kFreeCoins);
+    wallet->TakeFreeCoins(kFreeCoins);
     isWatchAdToContinue_ = false;
 }
 
@@ -253,6 +247,8 @@ engine::Sequence UIManager::ShowGameOverUI(float delay) {
     Show(playBtn, false);
     Show(restartBtn, true);
     if (dailyRewardBtn) dailyRewardBtn->Object().SetActive(true);
+    QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
+    Show(freeCoinsBtn, wallet && wallet->FreeCoinsOffered());
     Show(continueBtn, ContinueOffered());
 }
 

@@ -3,8 +3,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/core/NewestWins.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UiAnimationClip.h"
+#include "game/GameHud.h"
 #include "game/GameState.h"
 
 namespace engine {
@@ -28,7 +30,7 @@ class UiText;
 // the revive phase; its panel counts down and offers continue (ReviveBtn, then the game
 // manager's SetContinueGame: play on with the knife given back) or skip (back to the game
 // over). The newest controller wins. References the scene leaves empty are skipped.
-class UIManager : public engine::Cloneable<UIManager, engine::Behaviour> {
+class UIManager : public engine::Cloneable<UIManager, engine::Behaviour>, public GameHud {
 public:
     static UIManager* Instance() { return instance_.Get(); }
 
@@ -69,10 +71,11 @@ public:
     bool IsWatchAdToContinue() const { return isWatchAdToContinue_; }
 
     // The last knifeCount icons take the enable colour, the ones before the disable colour.
-    void UpdateKnifesImg(int knifeCount, engine::Color disableColor, engine::Color enableColor);
-    void SetBossName(const std::string& name);
+    void UpdateKnifesImg(int knifeCount, engine::Color disableColor, engine::Color enableColor) override;
+    void SetBossName(const std::string& name) override;
     // Keeps the game-over panel out of the way for 3 s while reward coins are paid.
-    void DisableGameOverUI();
+    void DisableGameOverUI() override;
+    std::shared_ptr<const engine::LifeToken> Token() const override { return Behaviour::Token(); }
 
     // --- button handlers
     void PlayButtonSound();
@@ -85,7 +88,8 @@ public:
     void ToggleMusic();
     // The reward becomes due one period from now; its coins come in half a second later.
     void DailyRewardBtn();
-    // 10 coins at once, with or without the advertisement; the button goes until a reload.
+    // 10 coins at once, with or without the advertisement, when the wallet offers them (at
+    // most once every ten minutes of play); the game-over panel shows the button then only.
     void FreeCoinsBtn();
     // Takes the game-over panel's offer: the revive phase with its countdown.
     void ContinueBtn();
@@ -96,14 +100,11 @@ public:
     void SkipBtn();
 
     void Awake() override;
-    void OnEnable() override;
     void Start() override;
     void Update() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
 private:
-    inline static engine::Ref<UIManager> instance_;
+    inline static engine::NewestWins<UIManager> instance_;
 
     void HandleGameStateChanged(GameState state);
     void ShowPlayingHud();

@@ -5,7 +5,7 @@
 # The preferences live in the browser's storage (engine/sdl/BrowserPreferenceStore): the
 # SQLite store stays out of the page.
 get_target_property(engine_sources rimshot_engine SOURCES)
-list(FILTER engine_sources EXCLUDE REGEX "/engine/prefs/SqlitePreferenceStore\\.cpp$")
+list(FILTER engine_sources EXCLUDE REGEX "/engine/prefs/(private/)?Sqlite[A-Za-z]*\\.cpp$")
 set_target_properties(rimshot_engine PROPERTIES SOURCES "${engine_sources}")
 
 # Only static targets are installed; the names the tree links are theirs.
@@ -17,7 +17,7 @@ endforeach()
 
 # Emscripten's C++ library has only <experimental/coroutine> (engine/core/Coroutine.h picks
 # it), which its clang marks as going away in a later release than the one the build uses.
-foreach(target rimshot_engine rimshot_engine_sdl rimshot_media rimshot_game rimshot_app)
+foreach(target rimshot_engine rimshot_engine_sdl rimshot_media rimshot_services rimshot_play rimshot_scenes rimshot_app)
   target_compile_options(${target} PRIVATE -Wno-deprecated-experimental-coroutine)
 endforeach()
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "app/ProductName.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
@@ -18,14 +19,18 @@
 #include "scenes/GameplayScene.h"
 
 int WebProgram::Start() {
+    engine::Log::SetProgramName(ProductName::kCommand);
     // A catalogue that breaks a condition of play is a fault of the build.
     const std::vector<std::string> problems = GameplayScene::CatalogueProblems();
     if (!problems.empty()) return Fail("stage catalogue: " + problems.front());
     UseStore();
+    engine::Platform::SetSystemName(BrowserSystem());
     engine::Platform::UseUrlOpener(std::make_unique<engine::SdlUrlOpener>());
     std::string error;
     // The page sizes the canvas; SDL follows it.
-    std::unique_ptr<engine::SdlApp> app = engine::SdlApp::Open(engine::SdlWindowSettings{}, error);
+    engine::SdlWindowSettings settings;
+    settings.title = ProductName::kTitle;
+    std::unique_ptr<engine::SdlApp> app = engine::SdlApp::Open(settings, error);
     if (!app) return Fail(error);
     std::unique_ptr<engine::SdlUiDrawer> ui =
         engine::SdlUiDrawer::Open(app->Drawer().Renderer(), app->Textures(), {kRegularFont, kBoldFont}, &error);
@@ -44,7 +49,7 @@ WebProgram::WebProgram(std::unique_ptr<engine::SdlApp> app, std::unique_ptr<engi
     : app_(std::move(app)),
       runtime_(std::make_unique<engine::SystemClock>()),
       ui_(AddUi(*app_, runtime_, std::move(ui))),
-      ads_(app_->Drawer(), runtime_, ui_->Texts(), true),
+      ads_(app_->Drawer(), runtime_, ui_->Texts(), PageAsksForAds()),
       probe_(*app_) {}
 
 // The UI's overlay goes in before the advertising one, which draws over it.
@@ -60,6 +65,20 @@ void WebProgram::UseStore() {
     if (!problem.empty())
         engine::Log::Warning("the browser keeps no storage for this page (" + problem +
                              "); progress will not be kept this session");
+}
+
+bool WebProgram::PageAsksForAds() {
+    return EM_ASM_INT({ return new URLSearchParams(location.search).has('ads') ? 1 : 0; }) != 0;
+}
+
+std::string WebProgram::BrowserSystem() {
+    // An iPad asking for the desktop page calls itself a Mac but has a touch screen.
+    const int system = EM_ASM_INT({
+        const agent = navigator.userAgent;
+        if (/iPhone|iPad|iPod/.test(agent) || (/Macintosh/.test(agent) && navigator.maxTouchPoints > 1)) return 1;
+        return /Android/.test(agent) ? 2 : 0;
+    });
+    return system == 1 ? "iOS" : system == 2 ? "Android" : "Web";
 }
 
 int WebProgram::Fail(const std::string& why) {

@@ -10,9 +10,10 @@
 #include "engine/sdl/SdlUiDrawer.h"
 
 // The program in a web page: the store in the browser's storage for the page (in memory,
-// with a warning the page shows, when the browser keeps none), the game in the page's canvas with
-// sound and the advertising placeholders as on the desktop, and the browser's frame loop.
-// It lives as long as the page.
+// with a warning the page shows, when the browser keeps none), the game in the page's canvas
+// with sound, the advertising placeholders only when the page's address asks for them (?ads,
+// as --ads does on the desktop) and named for the system the browser runs on, and the
+// browser's frame loop. It lives as long as the page.
 class WebProgram {
 public:
     // The fonts the page carries in its files (a subset of DejaVu Sans, web/subset-fonts).
@@ -28,6 +29,9 @@ private:
     static std::unique_ptr<engine::SdlUiDrawer> AddUi(engine::SdlApp& app, const engine::Runtime& runtime,
                                                       std::unique_ptr<engine::SdlUiDrawer> ui);
     static void UseStore();
+    static bool PageAsksForAds();
+    // "iOS" or "Android" as the browser tells, else "Web".
+    static std::string BrowserSystem();
     static int Fail(const std::string& why);
     void AfterFrame();
 

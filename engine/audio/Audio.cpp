@@ -1,23 +1,15 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/EngineContext.h"
 
 namespace engine {
 
-namespace {
-
-bool allPaused = false;
-
-} // namespace
-
-std::unique_ptr<AudioBackend>& Audio::Current() {
-    static std::unique_ptr<AudioBackend> backend;
-    return backend;
-}
+std::unique_ptr<AudioBackend>& Audio::Current() { return EngineContext::Get().audio; }
 
 void Audio::UseBackend(std::unique_ptr<AudioBackend> backend) {
     if (!backend) backend = std::make_unique<RecordingAudioBackend>();
-    if (allPaused) backend->PauseAll(true);
+    if (EngineContext::Get().audioPaused) backend->PauseAll(true);
     Current() = std::move(backend);
 }
 
@@ -27,11 +19,11 @@ AudioBackend& Audio::Backend() {
 }
 
 void Audio::PauseAll(bool paused) {
-    if (paused == allPaused) return;
-    allPaused = paused;
+    if (paused == EngineContext::Get().audioPaused) return;
+    EngineContext::Get().audioPaused = paused;
     Backend().PauseAll(paused);
 }
 
-bool Audio::AllPaused() { return allPaused; }
+bool Audio::AllPaused() { return EngineContext::Get().audioPaused; }
 
 } // namespace engine

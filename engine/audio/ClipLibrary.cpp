@@ -1,10 +1,11 @@
 #include "engine/audio/ClipLibrary.h"
 
+#include "engine/core/EngineContext.h"
+
 namespace engine {
 
 std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& ClipLibrary::Entries() {
-    static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> entries;
-    return entries;
+    return EngineContext::Get().clips;
 }
 
 void ClipLibrary::Add(AudioClip clip) {

@@ -1,6 +1,10 @@
 #pragma once
+#include <functional>
+#include <vector>
+
 #include "engine/core/Cloneable.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Sequence.h"
 
 namespace engine {
@@ -42,14 +46,31 @@ public:
     bool HasStarted() const { return started_; }
 
 protected:
-    void OnGoLive() override { OnEnable(); }
-    void OnGoIdle() override { OnDisable(); }
+    // Subscribes `handler` of this behaviour to `event` whenever the behaviour is live:
+    // subscribed just before OnEnable, unsubscribed just after OnDisable (and so before its
+    // object is destroyed). Called from Awake, once for each event; a copy of a template
+    // listens through its own Awake.
+    template <class T, class... Args>
+    void Listen(Event<Args...>& event, void (T::*handler)(Args...)) {
+        T* self = static_cast<T*>(this);
+        listenings_.push_back({[&event, self, handler] { event.Subscribe(self, handler); },
+                               [&event, self, handler] { event.Unsubscribe(self, handler); }});
+        if (IsLive()) listenings_.back().subscribe();
+    }
+
+    void OnGoLive() override;
+    void OnGoIdle() override;
     void OnWake() override { Awake(); }
     void OnDestroyed() override { OnDestroy(); }
 
 private:
     friend class Runtime;
+    struct Listening {
+        std::function<void()> subscribe;
+        std::function<void()> unsubscribe;
+    };
     bool started_ = false;
+    std::vector<Listening> listenings_;  // not copied: a copy listens through its own Awake
 };
 
 } // namespace engine

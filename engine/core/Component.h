@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/Check.h"
 #include "engine/core/LifeToken.h"
 
 namespace engine {
@@ -18,7 +19,10 @@ public:
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
-    SceneObject& Object() const { return *owner_; }
+    SceneObject& Object() const {
+        ENGINE_CHECK(owner_, "a component was used before it was on an object: add it with SceneObject::AddComponent");
+        return *owner_;
+    }
     bool Enabled() const { return enabled_; }
     // Disabling a behaviour runs OnDisable (its sequences go on); disabling a runtime
     // component takes it out of its system (a disabled collider is not met by rays).

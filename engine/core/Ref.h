@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/Check.h"
 #include "engine/core/LifeToken.h"
 
 namespace engine {
@@ -16,8 +17,8 @@ public:
     Ref(T* target) { Reset(target); }
 
     T* Get() const { return token_ && token_->alive ? target_ : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
 
@@ -27,6 +28,12 @@ public:
     }
 
 private:
+    T* Checked() const {
+        T* target = Get();
+        ENGINE_CHECK(target, "a Ref was followed while null or after its target was destroyed: test it first "
+                             "(if (ref)) or read it with Get()");
+        return target;
+    }
     T* target_ = nullptr;
     std::shared_ptr<const LifeToken> token_;
 };

@@ -3,19 +3,21 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Check.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/ScopedFlag.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
 namespace {
-Runtime* current = nullptr;
 constexpr double kWaitTolerance = 1e-6;
+Runtime*& Held() { return EngineContext::Get().runtime; }
 } // namespace
 
 Runtime::Runtime(std::unique_ptr<WallClock> wallClock)
-    : wallClock_(std::move(wallClock)), previous_(current) {
-    current = this;
+    : wallClock_(std::move(wallClock)), previous_(Held()) {
+    Held() = this;
     physics_ = std::make_unique<PhysicsWorld>();
     random_.Seed(static_cast<std::uint32_t>(wallClock_->TickCount()));
 }
@@ -28,11 +30,18 @@ Runtime::~Runtime() {
     objects_.clear();
     templates_.clear();
     physics_.reset();
-    current = previous_;
+    ENGINE_CHECK(Held() == this, "runtimes end in the reverse order of their making: destroy the newer runtime first");
+    Held() = previous_;
 }
 
-Runtime& Runtime::Current() { return *current; }
-Runtime* Runtime::CurrentOrNull() { return current; }
+Runtime& Runtime::Current() {
+    Runtime* current = CurrentOrNull();
+    ENGINE_CHECK(current, "no engine::Runtime exists: make one (a test: a headless harness or fixture) before "
+                          "calling the engine's static helpers (Time, Input, Random, Scenes, SceneObject::Create ...)");
+    return *current;
+}
+
+Runtime* Runtime::CurrentOrNull() { return Held(); }
 
 // --- objects
 

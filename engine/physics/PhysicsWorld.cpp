@@ -5,12 +5,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
-#include "engine/physics/Box2dConvert.h"
-#include "engine/physics/ClosestRayHit.h"
+#include "engine/physics/private/Box2dConvert.h"
+#include "engine/physics/private/ClosestRayHit.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/FixtureBuilder.h"
+#include "engine/physics/private/FixtureBuilder.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/physics/TriggerTracker.h"
+#include "engine/physics/private/TriggerTracker.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 namespace engine {
 
 void AdsStandIn::Record(AdsCall call) {
-    Log::Info("Ads: " + call.Describe());
+    Log::Debug("Ads: " + call.Describe());
     calls_.push_back(std::move(call));
 }
 

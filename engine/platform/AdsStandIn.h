@@ -9,7 +9,7 @@
 namespace engine {
 
 // The advertising SDK of builds without one: it serves placeholders. Every request is logged
-// as an information line ("Ads: show Interstitial_Android") and kept as a record in order.
+// once, as a debug line ("Ads: show Interstitial_Android") and kept as a record in order.
 //
 // Initialisation completes at once; an empty game id is refused. A full-screen show (an
 // interstitial or a rewarded video) opens a placeholder card that closes by itself after

@@ -1,17 +1,22 @@
 #include "engine/platform/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "engine/core/EngineContext.h"
 
 namespace engine {
 namespace {
 constexpr std::size_t kMaxLines = 4096;
-std::vector<Log::Line>& Kept() {
-    static std::vector<Log::Line> lines;
-    return lines;
+std::vector<Log::Line>& Kept() { return EngineContext::Get().logLines; }
+bool EchoesDebug() {
+    static const bool echoes = std::getenv("RIMSHOT_DEBUG") != nullptr;
+    return echoes;
 }
-bool echo = true;
 const char* Prefix(Log::Level level) {
     switch (level) {
+    case Log::Level::Debug: return "debug";
     case Log::Level::Info: return "info";
     case Log::Level::Warning: return "warning";
     case Log::Level::Error: return "error";
@@ -24,7 +29,10 @@ void Log::Write(Level level, std::string_view text) {
     auto& lines = Kept();
     if (lines.size() >= kMaxLines) lines.erase(lines.begin(), lines.begin() + kMaxLines / 2);
     lines.push_back({level, std::string(text)});
-    if (echo) std::fprintf(stderr, "rimshot %s: %.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    if (!EngineContext::Get().logEcho || (level == Level::Debug && !EchoesDebug())) return;
+    const std::string& name = EngineContext::Get().programName;
+    std::fprintf(stderr, "%s%s%s: %.*s\n", name.c_str(), name.empty() ? "" : " ", Prefix(level),
+                 static_cast<int>(text.size()), text.data());
 }
 
 const std::vector<Log::Line>& Log::Lines() { return Kept(); }
@@ -42,6 +50,7 @@ bool Log::Contains(std::string_view text) {
 }
 
 void Log::Clear() { Kept().clear(); }
-void Log::SetEcho(bool on) { echo = on; }
+void Log::SetEcho(bool on) { EngineContext::Get().logEcho = on; }
+void Log::SetProgramName(std::string name) { EngineContext::Get().programName = std::move(name); }
 
 } // namespace engine

@@ -3,18 +3,20 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/LogLine.h"
+
 namespace engine {
 
 // The debug log: every line goes to stderr (unless muted) and is kept, so tests can read
-// what the game said. Lines are kept up to a bound; older ones are dropped.
+// what the game said. Lines are kept up to a bound; older ones are dropped. Debug lines are
+// for a developer following what the game asks of its services; they are kept like the
+// others but echoed only when the environment sets RIMSHOT_DEBUG.
 class Log {
 public:
-    enum class Level { Info, Warning, Error };
-    struct Line {
-        Level level;
-        std::string text;
-    };
+    using Level = LogLevel;
+    using Line = LogLine;
 
+    static void Debug(std::string_view text) { Write(Level::Debug, text); }
     static void Info(std::string_view text) { Write(Level::Info, text); }
     static void Warning(std::string_view text) { Write(Level::Warning, text); }
     static void Error(std::string_view text) { Write(Level::Error, text); }
@@ -27,6 +29,8 @@ public:
     static void Clear();
     // Stops (or restarts) echoing to stderr; lines are still kept.
     static void SetEcho(bool echo);
+    // The word each echoed line starts with, the program's name (none until it is given).
+    static void SetProgramName(std::string name);
 };
 
 } // namespace engine

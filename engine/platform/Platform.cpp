@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/EngineContext.h"
 #include "engine/platform/AdsStandIn.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/RecordingUrlOpener.h"
@@ -10,14 +11,30 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<UrlOpener>& HeldOpener() {
-    static std::unique_ptr<UrlOpener> opener;
-    return opener;
+std::unique_ptr<UrlOpener>& HeldOpener() { return EngineContext::Get().urlOpener; }
+
+std::unique_ptr<AdsSdk>& HeldAds() { return EngineContext::Get().ads; }
+
+constexpr const char* BuildSystemName() {
+#if defined(__ANDROID__)
+    return "Android";
+#elif defined(__APPLE__) && defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE
+    return "iOS";
+#elif defined(__APPLE__)
+    return "macOS";
+#elif defined(_WIN32)
+    return "Windows";
+#elif defined(__EMSCRIPTEN__)
+    return "Web";
+#else
+    return "Linux";
+#endif
 }
 
-std::unique_ptr<AdsSdk>& HeldAds() {
-    static std::unique_ptr<AdsSdk> ads;
-    return ads;
+std::string& HeldSystemName() {
+    std::string& name = EngineContext::Get().systemName;
+    if (name.empty()) name = BuildSystemName();
+    return name;
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
@@ -75,5 +92,9 @@ AdsSdk& Platform::Ads() {
 }
 
 void Platform::UseAds(std::unique_ptr<AdsSdk> ads) { HeldAds() = std::move(ads); }
+
+const std::string& Platform::SystemName() { return HeldSystemName(); }
+
+void Platform::SetSystemName(std::string name) { HeldSystemName() = std::move(name); }
 
 } // namespace engine

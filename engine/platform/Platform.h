@@ -26,6 +26,12 @@ public:
 
     static AdsSdk& Ads();
     static void UseAds(std::unique_ptr<AdsSdk> ads);
+
+    // The system the game runs on, as players name it: "Android", "iOS", "Linux", "Windows",
+    // "macOS". The build's own until a program (a page that reads its browser) or a test
+    // sets another.
+    static const std::string& SystemName();
+    static void SetSystemName(std::string name);
 };
 
 } // namespace engine

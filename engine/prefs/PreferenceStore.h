@@ -39,6 +39,9 @@ public:
     virtual bool IsPersistent() const = 0;
     // The store's file; empty for a store that has none.
     virtual const std::string& Path() const = 0;
+    // True while values set are not being kept (writing to the store fails); the store
+    // keeps them in memory meanwhile and writes them once it can.
+    virtual bool SavesFailing() const { return false; }
 
     // Told of every value set, before its write and once the write has been kept or has
     // failed, so a test that kills the program knows which values the store must hold. None

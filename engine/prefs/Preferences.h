@@ -7,6 +7,8 @@ namespace engine {
 
 // The store the game reads and writes its preferences through. The program sets the file
 // store at start-up; until then (and in tests that set none) it is a fresh in-memory store.
+// Whatever store is set is read through a CachedPreferenceStore, so polling a key every
+// frame costs the store nothing.
 class Preferences {
 public:
     static PreferenceStore& Current();

@@ -1,25 +1,36 @@
 #include "engine/render/Camera.h"
 
+#include <vector>
+
 #include "engine/core/Runtime.h"
 #include "engine/render/ReferenceScreen.h"
 #include "engine/render/ScreenSize.h"
 
 namespace engine {
 
-// Walks the objects in place rather than gathering them: the drawer asks every frame.
+namespace {
+// The live cameras of every runtime, in no order.
+std::vector<Camera*>& Live() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+} // namespace
+
+void Camera::OnGoLive() { Live().push_back(this); }
+
+void Camera::OnGoIdle() { std::erase(Live(), this); }
+
+// The drawer asks every frame; a scene has a camera or two.
 Camera* Camera::Main() {
     Runtime* runtime = Runtime::CurrentOrNull();
     if (!runtime) return nullptr;
     Camera* first = nullptr;
     Camera* tagged = nullptr;
-    runtime->ForEachLiveObject([&](const SceneObject& object) {
-        for (const auto& component : object.Components()) {
-            auto* camera = dynamic_cast<Camera*>(component.get());
-            if (tagged || !camera || !camera->IsLive()) continue;
-            if (object.Tag() == "MainCamera") tagged = camera;
-            if (!first) first = camera;
-        }
-    });
+    for (Camera* camera : Live()) {
+        if (&camera->Object().Owner() != runtime) continue;
+        if (!first || camera->made_ < first->made_) first = camera;
+        if (camera->Object().Tag() == "MainCamera" && (!tagged || camera->made_ < tagged->made_)) tagged = camera;
+    }
     return tagged ? tagged : first;
 }
 

@@ -16,8 +16,12 @@ namespace engine {
 // a world point at the camera's own depth.
 class Camera : public Cloneable<Camera, Component> {
 public:
-    // The camera the game draws with: the first live camera tagged "MainCamera", else the
-    // first live camera; null when there is none.
+    Camera() : made_(++made) {}
+    Camera(const Camera& other) : Cloneable(other), orthographicSize_(other.orthographicSize_), made_(++made) {}
+
+    // The camera the game draws with: of the current runtime's live cameras, the first made
+    // whose object is tagged "MainCamera", else the first made; null when there is none.
+    // Cameras note themselves as they go live and idle, so this looks at those alone.
     static Camera* Main();
 
     float OrthographicSize() const { return orthographicSize_; }
@@ -33,8 +37,15 @@ public:
     Vec2 WorldToCanvas(Vec3 world) const { return ViewportToCanvas(WorldToViewportPoint(world)); }
     Vec3 CanvasToWorld(Vec2 canvas) const { return ViewportToWorldPoint(CanvasToViewport(canvas)); }
 
+protected:
+    void OnGoLive() override;
+    void OnGoIdle() override;
+
 private:
+    static inline unsigned long made = 0;
+
     float orthographicSize_ = 5;
+    unsigned long made_;  // the order cameras were made in
 };
 
 } // namespace engine

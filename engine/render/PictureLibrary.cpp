@@ -1,10 +1,11 @@
 #include "engine/render/PictureLibrary.h"
 
+#include "engine/core/EngineContext.h"
+
 namespace engine {
 
 std::map<std::string, std::shared_ptr<const Picture>, std::less<>>& PictureLibrary::Entries() {
-    static std::map<std::string, std::shared_ptr<const Picture>, std::less<>> entries;
-    return entries;
+    return EngineContext::Get().pictures;
 }
 
 void PictureLibrary::Add(Picture picture) {

@@ -16,21 +16,25 @@ namespace {
 using Kind = engine::AdsCall::Kind;
 constexpr int kFramesPerSecond = 60;
 
-// Two scenes, each with a controller, as the game's scenes carry one; the advertising
-// stand-in records what reaches the SDK.
+// Two scenes, each with a controller, as the game's scenes carry one, on an Android phone;
+// the advertising stand-in records what reaches the SDK.
 class AdsManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
+        engine::Platform::SetSystemName(system);
         Constants::TimeLast_Ads = 0;
         for (const char* scene : {"Gameplay", "Character"})
             harness.RegisterScene(scene, [this](engine::Runtime& runtime) {
-                runtime.Create("AdsManager").AddComponent<AdsManager>().gameId_Android = gameId;
+                AdsManager& ads = runtime.Create("AdsManager").AddComponent<AdsManager>();
+                ads.gameId_Android = gameId;
+                ads.gameId_Ios = "ios-id";
             });
         harness.LoadScene("Gameplay");
         harness.Step();
     }
     void TearDown() override {
+        engine::Platform::SetSystemName(buildSystem);
         Constants::TimeLast_Ads = 0;
         engine::Log::SetEcho(true);
     }
@@ -52,6 +56,8 @@ protected:
     }
 
     std::string gameId = "1234567";
+    std::string system = "Android";
+    const std::string buildSystem = engine::Platform::SystemName();
     engine::HeadlessHarness harness;
 };
 
@@ -259,3 +265,37 @@ TEST_F(AdsManagerTest, TheSdkReportsLeaveTheirLines) {
 }
 
 } // namespace
+
+// The placements a placeholder card names, and the game id sent, on each kind of system.
+struct SystemCase {
+    const char* system;
+    const char* gameId;
+    const char* interstitial;
+    const char* banner;
+};
+
+class AdsManagerSystemTest : public AdsManagerTest, public ::testing::WithParamInterface<SystemCase> {
+protected:
+    void SetUp() override {
+        system = GetParam().system;
+        gameId = "android-id";
+        AdsManagerTest::SetUp();
+    }
+};
+
+TEST_P(AdsManagerSystemTest, PlacementsAreNamedForTheSystemTheGameRunsOn) {
+    StepToFrame(21 * kFramesPerSecond);
+    Ads().ShowNormalAd();
+    Ads().ShowBanner();
+    harness.Step(10);
+
+    EXPECT_EQ(harness.AdsCalls().front().argument, GetParam().gameId);
+    EXPECT_EQ(Requests(Kind::Show), std::vector<std::string>{GetParam().interstitial});
+    EXPECT_EQ(Requests(Kind::ShowBanner), std::vector<std::string>{GetParam().banner});
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, AdsManagerSystemTest,
+                         ::testing::Values(SystemCase{"Android", "android-id", "Interstitial_Android", "Banner_Android"},
+                                           SystemCase{"iOS", "ios-id", "Interstitial_iOS", "Banner_iOS"},
+                                           SystemCase{"Linux", "android-id", "Interstitial_Linux", "Banner_Linux"}),
+                         [](const auto& info) { return std::string(info.param.system); });

@@ -69,7 +69,15 @@ TEST(HeadlessPlay, BadAutoplayAndStageValuesAreErrorsNamingTheFlag) {
                                BadFlag{{"--headless", "--autoplay="}, "bad value '' for option '--autoplay'"},
                                BadFlag{{"--headless", "--stages", "0"}, "bad value '0' for option '--stages'"},
                                BadFlag{{"--headless", "--stages=many"}, "bad value 'many' for option '--stages'"},
-                               BadFlag{{"--headless", "--stages"}, "option '--stages' needs a value N"}}) {
+                               BadFlag{{"--headless", "--stages"}, "option '--stages' needs a value N"},
+                               BadFlag{{"--headless", "--autoplay=human", "--reaction", "20"},
+                                       "bad value '20' for option '--reaction'"},
+                               BadFlag{{"--headless", "--autoplay", "--reaction", "250"},
+                                       "option '--reaction' needs --autoplay=human"},
+                               BadFlag{{"--headless", "--report", "/nonexistent/folder/r.csv"},
+                                       "cannot write the report '/nonexistent/folder/r.csv'"},
+                               BadFlag{{"--report", "r.csv", "--screenshot", "s.png"},
+                                       "option '--report' does not go with '--screenshot'"}}) {
         ProgramRun run = ProgramRun::Of(bad.args);
         EXPECT_EQ(run.status, 2) << bad.err;
         EXPECT_NE(run.err.find(bad.err), std::string::npos) << run.err;
@@ -79,7 +87,7 @@ TEST(HeadlessPlay, BadAutoplayAndStageValuesAreErrorsNamingTheFlag) {
 
 TEST(HeadlessPlay, HelpListsThePlayOptions) {
     ProgramRun run = ProgramRun::Of({"--help"});
-    for (const char* flag : {"--autoplay[=reckless]", "--stages N", "--seed N", "--frames N", "--headless"})
+    for (const char* flag : {"--autoplay[=MODE]", "--reaction MS", "--report FILE", "--stages N", "--seed N", "--frames N", "--headless"})
         EXPECT_NE(run.out.find(flag), std::string::npos) << flag;
 }
 

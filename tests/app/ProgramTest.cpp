@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <regex>
+#include <set>
+#include <sstream>
 
 #include "engine/platform/Platform.h"
 #include "engine/platform/RecordingUrlOpener.h"
@@ -59,8 +61,33 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"ZeroSize", {"--size", "0x0"}, 2, "", "bad value '0x0' for option '--size': expected WxH"},
         CommandCase{"SizeWithoutHeight", {"--size=720x"}, 2, "", "bad value '720x' for option '--size'"},
         CommandCase{"AtFrameWithoutScreenshot", {"--at-frame", "3"}, 2, "", "option '--at-frame' needs --screenshot FILE"},
-        CommandCase{"ControlCharactersShownEscaped", {"--\x1b[2J\t"}, 2, "", "unknown option '--\\x1b[2J\\x09' (see --help)"}),
+        CommandCase{"SizeBeyondTheLimitSaysIt", {"--size", "99999x99999"}, 2, "",
+                    "bad value '99999x99999' for option '--size': expected WxH, each side from 1 to 4096 points"},
+        CommandCase{"StagesWithNobodyPlaying", {"--headless", "--stages", "3"}, 2, "",
+                    "option '--stages' needs --autoplay: nobody plays a headless run, so no stage would end"},
+        CommandCase{"StagesInTheShop", {"--headless", "--autoplay", "--scene", "Character", "--stages", "1"}, 2, "",
+                    "option '--stages' needs the scene Gameplay: no stage is played in Character"},
+        CommandCase{"AdsAndNoAdsAreTaken", {"--headless", "--frames", "1", "--ads", "--no-ads"}, 0, "\"frames\":1", ""},
+        CommandCase{"DebugKeysIsListed", {"--help"}, 0, "--debug-keys", ""},
+        CommandCase{"ControlCharactersShownEscaped", {"--\x1b[2J\t"}, 2, "", "unknown option '--\\x1b[2J\\x09' (see --help)"},
+        CommandCase{"LongArgumentCut", {"--" + std::string(131000, 'a')}, 2, "",
+                    "unknown option '--" + std::string(254, 'a') + "... (131002 bytes)' (see --help)"}),
     [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.what); });
+
+// Every explanation starts in one column, wrapped lines under it, none beyond 80 columns.
+TEST(ProgramHelp, TheColumnsLineUp) {
+    ProgramRun run = ProgramRun::Of({"--help"});
+    ASSERT_EQ(run.status, 0);
+    std::istringstream lines(run.out.substr(run.out.find("Options:\n") + 9));
+    std::set<std::size_t> columns;
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 80u) << line;
+        const std::size_t name = line.find_first_not_of(' ');
+        const std::size_t text = line[name] == '-' ? line.find_first_not_of(' ', line.find("  ", name)) : name;
+        columns.insert(text);
+    }
+    EXPECT_EQ(columns.size(), 1u) << run.out;
+}
 
 TEST(ProgramDataFolder, AFileGivenAsTheDataFolderIsAnErrorNamingIt) {
     PreferenceStoreTestFolder folder;

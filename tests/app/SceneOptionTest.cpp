@@ -23,11 +23,13 @@ TEST(SceneOption, TheGameCanStartInTheShopWithBothScenesRegistered) {
     EXPECT_NE(QuillmereGames::CoinManager::Instance(), nullptr);
 }
 
-TEST(SceneOption, AnUnknownSceneIsAnErrorNamingIt) {
+TEST(SceneOption, AnUnknownSceneIsAnErrorNamingItAndListingTheScenes) {
     for (const char* name : {"Shop", "character", ""}) {
         ProgramRun run = ProgramRun::Of({"--headless", "--scene", name});
         EXPECT_EQ(run.status, 2) << name;
-        EXPECT_NE(run.err.find(std::string("bad value '") + name + "' for option '--scene'"), std::string::npos)
+        EXPECT_NE(run.err.find(std::string("bad value '") + name +
+                               "' for option '--scene': expected one of the scenes Gameplay, Character"),
+                  std::string::npos)
             << run.err;
         EXPECT_EQ(run.out, "");
     }

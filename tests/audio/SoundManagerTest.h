@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "audio/SoundManager.h"
+#include "engine/core/EngineContext.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipLibrary.h"
@@ -47,23 +48,18 @@ protected:
     }
 
     void SetUp() override {
+        engine::EngineContext::Reset();
         auto backend = std::make_unique<engine::RecordingAudioBackend>();
         recorder = backend.get();
         engine::Audio::UseBackend(std::move(backend));
         FillClipLibrary();
-        SoundManager::MuteStatusChanged.Reset();
-        SoundManager::MusicStatusChanged.Reset();
         SoundManager::MuteStatusChanged.Subscribe(&muteEvents, [this](bool isMuted) { muteEvents.push_back(isMuted); });
         SoundManager::MusicStatusChanged.Subscribe(&musicEvents, [this](bool isOn) { musicEvents.push_back(isOn); });
         StartRun();
     }
     void TearDown() override {
         harness.reset();
-        SoundManager::MuteStatusChanged.Reset();
-        SoundManager::MusicStatusChanged.Reset();
-        engine::ClipLibrary::Clear();
-        engine::Audio::UseBackend(nullptr);
-        engine::Log::SetEcho(true);
+        engine::EngineContext::Reset();
     }
 
     // A fresh run of the program: a new harness (with a fresh in-memory store) and an empty

@@ -1,5 +1,6 @@
 #include "economy/CoinManager.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/ManualClock.h"
 #include "engine/prefs/Preferences.h"
@@ -24,12 +25,11 @@ void RegisterGameplay(engine::Runtime& runtime) {
 class CoinManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Preferences::Use(engine::PreferenceStore::InMemory());
-        CoinManager::CoinsUpdated.Reset();
+        engine::EngineContext::Reset();
         CoinManager::CoinsUpdated.Subscribe(&raised, [this](int coins) { raised.push_back(coins); });
         RegisterGameplay(runtime);
     }
-    void TearDown() override { CoinManager::CoinsUpdated.Reset(); }
+    void TearDown() override { engine::EngineContext::Reset(); }
     void LoadGameplay() {
         runtime.LoadNow("Gameplay");
         runtime.Frame(1.0f / 60);
@@ -115,6 +115,7 @@ TEST_F(CoinManagerTest, TheFirstWalletServesEveryLaterLoad) {
 TEST(CoinManagerFileStore, TheBalanceOutlivesTheProgram) {
     engine::test::PreferenceStoreTestFolder folder;
     for (int run = 0; run < 2; ++run) {
+        engine::Preferences::Use(nullptr);  // the file is held by one store at a time
         engine::Preferences::Use(engine::PreferenceStore::OpenInFolder(folder.Path()));
         ASSERT_TRUE(engine::Preferences::Current().IsPersistent());
         engine::Runtime runtime(std::make_unique<engine::ManualClock>());

@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "field/PlayerController.h"
+#include "tests/field/DebugKeys.h"
 #include "tests/field/FieldScene.h"
 
 namespace field_test {
@@ -40,9 +41,10 @@ TEST_F(PlayerControllerTest, TheStateFollowsThePhase) {
     EXPECT_EQ(states, (std::vector<PlayerState>{PlayerState::Prepare, PlayerState::Living}));
 }
 
-// O while playing kills the player and opens the revive phase, though no knife failed; at
-// any other phase it does nothing.
+// With debug keys on, O while playing kills the player and opens the revive phase, though
+// no knife failed; at any other phase it does nothing.
 TEST_F(PlayerControllerTest, TheOKeyWhilePlayingOpensTheRevivePhase) {
+    DebugKeys debugKeys;
     Stage stage;
     stage.knives = 2;
     Load(stage);
@@ -58,6 +60,17 @@ TEST_F(PlayerControllerTest, TheOKeyWhilePlayingOpensTheRevivePhase) {
     PressO();
     EXPECT_EQ(Game().GameState(), GameState::GameOver);
     EXPECT_TRUE(states.empty());
+}
+
+// A shipped run (no --debug-keys): O in play is only a key.
+TEST_F(PlayerControllerTest, WithoutDebugKeysTheOKeyDoesNothing) {
+    Stage stage;
+    stage.knives = 2;
+    Load(stage);
+    Play();
+    PressO();
+    EXPECT_EQ(Player(), PlayerState::Living);
+    EXPECT_EQ(Game().GameState(), GameState::Playing);
 }
 
 TEST_F(PlayerControllerTest, TheNewestControllerWins) {

@@ -68,6 +68,7 @@ protected:
     }
     void Clear(int testingNormalState = 0, int testingBossState = 0) {
         StageSelector selector(catalogue, testingNormalState, testingBossState);
+        StateManager::Instance()->EndStage();
         selector.ApplyCheckpoint();
         if (std::holds_alternative<BossStateConfig>(played)) selector.AdvanceBossPoint();
     }

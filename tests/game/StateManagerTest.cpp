@@ -1,5 +1,6 @@
 #include "game/StateManager.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/ManualClock.h"
 #include "engine/prefs/Preferences.h"
@@ -18,17 +19,12 @@ namespace {
 class StateManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Preferences::Use(engine::PreferenceStore::InMemory());
-        StateManager::StateUpdated.Reset();
-        StateManager::HighestStateUpdated.Reset();
+        engine::EngineContext::Reset();
         runtime.RegisterScene("Gameplay", [](engine::Runtime& r) {
             r.Create("StateManager").AddComponent<StateManager>();
         });
     }
-    void TearDown() override {
-        StateManager::StateUpdated.Reset();
-        StateManager::HighestStateUpdated.Reset();
-    }
+    void TearDown() override { engine::EngineContext::Reset(); }
     void LoadGameplay() {
         runtime.LoadNow("Gameplay");
         runtime.Frame(1.0f / 60);

@@ -21,11 +21,11 @@ using engine::test::PreferenceStoreTestFolder;
 void WriteGoodStore(const std::string& folder) { engine::PreferenceStore::OpenInFolder(folder)->SetInt("HIGHESTSTATE", 7); }
 
 // A store as a kill leaves it: its writes, a best stage of 7 among them, in the journal
-// beside the file, never checkpointed.
+// beside the file, fewer than a checkpoint waits for.
 void WriteKilledStore(const PreferenceStoreTestFolder& data) {
     PreferenceStoreTestFolder live;
     const auto store = engine::PreferenceStore::OpenInFolder(live.Path());
-    for (int i = 0; i < 20; ++i) store->SetInt("key" + std::to_string(i), i);
+    for (int i = 0; i < 2; ++i) store->SetInt("key" + std::to_string(i), i);
     store->SetInt("HIGHESTSTATE", 7);
     for (const char* suffix : {"", "-wal"}) fs::copy_file(live.StoreFile() + suffix, data.StoreFile() + suffix);
 }

@@ -23,12 +23,14 @@ class PlaySession {
 public:
     using Feeder = std::function<void(engine::InputState&)>;
 
-    explicit PlaySession(std::uint32_t seed) {
+    // With debugKeys, as a run started with --debug-keys.
+    explicit PlaySession(std::uint32_t seed, bool debugKeys = false) {
         GameManager::ResetRun();
         engine::Platform::UseAds(nullptr);
         Options options;
         options.headless = true;
         options.seed = seed;
+        options.debugKeys = debugKeys;
         GameSession::Start(runtime_, options);
     }
 

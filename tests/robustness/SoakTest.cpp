@@ -84,7 +84,7 @@ struct StageStart {
 // stay what they were after the warm-up, and so, within a megabyte, does the memory in use.
 TEST(Soak, TwoThousandStagesOfWinsLossesContinuesAndReloadsStayFlat) {
     engine::Preferences::Use(engine::PreferenceStore::InMemory());
-    PlaySession session(11);
+    PlaySession session(11, true);  // the revive shortcut O
     AutoplayMix mix(session.Tally(), Plan);
     std::int64_t revivedAt = -1;
     session.SetFeeder([&](engine::InputState& input) {

@@ -103,11 +103,11 @@ Outcome Play(const std::string& key, const Value* value) {
     Outcome outcome;
     outcome.ended = session.PlayUntilStagesEnded(kStages, kStages * kFramesPerStage);
     outcome.figures = Gather(session);
-    outcome.stored = Stored(key);
     for (const engine::Log::Line& line : engine::Log::Lines()) {
         if (line.level == engine::Log::Level::Warning) outcome.warnings += line.text + "\n";
         outcome.errors += line.level == engine::Log::Level::Error;
     }
+    outcome.stored = Stored(key);
     return outcome;
 }
 
@@ -151,7 +151,10 @@ TEST(TamperedValues, EveryStoredKeyWithABadValueStillPlaysSanely) {
     const std::string farPast = RewardText(0), farFuture = RewardText(PackedDateTime::MaxTicks);
 
     const Tamper rows[] = {
-        {"QUILLMERE_COINS", "12", "a text reads as no balance: coins count from 0", AsUntampered},
+        {"QUILLMERE_COINS", "12", "a whole number as text is that number: 12 coins more",
+         [](const Figures& got, const Figures& base) { ExpectFigures(got, base, {{"coins", base.at("coins") + 12}}); }},
+        {"QUILLMERE_COINS", "twelve", "a text reads as no balance: coins count from 0", AsUntampered, false,
+         "the stored value of 'QUILLMERE_COINS' is the text \"twelve\", not a whole number of 32 bits"},
         {"QUILLMERE_COINS", 0, "no coins: as untampered", AsUntampered},
         {"QUILLMERE_COINS", -5, "kept, struck coins add to it",
          [](const Figures& got, const Figures& base) { ExpectFigures(got, base, {{"coins", base.at("coins") - 5}}); }},
@@ -159,12 +162,13 @@ TEST(TamperedValues, EveryStoredKeyWithABadValueStillPlaysSanely) {
          [](const Figures& got, const Figures& base) { ExpectFigures(got, base, {{"coins", INT_MAX}}); }},
         {"QUILLMERE_COINS", INT_MIN, "kept, struck coins add to it",
          [](const Figures& got, const Figures& base) { ExpectFigures(got, base, {{"coins", INT_MIN + base.at("coins")}}); }},
-        {"HIGHESTSTATE", "9", "a text reads as no best stage", AsUntampered},
+        {"HIGHESTSTATE", "9", "a whole number as text is that number, below the best reached", AsUntampered},
         {"HIGHESTSTATE", 0, "the first stage is the best", AsUntampered},
         {"HIGHESTSTATE", -5, "the first stage beats it", AsUntampered},
         {"HIGHESTSTATE", INT_MAX, "kept: nothing beats it",
          [](const Figures& got, const Figures& base) { ExpectFigures(got, base, {{"highestState", INT_MAX}}); }},
-        {"STATE_SAVED_POINT", "5", "a text reads as no checkpoint: runs start at stage 1", AsUntampered},
+        {"STATE_SAVED_POINT", "five", "a text reads as no checkpoint: runs start at stage 1", AsUntampered, false,
+         "the stored value of 'STATE_SAVED_POINT' is the text \"five\""},
         {"STATE_SAVED_POINT", 0, "no stage: runs start at stage 1", AsUntampered, false,
          "The stored checkpoint 0 is no stage; the run starts at stage 1"},
         {"STATE_SAVED_POINT", -7, "no stage: runs start at stage 1", AsUntampered, false,
@@ -175,7 +179,8 @@ TEST(TamperedValues, EveryStoredKeyWithABadValueStillPlaysSanely) {
                                        {"stagesCleared", base.at("stagesCleared")}, {"bossPoint", 5}, {"coins", got.at("coins")}});
          },
          false, "No normal record covers stage 2147483647; the last one is played"},
-        {"BOSS_SAVED_STATE", "10", "a text reads as no boss point: the first boss is next", AsUntampered},
+        {"BOSS_SAVED_STATE", "ten", "a text reads as no boss point: the first boss is next", AsUntampered, false,
+         "the stored value of 'BOSS_SAVED_STATE' is the text \"ten\""},
         {"BOSS_SAVED_STATE", 0, "unset: the first boss is next", AsUntampered},
         {"BOSS_SAVED_STATE", -7, "names no boss: the first boss beyond it, the one after stage 5", AsUntampered, false,
          "The stored boss point -7 names no boss; the boss after stage 5 is next"},
@@ -191,7 +196,8 @@ TEST(TamperedValues, EveryStoredKeyWithABadValueStillPlaysSanely) {
                                        {"highestState", got.at("highestState")}});
          },
          false, "The stored boss point 999 names no boss; no boss is left"},
-        {"QUILLMERE_CURRENT_CHARACTER", "3", "a text reads as no choice: the first skin", AsUntampered, true, nullptr},
+        {"QUILLMERE_CURRENT_CHARACTER", "third", "a text reads as no choice: the first skin", AsUntampered, true,
+         "the stored value of 'QUILLMERE_CURRENT_CHARACTER' is the text \"third\""},
         {"QUILLMERE_CURRENT_CHARACTER", -1, "no such skin: the first one", AsUntampered, true, nullptr},
         {"QUILLMERE_CURRENT_CHARACTER", 999, "no such skin: the first one", AsUntampered, true, nullptr},
         {"QUILLMERE_CURRENT_CHARACTER", INT_MIN, "no such skin: the first one", AsUntampered, true, nullptr},
@@ -200,7 +206,8 @@ TEST(TamperedValues, EveryStoredKeyWithABadValueStillPlaysSanely) {
         {kRewardKey.c_str(), "garbage", "no date-time: the reward is due now", AsUntampered, true,
          "The stored next daily reward time \"garbage\" is no date-time; the reward is due now"},
         {kRewardKey.c_str(), "", "empty: the reward is due now", AsUntampered, true},
-        {kRewardKey.c_str(), 7, "an integer reads as no time: the reward is due now", AsUntampered, true},
+        {kRewardKey.c_str(), 7, "an integer reads as no time: the reward is due now", AsUntampered, true,
+         "the stored value of 'QUILLMEREGAMES_DAILY_REWARD_TIME' is the integer 7, not a text"},
         {kRewardKey.c_str(), "9223372036854775807", "beyond the last date: the reward is due now", AsUntampered, true,
          "is no date-time; the reward is due now"},
         {kRewardKey.c_str(), farPast, "year 1: the reward is due now", AsUntampered, true},
@@ -208,10 +215,14 @@ TEST(TamperedValues, EveryStoredKeyWithABadValueStillPlaysSanely) {
          [](const Figures& got, const Figures& base) { ExpectFigures(got, base, {{"rewardDue", 0}}); }, true},
         {"MutePreference", 7, "only 1 mutes: sound on", AsUntampered, true},
         {"MutePreference", -1, "only 1 mutes: sound on", AsUntampered, true},
-        {"MutePreference", "1", "a text reads as not muted", AsUntampered, true},
+        {"MutePreference", "1", "a whole number as text is that number: muted",
+         [](const Figures& got, const Figures& base) { ExpectFigures(got, base, {{"muted", 1}}); }, true},
+        {"MutePreference", "yes", "a text reads as not muted", AsUntampered, true,
+         "the stored value of 'MutePreference' is the text \"yes\""},
         {"MusicPreference", 7, "only 0 turns the music off: music on", AsUntampered, true},
         {"MusicPreference", -1, "only 0 turns the music off: music on", AsUntampered, true},
-        {"MusicPreference", "0", "a text reads as music on", AsUntampered, true},
+        {"MusicPreference", "0", "a whole number as text is that number: music off",
+         [](const Figures& got, const Figures& base) { ExpectFigures(got, base, {{"musicOff", 1}}); }, true},
     };
     for (const Tamper& row : rows) {
         const std::string shown = std::holds_alternative<int>(row.value) ? std::to_string(std::get<int>(row.value))

@@ -6,6 +6,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/PictureLibrary.h"
 #include "game/StateManager.h"
+#include "game/GameManager.h"
 #include "tests/scenes/ShopDriver.h"
 
 namespace scenes::test {
@@ -216,6 +217,46 @@ TEST(CharacterScene, TheSurvivingManagersStartInTheShopAndOutliveItsLoads) {
     for (const char* name : {"CoinManager", "SoundManager", "CharacterManager", "StateManager"})
         EXPECT_EQ(count(name), 1) << name;
     EXPECT_EQ(d.Text("TotalCoinTxt"), "7");
+}
+
+// A visit to the shop is no stage played: from the title panel there and back five times,
+// the stage that waits is still the one play starts on, and the best stage does not move.
+// A run started at the checkpoint 5 with the first boss after stage 5 plays normal stage 5
+// first, not the boss.
+TEST(CharacterScene, AReturnFromTheShopKeepsTheStageThatWaits) {
+    struct Case {
+        int checkpoint;
+        int bestBefore;
+    };
+    for (Case c : {Case{0, 0}, Case{5, 9}}) {
+        ShopDriver d;
+        if (c.checkpoint) {
+            d.Store().SetInt("STATE_SAVED_POINT", c.checkpoint);
+            d.Store().SetInt("BOSS_SAVED_STATE", c.checkpoint);
+            d.Store().SetInt("HIGHESTSTATE", c.bestBefore);
+        }
+        d.game.Start();
+        const int waiting = d.game.Stage();
+        ASSERT_EQ(waiting, c.checkpoint ? c.checkpoint : 1);
+        for (int visit = 0; visit < 5; ++visit) {
+            ASSERT_TRUE(d.game.Press("CharacterBtn")) << visit;
+            ASSERT_TRUE(d.game.StepUntil([&] { return d.game.harness.GetRuntime().ActiveSceneName() == CharacterScene::kName; }));
+            d.game.harness.Step(2);
+            ASSERT_TRUE(d.Press("BackBtn")) << visit;
+            ASSERT_TRUE(d.game.StepUntil([&] { return GameManager::Instance() != nullptr; }));
+            d.game.harness.Step(2);
+            EXPECT_EQ(d.game.Stage(), waiting) << visit;
+        }
+        ASSERT_TRUE(d.game.Press("PlayBtn"));
+        EXPECT_FALSE(d.game.Game().IsBossState());
+        EXPECT_EQ(d.game.Stage(), waiting);
+        EXPECT_EQ(d.Store().GetInt("HIGHESTSTATE", -1), std::max(waiting, c.bestBefore));
+        // Cleared, the stage lets the next load move on: the boss after stage 5, or stage 2.
+        ASSERT_TRUE(d.game.ClearStage()) << c.checkpoint;
+        ASSERT_TRUE(d.game.StepUntilNextLoadPlays());
+        EXPECT_EQ(d.game.Game().IsBossState(), c.checkpoint == 5);
+        EXPECT_EQ(d.game.Stage(), c.checkpoint ? waiting : 2);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiText.h"
 #include "game/StageSelector.h"
+#include "tests/field/DebugKeys.h"
 #include "tests/scenes/GameplayDriver.h"
 
 namespace scenes::test {
@@ -272,6 +273,7 @@ TEST(GameplayScene, TheKnivesWearTheSelectedSkin) {
 // The revive shortcut opens the revive phase with the knife still waiting: a continue then
 // has no failed knife to give back.
 TEST(GameplayScene, AContinueWithNoKnifeLostGivesNoneBack) {
+    field_test::DebugKeys debugKeys;
     GameplayDriver d([](GameManager& game) { game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 3, 120)}; });
     d.Start();
     ASSERT_TRUE(d.Press("PlayBtn"));

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "tests/field/DebugKeys.h"
 #include "tests/screens/GameplayScreensDriver.h"
 
 namespace screens::test {
@@ -90,6 +91,7 @@ TEST(GameplayRevive, SkipEndsInOneGameOverAndThePanelAgain) {
 
 // The revive shortcut while a knife waits opens the same panel over the HUD.
 TEST(GameplayRevive, TheShortcutsReviveOffersTheSameWayOut) {
+    field_test::DebugKeys debugKeys;
     GameplayScreensDriver d;
     ASSERT_NO_FATAL_FAILURE(d.Play());
     d.harness.PressKey(engine::Key::O, d.harness.FrameCount() + 1);

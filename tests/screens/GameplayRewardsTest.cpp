@@ -71,32 +71,61 @@ TEST(GameplayRewards, TheDailyRewardPaysItsCoinsOnePerFrameAfterHalfASecondWithT
 int Interstitials(const GameplayScreensDriver& d) {
     int shown = 0;
     for (const engine::AdsCall& call : d.harness.AdsCalls())
-        shown += call.kind == engine::AdsCall::Kind::Show && call.argument == "Interstitial_Android";
+        shown += call.kind == engine::AdsCall::Kind::Show && call.argument.rfind("Interstitial_", 0) == 0;
     return shown;
 }
 
-// The free coins wait for a reload: the title's start-up layout hides them.
-void ToTheSecondGameOver(GameplayScreensDriver& d) {
-    ASSERT_NO_FATAL_FAILURE(d.Play());
-    ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
-    EXPECT_FALSE(d.Shown("FreeCoinsBtn"));
+// Restart, and the next loss's game-over panel up.
+void RestartAndLose(GameplayScreensDriver& d) {
     ASSERT_TRUE(d.Press("RestartBtn"));
     ASSERT_TRUE(d.StepUntilNextLoadPlays(120));
     ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
+}
+
+// Ten minutes of play pass on the game-over panel, then the next loss.
+void PlayTenMinutesAndLose(GameplayScreensDriver& d) {
+    d.harness.StepSeconds(CoinManager::kFreeCoinsPlaySeconds);
+    ASSERT_NO_FATAL_FAILURE(RestartAndLose(d));
+}
+
+// Losing on purpose pays no better than playing: the free coins come at most once every
+// ten minutes of play, whatever the restarts, the first once ten minutes have been played.
+TEST(GameplayRewards, FreeCoinsAreOfferedAtMostOnceEveryTenMinutesOfPlay) {
+    GameplayScreensDriver d;
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
+    EXPECT_FALSE(d.Shown("FreeCoinsBtn")) << "not in the first ten minutes";
+    ASSERT_NO_FATAL_FAILURE(RestartAndLose(d));
+    EXPECT_FALSE(d.Shown("FreeCoinsBtn")) << "a restart brings no offer";
+    ASSERT_NO_FATAL_FAILURE(PlayTenMinutesAndLose(d));
     ASSERT_TRUE(d.Shown("FreeCoinsBtn"));
+    const int before = Coins();
+    ASSERT_TRUE(d.Press("FreeCoinsBtn"));
+    EXPECT_EQ(Coins(), before + 10);
+    EXPECT_FALSE(d.Shown("FreeCoinsBtn")) << "paid once";
+    d.Screens().FreeCoinsBtn();
+    EXPECT_EQ(Coins(), before + 10) << "the handler pays nothing while the offer is not made";
+    d.harness.StepSeconds(CoinManager::kFreeCoinsPlaySeconds - 30);
+    ASSERT_NO_FATAL_FAILURE(RestartAndLose(d));
+    EXPECT_FALSE(d.Shown("FreeCoinsBtn")) << "not yet ten minutes since they were taken";
+    ASSERT_NO_FATAL_FAILURE(PlayTenMinutesAndLose(d));
+    EXPECT_TRUE(d.Shown("FreeCoinsBtn"));
 }
 
 TEST(GameplayRewards, FreeCoinsPayTenWhetherOrNotTheAdvertisementIsShown) {
     for (bool adDue : {false, true}) {
         GameplayScreensDriver d;
-        ASSERT_NO_FATAL_FAILURE(ToTheSecondGameOver(d));
-        ASSERT_LT(engine::Time::SinceStart(), 20) << "no interstitial yet";
-        if (adDue) d.harness.StepSeconds(20.5 - engine::Time::SinceStart());
-        ASSERT_EQ(Interstitials(d), 0);
+        ASSERT_NO_FATAL_FAILURE(d.Play());
+        ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
+        ASSERT_NO_FATAL_FAILURE(PlayTenMinutesAndLose(d));
+        ASSERT_TRUE(d.Shown("FreeCoinsBtn"));
+        // The loss just now asked for an interstitial, so the gate is shut for 20 s.
+        if (adDue) d.harness.StepSeconds(20.5);
+        const int adsBefore = Interstitials(d);
         const int before = Coins();
         ASSERT_TRUE(d.Press("FreeCoinsBtn"));
         EXPECT_EQ(Coins(), before + 10) << adDue;
-        EXPECT_EQ(Interstitials(d), adDue ? 1 : 0);
+        EXPECT_EQ(Interstitials(d), adsBefore + (adDue ? 1 : 0));
         EXPECT_FALSE(d.Shown("FreeCoinsBtn")) << "paid once";
         EXPECT_FALSE(d.Screens().IsWatchAdToContinue());
     }

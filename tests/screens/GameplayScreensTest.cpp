@@ -77,7 +77,7 @@ TEST(GameplayScreens, ALossShowsTheGameOverPanelHalfASecondLater) {
     EXPECT_EQ(d.TextOf("HighestStateTxt"), "HIGHEST STATE: 1");
     for (const char* shown : {"HighestStateTxt", "RestartBtn", "DailyRewardBtn", "ContinueBtn", "CharacterBtn"})
         EXPECT_TRUE(d.Shown(shown)) << shown;
-    EXPECT_FALSE(d.Shown("FreeCoinsBtn")) << "the first entry hid it, and a game over leaves it";
+    EXPECT_FALSE(d.Shown("FreeCoinsBtn")) << "not offered in the first ten minutes of play";
 }
 
 TEST(GameplayScreens, RestartReloadsIntoPlayWithoutTheTitle) {

@@ -110,7 +110,7 @@ TEST_F(GoToSceneTest, ThePopupAsksForAnInterstitialThroughTheGate) {
 
     harness.Step(25 * 60);
     navigator.OnClick_ShowPopup();
-    EXPECT_EQ(harness.Ads().ShowingPlacement(), "Interstitial_Android");
+    EXPECT_EQ(harness.Ads().ShowingPlacement().rfind("Interstitial_", 0), 0u);
 }
 
 } // namespace

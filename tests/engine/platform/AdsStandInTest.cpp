@@ -17,10 +17,10 @@ protected:
         Log::Clear();
     }
     void TearDown() override { Log::SetEcho(true); }
-    static std::vector<std::string> InfoLines() {
+    static std::vector<std::string> DebugLines() {
         std::vector<std::string> lines;
         for (const auto& line : Log::Lines())
-            if (line.level == Log::Level::Info) lines.push_back(line.text);
+            if (line.level == Log::Level::Debug) lines.push_back(line.text);
         return lines;
     }
     AdsStandIn ads;
@@ -47,7 +47,7 @@ TEST_F(AdsStandInTest, RecordsAndLogsEveryRequestInOrder) {
         "Ads: show banner Banner_Android",         "Ads: hide banner",
         "Ads: show Interstitial_Android",          "Ads: show Rewarded_Android with options",
     };
-    EXPECT_EQ(InfoLines(), logged);
+    EXPECT_EQ(DebugLines(), logged);
     EXPECT_FALSE(Log::Contains("refused", Log::Level::Warning));
 }
 

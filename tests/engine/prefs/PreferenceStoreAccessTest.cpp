@@ -14,10 +14,11 @@ TEST(Preferences, CurrentIsAnInMemoryStoreUntilOneIsUsed) {
     EXPECT_EQ(Preferences::Current().GetInt("a"), 1);
 
     auto given = PreferenceStore::InMemory();
-    PreferenceStore* expected = given.get();
+    PreferenceStore* underneath = given.get();
     Preferences::Use(std::move(given));
-    EXPECT_EQ(&Preferences::Current(), expected);
     EXPECT_FALSE(Preferences::Current().HasKey("a"));
+    Preferences::Current().SetInt("b", 2);
+    EXPECT_EQ(underneath->GetInt("b"), 2) << "the store given is the current one, read through a cache";
 
     Preferences::Use(nullptr);
     EXPECT_FALSE(Preferences::Current().HasKey("a"));

@@ -28,22 +28,28 @@ TEST(PreferenceStoreDurability, ValuesSurviveClosingAndReopening) {
     EXPECT_FALSE(store->HasKey("gone"));
 }
 
-// A second connection to the file sees each write as soon as the setter returns: nothing
-// waits in a buffer or an open transaction for a Flush or a close.
+// The files as they stand after each setter returns (what a kill at that moment leaves)
+// hold its write: nothing waits in a buffer or an open transaction for a Flush or a close.
+// The store holds its file exclusively, so the files are read through a copy.
 TEST(PreferenceStoreDurability, EveryWriteIsCommittedAtOnce) {
     PreferenceStoreTestFolder folder;
     const auto writer = PreferenceStore::OpenInFolder(folder.Path());
-    const auto reader = PreferenceStore::OpenInFolder(folder.Path());
+    auto reader = [&folder] {
+        static int copies = 0;
+        const std::string copy = folder / ("copy" + std::to_string(++copies));
+        std::filesystem::create_directory(copy);
+        for (const char* suffix : {"", "-wal"})
+            std::filesystem::copy_file(folder.StoreFile() + suffix, copy + "/prefs.sqlite3" + suffix);
+        return PreferenceStore::OpenInFolder(copy);
+    };
     writer->SetInt("QUILLMERE_COINS", 30);
-    EXPECT_EQ(reader->GetInt("QUILLMERE_COINS"), 30);
+    EXPECT_EQ(reader()->GetInt("QUILLMERE_COINS"), 30);
     writer->SetString("text", "now");
-    EXPECT_EQ(reader->GetString("text"), "now");
+    EXPECT_EQ(reader()->GetString("text"), "now");
     writer->DeleteKey("QUILLMERE_COINS");
-    EXPECT_FALSE(reader->HasKey("QUILLMERE_COINS"));
+    EXPECT_FALSE(reader()->HasKey("QUILLMERE_COINS"));
     writer->DeleteAll();
-    EXPECT_FALSE(reader->HasKey("text"));
-    reader->SetInt("back", 1);
-    EXPECT_EQ(writer->GetInt("back"), 1);
+    EXPECT_FALSE(reader()->HasKey("text"));
 }
 
 // A child process writes keys and reports each setter that returned; it is killed mid-stream.

@@ -113,9 +113,11 @@ TEST_F(PreferenceStoreRecovery, TakesTheFirstFreeNumberAndMovesTheJournalAlong) 
 
 TEST_F(PreferenceStoreRecovery, UsesAZeroLengthFileAsAnEmptyStore) {
     PreferenceStoreTestFolder::Write(folder.StoreFile(), "");
-    const auto store = PreferenceStore::OpenInFolder(folder.Path());
-    store->SetInt("a", 1);
-    EXPECT_TRUE(store->IsPersistent());
+    {
+        const auto store = PreferenceStore::OpenInFolder(folder.Path());
+        store->SetInt("a", 1);
+        EXPECT_TRUE(store->IsPersistent());
+    }
     EXPECT_EQ(Warnings(), 0);
     EXPECT_FALSE(fs::exists(folder.StoreFile() + ".broken-1"));
     EXPECT_EQ(PreferenceStore::OpenInFolder(folder.Path())->GetInt("a"), 1);
@@ -124,9 +126,11 @@ TEST_F(PreferenceStoreRecovery, UsesAZeroLengthFileAsAnEmptyStore) {
 TEST_F(PreferenceStoreRecovery, KeepsExtraTablesBesideOurs) {
     PreferenceStore::OpenInFolder(folder.Path())->SetInt("a", 1);
     Sql("CREATE TABLE notes (text); INSERT INTO notes VALUES ('mine')");
-    const auto store = PreferenceStore::OpenInFolder(folder.Path());
-    EXPECT_EQ(store->GetInt("a"), 1);
-    store->SetInt("b", 2);
+    {
+        const auto store = PreferenceStore::OpenInFolder(folder.Path());
+        EXPECT_EQ(store->GetInt("a"), 1);
+        store->SetInt("b", 2);
+    }
     EXPECT_EQ(Warnings(), 0);
     EXPECT_FALSE(fs::exists(folder.StoreFile() + ".broken-1"));
     Sql("SELECT text FROM notes");

@@ -1,5 +1,6 @@
 #include "engine/prefs/PreferenceStore.h"
 
+#include "engine/platform/Log.h"
 #include "tests/engine/prefs/PreferenceStoreTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 
 #include <climits>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -53,14 +56,24 @@ TEST_P(PreferenceStoreValues, KeepsTheLastValueSetOfEachType) {
     EXPECT_EQ(store->GetInt(std::string_view()), 7);
 }
 
-TEST_P(PreferenceStoreValues, AKeyOfTheOtherTypeAnswersTheDefault) {
+// A key of the other type answers the default, once with a warning naming the key; a whole
+// number stored as text is that number.
+TEST_P(PreferenceStoreValues, AKeyOfTheOtherTypeAnswersTheDefaultButATextNumberIsANumber) {
+    Log::Clear();
     store->SetInt("number", 5);
-    store->SetString("text", "5");
+    store->SetString("text", "-5");
     EXPECT_EQ(store->GetString("number", "default"), "default");
-    EXPECT_EQ(store->GetInt("text", -1), -1);
+    EXPECT_EQ(store->GetString("number", "default"), "default");
+    EXPECT_EQ(store->GetInt("text", -1), -5);
     store->SetString("number", "now a text");
     EXPECT_EQ(store->GetInt("number", -1), -1);
     EXPECT_EQ(store->GetString("number"), "now a text");
+    std::vector<std::string> warnings;
+    for (const Log::Line& line : Log::Lines())
+        if (line.level == Log::Level::Warning) warnings.push_back(line.text);
+    ASSERT_EQ(warnings.size(), 2u) << "one per key and value";
+    EXPECT_NE(warnings[0].find("'number' is the integer 5, not a text"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("'number' is the text \"now a text\", not a whole number"), std::string::npos) << warnings[1];
 }
 
 TEST_P(PreferenceStoreValues, DeletesOneKeyOrAll) {
@@ -96,15 +109,21 @@ TEST(PreferenceStore, PathIsTheFileOrEmptyInMemory) {
     EXPECT_FALSE(PreferenceStore::InMemory()->IsPersistent());
 }
 
-// A value written into the file by hand, as someone editing it might.
-TEST(PreferenceStore, ATamperedValueAnswersTheDefault) {
+// A value written into the file by hand, as someone editing it might: wrong-typed values read
+// as the default, each with one warning naming the key, and a whole number as text is one.
+TEST(PreferenceStore, ATamperedValueAnswersTheDefaultWithAWarning) {
     struct Case {
         const char* literal;
-        bool readsAsText;
+        int asInt;              // GetInt with the default 42
+        const char* asString;   // GetString with the default "default"
+        int warnings;           // over both reads, each made twice: one per key
     };
-    const Case cases[] = {{"2147483648", false}, {"-2147483649", false}, {"9223372036854775807", false},
-                          {"1.5", false},        {"x'0102'", false},     {"NULL", false},
-                          {"'text'", true}};
+    const Case cases[] = {{"2147483648", 42, "default", 1},  {"-2147483649", 42, "default", 1},
+                          {"9223372036854775807", 42, "default", 1}, {"1.5", 42, "default", 1},
+                          {"x'0102'", 42, "default", 1},     {"NULL", 42, "default", 1},
+                          {"'text'", 42, "text", 1},         {"'500'", 500, "500", 0},
+                          {"'-2147483648'", INT_MIN, "-2147483648", 0}, {"' 5'", 42, " 5", 1},
+                          {"'2147483648'", 42, "2147483648", 1}};
     test::PreferenceStoreTestFolder folder;
     PreferenceStore::OpenInFolder(folder.Path()).reset();
     for (const Case& c : cases) {
@@ -115,10 +134,17 @@ TEST(PreferenceStore, ATamperedValueAnswersTheDefault) {
         EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
 
+        Log::Clear();
         const auto store = PreferenceStore::OpenInFolder(folder.Path());
         EXPECT_TRUE(store->HasKey("k"));
-        EXPECT_EQ(store->GetInt("k", 42), 42);
-        EXPECT_EQ(store->GetString("k", "default"), c.readsAsText ? "text" : "default");
+        for (int read = 0; read < 2; ++read) {
+            EXPECT_EQ(store->GetInt("k", 42), c.asInt);
+            EXPECT_EQ(store->GetString("k", "default"), c.asString);
+        }
+        int warnings = 0;
+        for (const Log::Line& line : Log::Lines())
+            warnings += line.level == Log::Level::Warning && line.text.find("'k'") != std::string::npos;
+        EXPECT_EQ(warnings, c.warnings);
     }
 }
 

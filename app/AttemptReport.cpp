@@ -1,0 +1,92 @@
+#include "app/AttemptReport.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "economy/CoinManager.h"
+#include "engine/core/Time.h"
+#include "game/GameManager.h"
+#include "game/StateManager.h"
+
+using QuillmereGames::CoinManager;
+
+std::unique_ptr<AttemptReport> AttemptReport::Create(const std::string& path, std::string& error) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (!file || std::fputs("stage,boss,outcome,knives,seconds,coins,collected\n", file) < 0 || std::fflush(file) != 0) {
+        error = "cannot write the report '" + path + "': " + std::strerror(errno);
+        if (file) std::fclose(file);
+        return nullptr;
+    }
+    return std::unique_ptr<AttemptReport>(new AttemptReport(file));
+}
+
+AttemptReport::AttemptReport(std::FILE* file) : file_(file) {
+    GameManager::GameStateChanged.Subscribe(this, &AttemptReport::OnGameStateChanged);
+}
+
+AttemptReport::~AttemptReport() {
+    GameManager::GameStateChanged.Unsubscribe(this, &AttemptReport::OnGameStateChanged);
+    SettleLoss("lost");
+    std::fclose(file_);
+}
+
+void AttemptReport::Observe() {
+    if (CoinManager* wallet = CoinManager::Instance()) {
+        const int balance = wallet->Coins();
+        if (wallet == wallet_.Get() && balance > balance_) collected_ += balance - balance_;
+        wallet_.Reset(wallet);
+        balance_ = balance;
+    }
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    if (loss_ && lostUnder_.Get() != game) SettleLoss("lost");
+    const int left = game->KnifeCount();
+    if (game == watched_.Get() && left < knivesLeft_) knives_ += knivesLeft_ - left;
+    watched_.Reset(game);
+    knivesLeft_ = left;
+}
+
+void AttemptReport::OnGameStateChanged(GameState state) {
+    Observe();
+    switch (state) {
+    case GameState::FinishState: Write(Close("cleared")); break;
+    case GameState::GameOver:
+        // A second game over of the same loss (the continue declined) is the same attempt.
+        if (!loss_) {
+            loss_ = Close("lost");
+            lostUnder_.Reset(GameManager::Instance());
+        }
+        break;
+    case GameState::Playing:
+        if (loss_ && lostUnder_.Get() == GameManager::Instance()) SettleLoss("continued");
+        break;
+    case GameState::Prepare:
+    case GameState::Revive: break;
+    }
+}
+
+AttemptReport::Line AttemptReport::Close(const char* outcome) {
+    const GameManager* game = GameManager::Instance();
+    const QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
+    const double now = engine::Time::SinceStart();
+    Line line{progress ? progress->CurrentState() : 0, game && game->IsBossState(), outcome, knives_,
+              now - lineStart_, wallet_.Get() ? wallet_->Coins() : 0, collected_};
+    knives_ = 0;
+    collected_ = 0;
+    lineStart_ = now;
+    return line;
+}
+
+void AttemptReport::SettleLoss(const char* outcome) {
+    if (!loss_) return;
+    loss_->outcome = outcome;
+    Write(*loss_);
+    loss_.reset();
+    lostUnder_.Reset();
+}
+
+void AttemptReport::Write(const Line& line) {
+    std::fprintf(file_, "%d,%d,%s,%lld,%.3f,%d,%lld\n", line.stage, line.boss ? 1 : 0, line.outcome,
+                 static_cast<long long>(line.knives), line.seconds, line.coins, static_cast<long long>(line.collected));
+    std::fflush(file_);
+}

@@ -1,0 +1,213 @@
+// BareSdlLoop FRAMES [none|copies|geometry]: the least a program that shows the game's
+// window does, for the benchmarks to hold the game against. It opens what the game opens:
+// SDL's video and audio, SDL_ttf with the game's two DejaVu fonts, SDL_mixer on an audio
+// device (silent; none where none opens, as in the game), a 450 x 800 resizable high-DPI window with SDL's software renderer
+// showing the 720 x 1280 canvas. Then FRAMES frames (default 300) at 60 a second of polling
+// events, drawing and presenting; after the first present it writes "first frame shown" on
+// stderr, as the game does.
+//
+// What a frame draws:
+//   none      the canvas cleared, nothing else (the window the memory and start-up rows
+//             compare with);
+//   copies    the small scene drawn the cheapest way SDL offers: an opaque backdrop picture
+//             scaled over the canvas, a 384-pixel disc turning at 200 degrees a second with
+//             16 knives in its rim, a knife thrown every half second, a score label
+//             (SDL_ttf, made again when it changes) and, one second in every two, a fade
+//             toward black: SDL_RenderCopy for the backdrop, SDL_RenderCopyExF for the
+//             turned sprites, the fade as the textures' colour modulation;
+//   geometry  the same scene the game's old way: SDL_RenderGeometry for every sprite and a
+//             translucent black quad over everything for the fade.
+// Exit status 0; 1 when a library, the fonts or the window cannot be opened.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 720, kHeight = 1280;
+constexpr float kDiscX = 360, kDiscY = 460, kDiscRadius = 188;
+constexpr int kKnives = 16;
+
+enum class Way { None, Copies, Geometry };
+
+int Fail(const char* what) {
+    std::fprintf(stderr, "BareSdlLoop: %s: %s\n", what, SDL_GetError());
+    return 1;
+}
+
+// A picture of w x h pixels, each one's RGBA from `pixel`.
+template <typename Pixel>
+SDL_Texture* Picture(SDL_Renderer* renderer, int w, int h, Pixel pixel) {
+    std::vector<std::uint32_t> rgba(static_cast<std::size_t>(w * h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) rgba[static_cast<std::size_t>(y * w + x)] = pixel(x, y);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_UpdateTexture(texture, nullptr, rgba.data(), w * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+std::uint32_t Rgba(int r, int g, int b, int a) {
+    return static_cast<std::uint32_t>(r) << 24 | static_cast<std::uint32_t>(g) << 16 | static_cast<std::uint32_t>(b) << 8 |
+           static_cast<std::uint32_t>(a);
+}
+
+struct Scene {
+    SDL_Texture* backdrop;
+    SDL_Texture* disc;
+    SDL_Texture* knife;
+};
+
+Scene MakeScene(SDL_Renderer* renderer) {
+    Scene scene{};
+    scene.backdrop = Picture(renderer, 180, 320, [](int x, int y) { return Rgba(20 + y / 8, 24 + x / 8, 40 + y / 6, 255); });
+    SDL_SetTextureBlendMode(scene.backdrop, SDL_BLENDMODE_NONE);
+    scene.disc = Picture(renderer, 384, 384, [](int x, int y) {
+        const float d = std::hypot(x - 191.5f, y - 191.5f);
+        return d > kDiscRadius ? 0u : Rgba(170 + (x + y) % 40, 110, 60, 255);
+    });
+    scene.knife = Picture(renderer, 40, 154, [](int x, int y) {
+        const bool blade = y < 90 && std::abs(x - 20) < 1 + y / 6;
+        const bool handle = y >= 90 && std::abs(x - 20) < 9;
+        return blade ? Rgba(220, 225, 235, 255) : handle ? Rgba(90, 50, 30, 255) : 0u;
+    });
+    return scene;
+}
+
+// One sprite of w x h at the canvas point (x, y), its centre there, turned by `degrees`
+// clockwise on the canvas.
+struct Sprite {
+    SDL_Texture* texture;
+    float x, y, w, h, degrees;
+};
+
+void DrawGeometry(SDL_Renderer* renderer, const Sprite& s, SDL_Color color) {
+    const float c = std::cos(s.degrees * 3.14159265f / 180), n = std::sin(s.degrees * 3.14159265f / 180);
+    const float hx[4] = {-s.w / 2, s.w / 2, s.w / 2, -s.w / 2}, hy[4] = {-s.h / 2, -s.h / 2, s.h / 2, s.h / 2};
+    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{s.x + hx[i] * c - hy[i] * n, s.y + hx[i] * n + hy[i] * c}, color, uv[i]};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, s.texture, v, 4, indices, 6);
+}
+
+void DrawCopy(SDL_Renderer* renderer, const Sprite& s) {
+    const SDL_FRect place{s.x - s.w / 2, s.y - s.h / 2, s.w, s.h};
+    SDL_RenderCopyExF(renderer, s.texture, nullptr, &place, s.degrees, nullptr, SDL_FLIP_NONE);
+}
+
+class Label {
+public:
+    Label(SDL_Renderer* renderer, TTF_Font* font) : renderer_(renderer), font_(font) {}
+    ~Label() { SDL_DestroyTexture(texture_); }
+    SDL_Texture* Show(int score, int& w, int& h) {
+        if (score != shown_ || !texture_) {
+            SDL_DestroyTexture(texture_);
+            SDL_Surface* text = TTF_RenderUTF8_Blended(font_, std::to_string(score).c_str(), SDL_Color{255, 255, 255, 255});
+            texture_ = text ? SDL_CreateTextureFromSurface(renderer_, text) : nullptr;
+            SDL_FreeSurface(text);
+            shown_ = score;
+        }
+        SDL_QueryTexture(texture_, nullptr, nullptr, &w, &h);
+        return texture_;
+    }
+
+private:
+    SDL_Renderer* renderer_;
+    TTF_Font* font_;
+    SDL_Texture* texture_ = nullptr;
+    int shown_ = -1;
+};
+
+// One frame of the small scene at `seconds`.
+void DrawScene(SDL_Renderer* renderer, const Scene& scene, Label& label, Way way, double seconds) {
+    const double cycle = std::fmod(seconds, 2.0);
+    const float fade = cycle < 1 ? 0 : static_cast<float>(cycle - 1);  // cover alpha, 0..1
+    const Uint8 lit = static_cast<Uint8>(255 * (1 - fade));
+    if (way == Way::Copies)
+        for (SDL_Texture* texture : {scene.backdrop, scene.disc, scene.knife}) SDL_SetTextureColorMod(texture, lit, lit, lit);
+    const SDL_Color white{255, 255, 255, 255};
+    const auto draw = [&](const Sprite& sprite) {
+        way == Way::Copies ? DrawCopy(renderer, sprite) : DrawGeometry(renderer, sprite, white);
+    };
+    if (way == Way::Copies) SDL_RenderCopy(renderer, scene.backdrop, nullptr, nullptr);
+    else DrawGeometry(renderer, {scene.backdrop, kWidth / 2.0f, kHeight / 2.0f, kWidth, kHeight, 0}, white);
+    const float turn = static_cast<float>(std::fmod(seconds * 200, 360.0));
+    for (int i = 0; i < kKnives; ++i) {
+        const float angle = turn + i * 360.0f / kKnives;
+        const float r = kDiscRadius + 50, a = angle * 3.14159265f / 180;
+        draw({scene.knife, kDiscX + r * std::sin(a), kDiscY + r * std::cos(a), 40, 154, -angle});
+    }
+    draw({scene.disc, kDiscX, kDiscY, 384, 384, turn});
+    const double flight = std::fmod(seconds, 0.5);  // up from the bottom in a tenth of a second, then waiting
+    const float knifeY = flight < 0.1 ? static_cast<float>(1100 - (1100 - kDiscY - kDiscRadius - 77) * flight / 0.1) : 1100;
+    draw({scene.knife, kDiscX, knifeY, 40, 154, 0});
+    int w = 0, h = 0;
+    if (SDL_Texture* text = label.Show(static_cast<int>(seconds * 2), w, h)) {
+        SDL_SetTextureColorMod(text, lit, lit, lit);
+        const SDL_Rect place{kWidth / 2 - w / 2, 120, w, h};
+        SDL_RenderCopy(renderer, text, nullptr, &place);
+    }
+    if (way == Way::Geometry && fade > 0) {
+        const SDL_Color cover{0, 0, 0, static_cast<Uint8>(255 * fade)};
+        SDL_Vertex v[4] = {{{0, 0}, cover, {0, 0}}, {{kWidth, 0}, cover, {0, 0}},
+                           {{kWidth, kHeight}, cover, {0, 0}}, {{0, kHeight}, cover, {0, 0}}};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const long frames = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 300;
+    const char* wayName = argc > 2 ? argv[2] : "none";
+    const Way way = !std::strcmp(wayName, "copies") ? Way::Copies : !std::strcmp(wayName, "geometry") ? Way::Geometry : Way::None;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("SDL");
+    if (TTF_Init() != 0) return Fail("SDL_ttf");
+    TTF_Font* regular = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 40);
+    TTF_Font* bold = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 64);
+    if (!regular || !bold) return Fail("the DejaVu fonts");
+    // Like the game, it runs silent where no audio device opens.
+    const bool audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
+    if (!audio) std::fprintf(stderr, "BareSdlLoop: no audio device: %s\n", Mix_GetError());
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    if (!renderer) return Fail("the window");
+    SDL_RenderSetLogicalSize(renderer, kWidth, kHeight);
+    const Scene scene = way == Way::None ? Scene{} : MakeScene(renderer);
+    Label label(renderer, bold);
+    const Uint64 period = SDL_GetPerformanceFrequency() / 60;
+    Uint64 due = SDL_GetPerformanceCounter();
+    for (long frame = 0; frame < frames; ++frame) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {}
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, 0x17, 0x1a, 0x22, 255);
+        SDL_RenderClear(renderer);
+        if (way != Way::None) DrawScene(renderer, scene, label, way, frame / 60.0);
+        SDL_RenderPresent(renderer);
+        if (frame == 0) std::fprintf(stderr, "BareSdlLoop info: first frame shown\n");
+        due += period;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (due > now) SDL_Delay(static_cast<Uint32>((due - now) * 1000 / SDL_GetPerformanceFrequency()));
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    if (audio) Mix_CloseAudio();
+    TTF_CloseFont(regular);
+    TTF_CloseFont(bold);
+    TTF_Quit();
+    SDL_Quit();
+    return 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+struct sqlite3;
+
+namespace engine {
+
+// Opens the SQLite file of a file store in its folder, ready for writing, or says why it
+// cannot. The file is <folder>/prefs.sqlite3; the folder is created if missing.
+//
+// Nothing is followed out of the folder and nothing is written into a file the store did not
+// make: a link in the file's place (dangling or not), something other than a regular file, a
+// file too short to be a store that is not empty, and a file that is not a readable store of
+// ours are renamed to prefs.sqlite3.broken-<N> (the first free N, never overwritten; a link
+// is renamed, not its target) and a fresh store starts in its place. An empty file (a store
+// killed as it was being made) becomes a fresh store, with one info line.
+class SqliteStoreFile {
+public:
+    static constexpr const char* kFileName = "prefs.sqlite3";
+
+    struct Opened {
+        sqlite3* db = nullptr;  // null: the store must live in memory, for `problem`
+        std::string path;
+        std::string problem;    // the whole warning line when db is null
+    };
+    static Opened InFolder(const std::string& folder);
+};
+
+} // namespace engine

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "economy/CoinManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Log.h"
+#include "engine/prefs/Preferences.h"
+#include "game/StateManager.h"
+#include "screens/SavingNotice.h"
+#include "tests/engine/prefs/PreferenceStoreTestFolder.h"
+#include "tests/robustness/PlaySession.h"
+
+namespace robustness::test {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::test::PreferenceStoreTestFolder;
+using QuillmereGames::CoinManager;
+using QuillmereGames::StateManager;
+
+// A file system of 64 KB of its own, mounted over a fresh folder for the test's life.
+class SmallFileSystem {
+public:
+    SmallFileSystem() { mounted_ = geteuid() == 0 && mount("tmpfs", folder_.Path().c_str(), "tmpfs", 0, "size=64k") == 0; }
+    ~SmallFileSystem() {
+        if (mounted_) umount(folder_.Path().c_str());
+    }
+    bool Mounted() const { return mounted_; }
+    std::string operator/(const std::string& name) const { return folder_ / name; }
+    const std::string& Path() const { return folder_.Path(); }
+
+    // Fills what room is left with one file; answers its name.
+    std::string Fill() const {
+        const std::string filler = folder_ / "filler";
+        std::FILE* file = std::fopen(filler.c_str(), "wb");
+        const std::string block(4096, 'x');
+        while (file && std::fwrite(block.data(), 1, block.size(), file) == block.size() && std::fflush(file) == 0) {
+        }
+        if (file) std::fclose(file);
+        return filler;
+    }
+
+private:
+    PreferenceStoreTestFolder folder_;
+    bool mounted_ = false;
+};
+
+long long SizeOf(const std::string& file) {
+    struct stat status {};
+    return stat(file.c_str(), &status) == 0 ? status.st_size : 0;
+}
+
+int LinesWith(const std::string& text) {
+    return static_cast<int>(std::count_if(engine::Log::Lines().begin(), engine::Log::Lines().end(),
+                                          [&](const engine::Log::Line& line) { return line.text.find(text) != std::string::npos; }));
+}
+
+// On a file system of 64 KB the game saves every stage (the journal stays small); once the
+// disk is full, the player is told once on screen, play goes on, and everything set
+// meanwhile is written as soon as there is room again.
+TEST(FullDisk, SavingGoesOnIn64KilobytesAndWhatAFullDiskHeldBackIsWrittenLater) {
+    SmallFileSystem disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "mounting a small file system (tmpfs) needs root; this test runs as root only";
+    engine::Log::Clear();
+    engine::Preferences::Use(engine::PreferenceStore::OpenInFolder(disk.Path()));
+    ASSERT_TRUE(engine::Preferences::Current().IsPersistent());
+    const std::string journal = disk / "prefs.sqlite3-wal";
+    int coins = 0, best = 0;
+    {
+        PlaySession session(3);
+        Autoplayer player(AutoplayMode::Careful);
+        session.SetFeeder([&player](engine::InputState& input) { player.Feed(input); });
+        long long largestJournal = 0;
+        int noticeFrames = 0;
+        const auto play = [&](std::int64_t stages) {
+            const std::int64_t until = session.Tally().StagesEnded() + stages;
+            for (int frame = 0; frame < 3000 * stages && session.Tally().StagesEnded() < until; ++frame) {
+                session.Frame();
+                largestJournal = std::max(largestJournal, SizeOf(journal));
+                const SavingNotice* saving = SavingNotice::Instance();
+                noticeFrames += saving && saving->notice && saving->notice->ActiveInHierarchy();
+            }
+            return session.Tally().StagesEnded() >= until;
+        };
+        ASSERT_TRUE(play(40));
+        EXPECT_EQ(LinesWith("cannot write"), 0);
+        EXPECT_LE(largestJournal, 40 * 1024) << "the journal stays a few times the store's size";
+        EXPECT_FALSE(engine::Preferences::Current().SavesFailing());
+        EXPECT_EQ(noticeFrames, 0);
+
+        const std::string filler = disk.Fill();
+        const int coinsBefore = CoinManager::Instance()->Coins();
+        ASSERT_TRUE(play(10)) << "play goes on on a full disk";
+        ASSERT_GT(CoinManager::Instance()->Coins(), coinsBefore);
+        EXPECT_TRUE(engine::Preferences::Current().SavesFailing());
+        EXPECT_EQ(LinesWith("progress is not being saved"), 1) << "told once, not once a write";
+        EXPECT_NEAR(noticeFrames, SavingNotice::kShownSeconds * 60, 2) << "on screen once, for a few seconds";
+
+        fs::remove(filler);
+        ASSERT_TRUE(play(1));
+        EXPECT_FALSE(engine::Preferences::Current().SavesFailing());
+        EXPECT_EQ(LinesWith("works again;"), 1);
+        coins = CoinManager::Instance()->Coins();
+        best = StateManager::Instance()->HighestState();
+    }
+    engine::Preferences::Use(nullptr);
+    const auto reopened = engine::PreferenceStore::OpenInFolder(disk.Path());
+    EXPECT_EQ(reopened->GetInt("QUILLMERE_COINS"), coins);
+    EXPECT_EQ(reopened->GetInt("HIGHESTSTATE"), best);
+}
+
+} // namespace
+} // namespace robustness::test
