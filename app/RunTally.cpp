@@ -16,7 +16,9 @@ void RunTally::OnGameStateChanged(GameState state) {
         ++stagesCleared_;
         if (game && game->IsBossState()) ++bossesCleared_;
     }
-    if (state == GameState::GameOver) ++stagesLost_;
+    const bool ending = state == GameState::Revive || state == GameState::GameOver;
+    if (ending && !inLoss_) ++stagesLost_;
+    inLoss_ = ending;
 }
 
 // A throw lowers the controller's count by one; a new controller (a new stage) or a

@@ -145,7 +145,7 @@ engine::Sequence DynamicKnifeController::DisableObject() {
     while (Object().ActiveInHierarchy()) {
         if (OutOfView(Object().Position())) {
             Recycle();
-            if (GameManager* game = GameManager::Instance()) game->GameOver();
+            if (GameManager* game = GameManager::Instance()) game->LoseStage();
             co_return;
         }
         co_await engine::NextFrame();

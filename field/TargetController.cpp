@@ -113,7 +113,7 @@ engine::Sequence TargetController::RotatingTarget() {
             float k = rotatingTime > 0 ? std::clamp(EasyType::MatchedLerpType(lerpType, t / rotatingTime), 0.0f, 1.0f) : 1;
             Object().SetEulerAngles(currentAngles + (endAngles - currentAngles) * k);
             co_await engine::NextFrame();
-        } while (t < rotatingTime);
+        } while (t < rotatingTime && Playing());
     }
 }
 

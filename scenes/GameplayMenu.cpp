@@ -71,8 +71,6 @@ void GameplayMenu::BuildPanel(SceneObject& menu, UIManager& screens) {
     screens.highestStateTxt =
         &UiPieces::Text(UiPieces::Stretched("HighestStateTxt", list), "HIGHEST STATE: 0", 42, UiAlign::Centre, true);
     screens.highestStateTxt->SetColor(ScreenColors::kGold);
-    screens.continueBtn = &UiPieces::Button("ContinueBtn", list, kMiddle, {}, Wide(ScreenColors::kGo, PictureNames::VideoIcon),
-                                            "CONTINUE", ScreenButtons::Clicking(&UIManager::ContinueBtn));
     screens.playBtn = &UiPieces::Button("PlayBtn", list, kMiddle, {}, Wide(ScreenColors::kPlay, PictureNames::PlayIcon),
                                         "PLAY", ScreenButtons::Clicking(&UIManager::PlayBtn));
     screens.restartBtn =

@@ -55,7 +55,7 @@ WebProgram::WebProgram(std::unique_ptr<engine::SdlApp> app, std::unique_ptr<engi
 // The UI's overlay goes in before the advertising one, which draws over it.
 std::unique_ptr<engine::SdlUiDrawer> WebProgram::AddUi(engine::SdlApp& app, const engine::Runtime& runtime,
                                                        std::unique_ptr<engine::SdlUiDrawer> ui) {
-    app.AddOverlay([drawn = ui.get(), &runtime](SDL_Renderer*) { drawn->Draw(runtime); });
+    ui->JoinFrame(app.Drawer(), runtime);
     return ui;
 }
 

@@ -17,7 +17,7 @@ TEST(GameplayScreens, TheFirstEntryIsTheTitlePanelWithPlayAlone) {
     EXPECT_TRUE(d.Shown("GameNameTxt"));
     EXPECT_TRUE(d.Shown("PlayBtn"));
     for (const char* hidden :
-         {"GameplayUI", "ReviveUI", "HighestStateTxt", "DailyRewardBtn", "FreeCoinsBtn", "RestartBtn", "ContinueBtn"})
+         {"GameplayUI", "ReviveUI", "HighestStateTxt", "DailyRewardBtn", "FreeCoinsBtn", "RestartBtn"})
         EXPECT_FALSE(d.Shown(hidden)) << hidden;
     EXPECT_GT(d.harness.FindObject("SettingBtns")->GetComponent<engine::UiRect>()->CanvasRect().y,
               engine::UiCanvas::ScreenRect().Max().y)
@@ -62,20 +62,16 @@ TEST(GameplayScreens, ABossStageShowsItsBannerAndNameAndLeavesTheStageLineAlone)
     EXPECT_EQ(d.TextOf("StateTxt"), "State: 1") << "as the layout left it: the boss load never writes it";
 }
 
-TEST(GameplayScreens, ALossShowsTheGameOverPanelHalfASecondLater) {
+TEST(GameplayScreens, TheGameOverPanelShowsTheBestStageAndRestart) {
     GameplayScreensDriver d;
     ASSERT_NO_FATAL_FAILURE(d.Play());
-    ASSERT_NO_FATAL_FAILURE(d.Lose());
-    d.harness.StepSeconds(0.45);
-    EXPECT_FALSE(d.Shown("GameOverUI"));
-    EXPECT_TRUE(d.Shown("GameplayUI"));
-    d.harness.StepSeconds(0.1);
+    ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
     EXPECT_TRUE(d.Shown("GameOverUI"));
     EXPECT_FALSE(d.Shown("GameplayUI"));
     EXPECT_FALSE(d.Shown("GameNameTxt"));
     EXPECT_FALSE(d.Shown("PlayBtn"));
     EXPECT_EQ(d.TextOf("HighestStateTxt"), "HIGHEST STATE: 1");
-    for (const char* shown : {"HighestStateTxt", "RestartBtn", "DailyRewardBtn", "ContinueBtn", "CharacterBtn"})
+    for (const char* shown : {"HighestStateTxt", "RestartBtn", "DailyRewardBtn", "CharacterBtn"})
         EXPECT_TRUE(d.Shown(shown)) << shown;
     EXPECT_FALSE(d.Shown("FreeCoinsBtn")) << "not offered in the first ten minutes of play";
 }

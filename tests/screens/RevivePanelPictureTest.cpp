@@ -47,14 +47,15 @@ double ChangedShare(const std::vector<std::uint8_t>& drawn, const std::vector<st
     return static_cast<double>(changed) / (kWidth * kHeight);
 }
 
-// The README's picture of the revive panel is this frame: a loss, the continue taken, a
-// second of the countdown gone. RIMSHOT_UPDATE_SCREENS=1 draws the picture anew.
+// The README's picture of the revive offer is this frame: a loss, the offer over the frozen
+// field with the target and its knives, a second of the countdown gone.
+// RIMSHOT_UPDATE_SCREENS=1 draws the picture anew.
 TEST(RevivePanelPicture, TheRevivePanelLooksAsTheReadmeShowsIt) {
     GameplayScreensDriver d;
     ASSERT_NO_FATAL_FAILURE(d.Play());
-    ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
-    ASSERT_TRUE(d.Press("ContinueBtn"));
-    ASSERT_TRUE(d.StepUntil([&] { return d.Shown("ReviveUI"); }, 40));
+    ASSERT_TRUE(d.StepUntilClear());
+    d.Throw();
+    ASSERT_NO_FATAL_FAILURE(d.LoseToTheOffer());
     d.harness.StepSeconds(1);
     const std::vector<std::uint8_t> drawn = Draw(d.harness.GetRuntime());
     ASSERT_EQ(drawn.size(), std::size_t{kWidth * kHeight * 4});
