@@ -13,7 +13,7 @@
 #include "engine/platform/SystemClock.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/sdl/BrowserFrameLoop.h"
-#include "engine/sdl/BrowserStorage.h"
+#include "engine/sdl/BrowserPreferenceStore.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlUrlOpener.h"
 #include "scenes/GameplayScene.h"
@@ -61,14 +61,10 @@ std::unique_ptr<engine::SdlUiDrawer> WebProgram::AddUi(engine::SdlApp& app, cons
 
 void WebProgram::UseStore() {
     std::string problem;
-    const std::string folder = engine::BrowserStorage::Folder(problem);
-    if (folder.empty()) {
+    engine::Preferences::Use(engine::BrowserPreferenceStore::Open(problem));
+    if (!problem.empty())
         engine::Log::Warning("the browser keeps no storage for this page (" + problem +
                              "); progress will not be kept this session");
-        engine::Preferences::Use(engine::PreferenceStore::InMemory());
-        return;
-    }
-    engine::Preferences::Use(engine::PreferenceStore::OpenInFolder(folder));
 }
 
 bool WebProgram::PageAsksForAds() {
