@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "economy/CoinManager.h"
+#include "engine/platform/ShownText.h"
 #include "engine/core/Time.h"
 #include "game/GameManager.h"
 #include "game/StateManager.h"
@@ -13,7 +14,7 @@ using QuillmereGames::CoinManager;
 std::unique_ptr<AttemptReport> AttemptReport::Create(const std::string& path, std::string& error) {
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file || std::fputs("stage,boss,outcome,knives,seconds,coins,collected\n", file) < 0 || std::fflush(file) != 0) {
-        error = "cannot write the report '" + path + "': " + std::strerror(errno);
+        error = "cannot write the report '" + engine::ShownText::Of(path) + "': " + std::strerror(errno);
         if (file) std::fclose(file);
         return nullptr;
     }

@@ -13,7 +13,7 @@
 #include "engine/platform/SystemClock.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/sdl/BrowserFrameLoop.h"
-#include "engine/sdl/BrowserStorage.h"
+#include "engine/sdl/BrowserPreferenceStore.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlUrlOpener.h"
 #include "scenes/GameplayScene.h"
@@ -55,20 +55,16 @@ WebProgram::WebProgram(std::unique_ptr<engine::SdlApp> app, std::unique_ptr<engi
 // The UI's overlay goes in before the advertising one, which draws over it.
 std::unique_ptr<engine::SdlUiDrawer> WebProgram::AddUi(engine::SdlApp& app, const engine::Runtime& runtime,
                                                        std::unique_ptr<engine::SdlUiDrawer> ui) {
-    app.AddOverlay([drawn = ui.get(), &runtime](SDL_Renderer*) { drawn->Draw(runtime); });
+    ui->JoinFrame(app.Drawer(), runtime);
     return ui;
 }
 
 void WebProgram::UseStore() {
     std::string problem;
-    const std::string folder = engine::BrowserStorage::Folder(problem);
-    if (folder.empty()) {
+    engine::Preferences::Use(engine::BrowserPreferenceStore::Open(problem));
+    if (!problem.empty())
         engine::Log::Warning("the browser keeps no storage for this page (" + problem +
                              "); progress will not be kept this session");
-        engine::Preferences::Use(engine::PreferenceStore::InMemory());
-        return;
-    }
-    engine::Preferences::Use(engine::PreferenceStore::OpenInFolder(folder));
 }
 
 bool WebProgram::PageAsksForAds() {
