@@ -74,7 +74,7 @@ TEST_P(GameplayScreenFit, TheBackdropCoversTheViewAndTheFieldAndHudStayOnScreen)
     EXPECT_GE(10 * scale.y + 1e-4f, camera.ViewHeight());
     EXPECT_FLOAT_EQ(scale.x, scale.y) << "the picture keeps its shape";
     EXPECT_EQ(backdrop.Position().xy(), camera.Object().Position().xy());
-    ExpectInSafeArea({"StateUI", "CoinUI", "KnifeCountUI", "PlayBtn", "MenuPanel"});
+    ExpectInSafeArea({"StateUI", "CoinUI", "KnifeCountUI", "PlayBtn", "TitlePanel"});
 
     ASSERT_TRUE(d.Press("PlayBtn"));
     ASSERT_TRUE(d.StepUntilReady());
