@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "economy/CoinManager.h"
+#include "engine/platform/ShownText.h"
 #include "engine/core/Time.h"
 #include "game/GameManager.h"
 #include "game/StateManager.h"
@@ -13,19 +14,17 @@ using QuillmereGames::CoinManager;
 std::unique_ptr<AttemptReport> AttemptReport::Create(const std::string& path, std::string& error) {
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file || std::fputs("stage,boss,outcome,knives,seconds,coins,collected\n", file) < 0 || std::fflush(file) != 0) {
-        error = "cannot write the report '" + path + "': " + std::strerror(errno);
+        error = "cannot write the report '" + engine::ShownText::Of(path) + "': " + std::strerror(errno);
         if (file) std::fclose(file);
         return nullptr;
     }
     return std::unique_ptr<AttemptReport>(new AttemptReport(file));
 }
 
-AttemptReport::AttemptReport(std::FILE* file) : file_(file) {
-    GameManager::GameStateChanged.Subscribe(this, &AttemptReport::OnGameStateChanged);
-}
+AttemptReport::AttemptReport(std::FILE* file)
+    : file_(file), phase_(GameManager::GameStateChanged.Scoped(this, &AttemptReport::OnGameStateChanged)) {}
 
 AttemptReport::~AttemptReport() {
-    GameManager::GameStateChanged.Unsubscribe(this, &AttemptReport::OnGameStateChanged);
     SettleLoss("lost");
     std::fclose(file_);
 }
@@ -50,8 +49,9 @@ void AttemptReport::OnGameStateChanged(GameState state) {
     Observe();
     switch (state) {
     case GameState::FinishState: Write(Close("cleared")); break;
+    case GameState::Revive:
     case GameState::GameOver:
-        // A second game over of the same loss (the continue declined) is the same attempt.
+        // The game over that ends a revive offer is the same loss.
         if (!loss_) {
             loss_ = Close("lost");
             lostUnder_.Reset(GameManager::Instance());
@@ -60,8 +60,7 @@ void AttemptReport::OnGameStateChanged(GameState state) {
     case GameState::Playing:
         if (loss_ && lostUnder_.Get() == GameManager::Instance()) SettleLoss("continued");
         break;
-    case GameState::Prepare:
-    case GameState::Revive: break;
+    case GameState::Prepare: break;
     }
 }
 

@@ -74,8 +74,7 @@ bool Autoplayer::HumanThrowsNow(GameManager& game) {
 // away (the reward's coins fly in front of it).
 std::optional<engine::Vec2> Autoplayer::OfferTaken(const UIManager& screens) {
     if (screens.reviveUI && screens.reviveUI->ActiveInHierarchy())
-        return ButtonCentre(screens.reviveUI->Find("RevivePanel/ReviveBtn"));
-    if (auto tap = ButtonCentre(screens.continueBtn)) return tap;
+        return ButtonCentre(screens.reviveBtn);
     if (screens.dailyRewardBtn && screens.dailyRewardBtn->Interactable())
         if (auto tap = ButtonCentre(&screens.dailyRewardBtn->Object())) return tap;
     if (auto tap = ButtonCentre(screens.freeCoinsBtn)) return tap;

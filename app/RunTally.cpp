@@ -6,9 +6,7 @@
 #include "game/GameManager.h"
 #include "game/StateManager.h"
 
-RunTally::RunTally() { GameManager::GameStateChanged.Subscribe(this, &RunTally::OnGameStateChanged); }
-
-RunTally::~RunTally() { GameManager::GameStateChanged.Unsubscribe(this, &RunTally::OnGameStateChanged); }
+RunTally::RunTally() : phase_(GameManager::GameStateChanged.Scoped(this, &RunTally::OnGameStateChanged)) {}
 
 void RunTally::OnGameStateChanged(GameState state) {
     GameManager* game = GameManager::Instance();
@@ -16,7 +14,9 @@ void RunTally::OnGameStateChanged(GameState state) {
         ++stagesCleared_;
         if (game && game->IsBossState()) ++bossesCleared_;
     }
-    if (state == GameState::GameOver) ++stagesLost_;
+    const bool ending = state == GameState::Revive || state == GameState::GameOver;
+    if (ending && !inLoss_) ++stagesLost_;
+    inLoss_ = ending;
 }
 
 // A throw lowers the controller's count by one; a new controller (a new stage) or a

@@ -3,17 +3,19 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "economy/CoinManager.h"
 #include "game/GameManager.h"
 
 // What a run of play came to: stages cleared and lost, bosses beaten, knives thrown, coins
 // paid into the wallet, read from the game's phase changes and, once per frame, from the
 // game controller's count of knives left and the wallet's balance. Counts from its making
-// to its end.
+// to its end. A stage is lost when play gives way to the revive offer or to a game over;
+// the game over that ends an offer is the same loss, and a continued stage that is lost
+// again is lost again.
 class RunTally {
 public:
     RunTally();
-    ~RunTally();
     RunTally(const RunTally&) = delete;
     RunTally& operator=(const RunTally&) = delete;
 
@@ -36,6 +38,7 @@ private:
 
     std::int64_t stagesCleared_ = 0;
     std::int64_t stagesLost_ = 0;
+    bool inLoss_ = false;  // since the last loss, play has not begun again
     std::int64_t bossesCleared_ = 0;
     std::int64_t knivesThrown_ = 0;
     engine::Ref<GameManager> watched_;
@@ -43,4 +46,5 @@ private:
     std::int64_t coinsCollected_ = 0;
     engine::Ref<QuillmereGames::CoinManager> wallet_;
     int balance_ = 0;
+    engine::Subscription phase_;
 };

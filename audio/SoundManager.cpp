@@ -40,7 +40,7 @@ SoundManager& SoundManager::CreateIn(engine::Runtime& runtime) {
 }
 
 void SoundManager::FillFromClipLibrary() {
-    const std::array<std::pair<std::string_view, Sound SoundManager::*>, 11> sounds{{
+    const std::array<std::pair<std::string_view, Sound SoundManager::*>, 12> sounds{{
         {sound::names::kBackground, &SoundManager::background},
         {sound::names::kButton, &SoundManager::button},
         {sound::names::kThrowKnife, &SoundManager::throwKnife},
@@ -52,6 +52,7 @@ void SoundManager::FillFromClipLibrary() {
         {sound::names::kRewarded, &SoundManager::rewarded},
         {sound::names::kUnlock, &SoundManager::unlock},
         {sound::names::kTick, &SoundManager::tick},
+        {sound::names::kLoseStage, &SoundManager::loseStage},
     }};
     std::string missing;
     for (const auto& [name, member] : sounds) {

@@ -46,7 +46,7 @@ public:
     inline static OnMuteStatusChanged MuteStatusChanged;
     inline static OnMusicStatusChanged MusicStatusChanged;
 
-    // Makes the manager's object, named "SoundManager", with an AudioSource and the eleven
+    // Makes the manager's object, named "SoundManager", with an AudioSource and the twelve
     // sounds filled from engine::ClipLibrary by their names in sound/SoundNames.h (a name
     // the library lacks leaves that sound silent, with one warning listing them). For a
     // scene builder: in a later load the manager made here destroys itself on waking.
@@ -62,7 +62,8 @@ public:
     Sound gameOver;
     Sound rewarded;
     Sound unlock;
-    Sound tick;
+    Sound tick;         // each second of the revive offer's countdown
+    Sound loseStage;    // the failure cue, once the failed knife is out of view
 
     // The source on the manager's own object, looked up when first needed (and again in a
     // copy, which must not play through its original's); null when it has none.

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/ShownText.h"
 #include "engine/prefs/Preferences.h"
 
 #include <algorithm>
@@ -44,12 +45,15 @@ void DailyRewardManager::SaveNextRewardTime(std::int64_t localTicks) {
 std::int64_t DailyRewardManager::GetNextRewardTime() const {
     std::string text = engine::Preferences::Current().GetString(NextRewardTimePPK, "");
     if (text.empty()) return PackedDateTime::LocalNowTicks();
-    std::optional<std::int64_t> packed = PackedDateTime::FromText(text);
+    // A text longer than any the format writes is no date-time, and is not parsed at all.
+    std::optional<std::int64_t> packed =
+        text.size() <= PackedDateTime::LongestText ? PackedDateTime::FromText(text) : std::nullopt;
     std::optional<std::int64_t> ticks = packed ? PackedDateTime::Unpack(*packed) : std::nullopt;
     if (ticks) return std::min(*ticks, PackedDateTime::LocalNowTicks() + PeriodTicks());
-    if (text != reportedText_) {
-        engine::Log::Warning("The stored next daily reward time \"" + text + "\" is no date-time; the reward is due now");
-        reportedText_ = text;
+    std::string shown = engine::ShownText::Of(text, kShownTextBytes);
+    if (shown != reportedText_) {
+        engine::Log::Warning("The stored next daily reward time \"" + shown + "\" is no date-time; the reward is due now");
+        reportedText_ = std::move(shown);
     }
     return PackedDateTime::LocalNowTicks();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -53,8 +54,10 @@ private:
     void SaveNextRewardTime(std::int64_t localTicks);
     std::int64_t GetNextRewardTime() const;
 
-    // The unreadable stored text last warned about, so that the polling screens do not
-    // repeat the warning every frame.
+    // How much of an unreadable stored text a warning quotes.
+    static constexpr std::size_t kShownTextBytes = 40;
+    // The unreadable stored text last warned about, as the warning quoted it, so that the
+    // polling screens do not repeat the warning every frame.
     mutable std::string reportedText_;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ class PackedDateTime {
 public:
     // 9999-12-31 23:59:59.9999999, the last representable moment.
     static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;
+    // The longest text ToText writes: a minus sign and 19 digits.
+    static constexpr std::size_t LongestText = 20;
     // 1970-01-01 00:00:00.
     static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
 

@@ -73,7 +73,7 @@ void TargetController::OnGameStateChanged(GameState state) {
 }
 
 void TargetController::SetRenderers(bool active) {
-    for (engine::SpriteRenderer* renderer : Object().GetComponentsInChildren<engine::SpriteRenderer>())
+    for (engine::SpriteRenderer* renderer : Object().FindAllInTree<engine::SpriteRenderer>())
         renderer->SetEnabled(active);
 }
 
@@ -122,7 +122,7 @@ engine::Sequence TargetController::RotatingTarget() {
             float k = rotatingTime > 0 ? std::clamp(EasyType::MatchedLerpType(lerpType, t / rotatingTime), 0.0f, 1.0f) : 1;
             Object().SetEulerAngles(currentAngles + (endAngles - currentAngles) * k);
             co_await engine::NextFrame();
-        } while (t < rotatingTime);
+        } while (t < rotatingTime && Playing());
     }
 }
 

@@ -19,9 +19,9 @@ class SpriteRenderer;
 // from GameManager); whatever rides on it is its child and turns with it. It bounces when
 // a knife sticks, hides with everything on it at GameOver, and breaks at FinishState.
 //
-// A turn that has begun always runs to its end; the phase is looked at between turns, and
-// one series of turns runs at a time (play that resumes mid-turn, after a revive, carries
-// on with it). A speed of 0 or below holds the target still (the phase is still looked at
+// The phase is looked at every frame: when play gives way (to the revive offer, a game over,
+// a clear) the target stops where it is, so the offer stands over a frozen field; play
+// again begins a new turn from there. One series of turns runs at a time. A speed of 0 or below holds the target still (the phase is still looked at
 // every frame); an empty list of curves turns linearly. Bounces that overlap all rise from
 // and return to the same rest position, so the target never creeps.
 class TargetController : public engine::Cloneable<TargetController, engine::Behaviour> {

@@ -307,6 +307,11 @@ void GameManager::GameOver() {
     }
 }
 
+void GameManager::LoseStage() {
+    if (!isRevived && hud.Get()) Revive();
+    else GameOver();
+}
+
 void GameManager::Revive() { SetGameState(::GameState::Revive); }
 
 // The knife that failed is given back: it was put back below the screen. A continue with

@@ -97,6 +97,9 @@ public:
     bool IsOutOfKnifeCount() const { return knifeCount == 0; }
     void FinishState();
     void GameOver();
+    // A failed knife has left the screen: the revive offer when the stage has not been
+    // continued and there are screens to make it, else the game over.
+    void LoseStage();
     void Revive();
     void SetContinueGame();
 

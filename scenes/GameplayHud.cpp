@@ -10,6 +10,7 @@
 #include "scenes/RevivePanel.h"
 #include "scenes/ScreenColors.h"
 #include "scenes/UiPieces.h"
+#include "screens/FailureCue.h"
 #include "screens/UIManager.h"
 
 using art::PictureNames;
@@ -34,6 +35,7 @@ UIManager& GameplayHud::Build() {
     SceneObject& canvas = UiPieces::Canvas("Canvas", 0);
     UIManager& screens = canvas.AddComponent<UIManager>();
     BuildInPlay(canvas, screens);
+    BuildFailureCue(canvas, screens);
     screens.gameplayPanel = &UiPieces::Image(UiPieces::Stretched("GameplayPanel", canvas), "", ScreenColors::kCover);
     RevivePanel::Build(canvas, screens);
     GameplayMenu::Build(canvas, screens);
@@ -79,6 +81,14 @@ void GameplayHud::BuildBossBanner(SceneObject& hud, UIManager& screens) {
         &UiPieces::Text(UiPieces::Element("BossNameTxt", boss, kTop, {0, 122}, {600, 64}), "", 46, UiAlign::Centre, true);
     screens.bossNameTxt->SetColor(ScreenColors::kGold);
     boss.SetActive(false);
+}
+
+// The flash lies over the field and the HUD, under the panels.
+void GameplayHud::BuildFailureCue(SceneObject& canvas, UIManager& screens) {
+    FailureCue& cue = canvas.AddComponent<FailureCue>();
+    cue.flash = &UiPieces::Image(UiPieces::Stretched("FailFlash", canvas), "", ScreenColors::kFlash);
+    cue.flash->Object().SetActive(false);
+    screens.failureCue = &cue;
 }
 
 // The icons of a stage are made into the column by the game controller.

@@ -5,6 +5,9 @@
 struct ScreenColors {
     static constexpr engine::Color kCover = engine::Color::Hex(0x141A2E);
     static constexpr engine::Color kDim = engine::Color::Hex(0x0A0E1A, 0.7f);
+    // Over a frozen field that must still be seen.
+    static constexpr engine::Color kDimField = engine::Color::Hex(0x0A0E1A, 0.55f);
+    static constexpr engine::Color kFlash = engine::Color::Hex(0xFF3B30, 0);
     static constexpr engine::Color kPanel = engine::Color::Hex(0x1E2640, 0.94f);
     static constexpr engine::Color kPill = engine::Color::Hex(0x0A0E1A, 0.45f);
     static constexpr engine::Color kGold = engine::Color::Hex(0xFFC93C);

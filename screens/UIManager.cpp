@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "ads/AdsManager.h"
 #include "audio/SoundManager.h"
@@ -16,10 +17,12 @@
 #include "engine/ui/UiText.h"
 #include "game/GameManager.h"
 #include "game/StateManager.h"
+#include "screens/FailureCue.h"
 
 namespace {
 
-constexpr float kPanelDelay = 0.5f;
+// After the failure cue, the revive offer or the game-over panel.
+constexpr float kAfterCue = 0.4f;
 constexpr float kFinishFadeDelay = 1.5f;
 constexpr float kFadingTime = 1.0f;
 constexpr float kRewardPanelPause = 3.0f;
@@ -65,7 +68,6 @@ void UIManager::Awake() {
 
 void UIManager::Start() {
     Show(reviveUI, false);
-    Show(continueBtn, false);
     if (GameManager::IsRestart()) {
         Show(gameOverUI, false);
         Show(gameplayUI, true);
@@ -73,6 +75,8 @@ void UIManager::Start() {
     }
     Show(gameplayUI, false);
     Show(gameOverUI, true);
+    Show(titlePanel, true);
+    Show(gameOverPanel, false);
     ShowText(highestStateTxt, false);
     if (dailyRewardBtn) dailyRewardBtn->Object().SetActive(false);
     Show(freeCoinsBtn, false);
@@ -184,12 +188,6 @@ void UIManager::FreeCoinsBtn() {
     isWatchAdToContinue_ = false;
 }
 
-void UIManager::ContinueBtn() {
-    if (!ContinueOffered()) return;
-    Show(gameOverUI, false);
-    if (GameManager* game = GameManager::Instance()) game->Revive();
-}
-
 void UIManager::ReviveBtn() {
     Show(reviveUI, false);
     AskForInterstitial();
@@ -202,19 +200,20 @@ void UIManager::SkipBtn() {
     if (GameManager* game = GameManager::Instance()) game->GameOver();
 }
 
-bool UIManager::ContinueOffered() const {
-    GameManager* game = GameManager::Instance();
-    return game && !game->IsRevived() && !reviveSpent_;
-}
-
+// A stage ends in a loss when play gives way to the revive offer or to a game over; the
+// game over that ends a revive offer follows a cue already played.
 void UIManager::HandleGameStateChanged(GameState state) {
+    const bool lost = lastPhase_ == GameState::Playing && (state == GameState::Revive || state == GameState::GameOver);
+    lastPhase_ = state;
+    if (lost) {
+        if (failureCue) failureCue->Play();
+        QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
+        stageReached_ = progress ? progress->CurrentState() : 0;
+    }
     switch (state) {
     case GameState::Playing: ShowPlayingHud(); break;
-    case GameState::Revive:
-        reviveSpent_ = true;
-        StartSequence(ShowReviveUI(kPanelDelay));
-        break;
-    case GameState::GameOver: StartSequence(ShowGameOverUI(kPanelDelay)); break;
+    case GameState::Revive: StartSequence(ShowReviveUI(kAfterCue)); break;
+    case GameState::GameOver: StartSequence(ShowGameOverUI(lost ? kAfterCue : 0)); break;
     case GameState::FinishState: StartSequence(FadingInGameplayPanel(kFinishFadeDelay)); break;
     case GameState::Prepare: break;
     }
@@ -240,7 +239,10 @@ engine::Sequence UIManager::ShowGameOverUI(float delay) {
     co_await engine::Wait(delay);
     Show(gameplayUI, false);
     Show(gameOverUI, true);
+    Show(titlePanel, false);
+    Show(gameOverPanel, true);
     ShowText(gameNameTxt, false);
+    SetText(stageReachedTxt, "STATE " + std::to_string(stageReached_));
     ShowText(highestStateTxt, true);
     QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
     SetText(highestStateTxt, "HIGHEST STATE: " + std::to_string(progress ? progress->HighestState() : 0));
@@ -249,7 +251,6 @@ engine::Sequence UIManager::ShowGameOverUI(float delay) {
     if (dailyRewardBtn) dailyRewardBtn->Object().SetActive(true);
     QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
     Show(freeCoinsBtn, wallet && wallet->FreeCoinsOffered());
-    Show(continueBtn, ContinueOffered());
 }
 
 engine::Sequence UIManager::ShowReviveUI(float delay) {
@@ -258,22 +259,28 @@ engine::Sequence UIManager::ShowReviveUI(float delay) {
     StartSequence(ReviveCountDown());
 }
 
-// The offer ends when its time is up (a game over) or when a choice hides the panel.
+// The offer ends when its time is up (a game over) or when a choice hides the panel. Each
+// second it begins ticks, the first at once.
 engine::Sequence UIManager::ReviveCountDown() {
     float t = 0;
-    for (;;) {
+    for (float before = -1;; before = t, t += engine::Time::DeltaTime()) {
         GameManager* game = GameManager::Instance();
         float wait = game ? game->reviveWaitTime : 0;
         if (t >= wait) {
+            if (reviveCoverImg) reviveCoverImg->SetFillAmount(0);
             Show(reviveUI, false);
             if (game) game->GameOver();
             co_return;
         }
         if (!reviveUI || !reviveUI->ActiveInHierarchy()) co_return;
-        t += engine::Time::DeltaTime();
+        TickEachSecond(before, t);
         if (reviveCoverImg) reviveCoverImg->SetFillAmount(1 - std::clamp(t / wait, 0.0f, 1.0f));
         co_await engine::NextFrame();
     }
+}
+
+void UIManager::TickEachSecond(float before, float after) {
+    if (std::floor(after) > std::floor(before)) SoundManager::PlayIfPresent(&SoundManager::tick);
 }
 
 engine::Sequence UIManager::FadingOutGameplayPanel() {

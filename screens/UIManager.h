@@ -16,6 +16,7 @@ class UiButton;
 class UiImage;
 class UiText;
 }
+class FailureCue;
 
 // The screen controller of the gameplay scene: the HUD (stage number or boss banner, coins,
 // knife icons), the cover that fades out when play begins and in when a stage is cleared
@@ -25,11 +26,15 @@ class UiText;
 // switches as the managers hold them. Its public handlers are what the scene's buttons do;
 // none plays a sound but PlayButtonSound, which the layout binds beside them.
 //
-// A loss is never a dead end: the game-over panel offers a continue once per stage (while
-// the stage has not been continued and this load's offer has not been spent), which opens
-// the revive phase; its panel counts down and offers continue (ReviveBtn, then the game
-// manager's SetContinueGame: play on with the knife given back) or skip (back to the game
-// over). The newest controller wins. References the scene leaves empty are skipped.
+// A loss runs in one order. The failed knife falls out of view; at once the failure cue
+// plays (FailureCue: a shake and a flash of the field, a sound). If the stage has not been
+// continued, the game manager opens the revive phase and, once the cue is over, the revive
+// offer comes alone over the frozen, dimmed field, its countdown ticking each second:
+// continue (ReviveBtn, then the game manager's SetContinueGame: play on with the knife
+// given back) or decline (SkipBtn, a game over). Declining or running out shows the
+// game-over panel at once; a loss with no continue left shows it once the cue is over. The
+// game-over panel offers no continue. The newest controller wins. References the scene
+// leaves empty are skipped.
 class UIManager : public engine::Cloneable<UIManager, engine::Behaviour>, public GameHud {
 public:
     static UIManager* Instance() { return instance_.Get(); }
@@ -46,15 +51,21 @@ public:
     engine::SceneObject* reviveUI = nullptr;
     engine::UiImage* reviveCoverImg = nullptr;
     engine::SceneObject* gameOverUI = nullptr;
+    // Within gameOverUI: the title's panel and the game over's, one shown at a time.
+    engine::SceneObject* titlePanel = nullptr;
+    engine::SceneObject* gameOverPanel = nullptr;
     engine::UiText* gameNameTxt = nullptr;
     engine::UiText* highestStateTxt = nullptr;
+    // The stage the run reached, on the game-over panel.
+    engine::UiText* stageReachedTxt = nullptr;
     engine::SceneObject* freeCoinsBtn = nullptr;
     engine::UiButton* dailyRewardBtn = nullptr;
     engine::UiText* dailyRewardText = nullptr;
     engine::SceneObject* playBtn = nullptr;
     engine::SceneObject* restartBtn = nullptr;
-    // The game-over panel's offer of a continue.
-    engine::SceneObject* continueBtn = nullptr;
+    // The revive offer's continue.
+    engine::SceneObject* reviveBtn = nullptr;
+    FailureCue* failureCue = nullptr;
     engine::SceneObject* soundOnBtn = nullptr;
     engine::SceneObject* soundOffBtn = nullptr;
     engine::SceneObject* musicOnBtn = nullptr;
@@ -91,8 +102,6 @@ public:
     // 10 coins at once, with or without the advertisement, when the wallet offers them (at
     // most once every ten minutes of play); the game-over panel shows the button then only.
     void FreeCoinsBtn();
-    // Takes the game-over panel's offer: the revive phase with its countdown.
-    void ContinueBtn();
     // The revive choice: ends the countdown and asks for an interstitial. Play goes on
     // through the game manager's SetContinueGame, which the revive panel's continue calls
     // right after.
@@ -110,17 +119,18 @@ private:
     void ShowPlayingHud();
     void ShowSwitches();
     void ShowDailyReward();
-    bool ContinueOffered() const;
     engine::Sequence ShowGameOverUI(float delay);
     engine::Sequence ShowReviveUI(float delay);
     engine::Sequence DisableAndEnableGameOverUI();
     engine::Sequence ReviveCountDown();
+    // The tick of each second the countdown begins.
+    static void TickEachSecond(float before, float after);
     engine::Sequence FadingOutGameplayPanel();
     engine::Sequence FadingInGameplayPanel(float delay);
     // One frame of a cover fade: t moves on by the frame time; answers the new t.
     float StepCoverFade(float t, engine::Color start, float endAlpha);
 
     bool isWatchAdToContinue_ = false;
-    // Set once this load has entered the revive phase: the offer is not made twice.
-    bool reviveSpent_ = false;
+    GameState lastPhase_ = GameState::Prepare;
+    int stageReached_ = 0;  // as the last loss found it, before the game over reset it
 };

@@ -16,6 +16,7 @@
 #include "sound/effects/HitTargetSound.h"
 #include "sound/effects/RewardedSound.h"
 #include "sound/effects/ThrowKnifeSound.h"
+#include "sound/effects/LoseStageSound.h"
 #include "sound/effects/TickSound.h"
 #include "sound/effects/UnlockSound.h"
 #include "sound/kit/ClipWriter.h"
@@ -52,7 +53,8 @@ void SoundLibrary::BuildAll() {
         Effect(names::kGameOver, GameOverSound::Render),
         Effect(names::kRewarded, RewardedSound::Render),
         Effect(names::kUnlock, UnlockSound::Render),
-        Effect(names::kTick, TickSound::Render)};
+        Effect(names::kTick, TickSound::Render),
+        Effect(names::kLoseStage, LoseStageSound::Render)};
     for (engine::AudioClip& clip : engine::ParallelJobs::Collect(makers)) engine::ClipLibrary::Add(std::move(clip));
 }
 

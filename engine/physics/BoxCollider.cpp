@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/physics/FixtureBuilder.h"
+#include "engine/physics/private/FixtureBuilder.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/FixtureBuilder.h"
+#include "engine/physics/private/FixtureBuilder.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

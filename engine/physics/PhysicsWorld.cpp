@@ -5,12 +5,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
-#include "engine/physics/Box2dConvert.h"
-#include "engine/physics/ClosestRayHit.h"
+#include "engine/physics/private/Box2dConvert.h"
+#include "engine/physics/private/ClosestRayHit.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/FixtureBuilder.h"
+#include "engine/physics/private/FixtureBuilder.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/physics/TriggerTracker.h"
+#include "engine/physics/private/TriggerTracker.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -208,7 +208,7 @@ RigidBody* PhysicsWorld::NearestBody(const Collider& collider) {
 // its object sits relative to the body's object.
 ShapeFrame PhysicsWorld::FrameOf(const Collider& collider) {
     const SceneObject& object = collider.Object();
-    Vec3 scale = object.LossyScale();
+    Vec3 scale = object.WorldScale();
     ShapeFrame frame;
     frame.scale = {scale.x, scale.y};
     if (!collider.rigidBody_ || &collider.rigidBody_->Object() == &object) return frame;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
-#include "engine/physics/Box2dConvert.h"
+#include "engine/physics/private/Box2dConvert.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
 

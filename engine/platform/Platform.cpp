@@ -7,6 +7,7 @@
 #include "engine/platform/AdsStandIn.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/RecordingUrlOpener.h"
+#include "engine/platform/ShownText.h"
 
 namespace engine {
 namespace {
@@ -46,14 +47,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 // Printable ASCII other than the space: what an address may hold unescaped.
 bool IsAddressCharacter(char c) { return c > ' ' && c < 0x7f; }
 
-// A refused address as the log shows it: control characters and bytes outside ASCII become
-// '?', so the text cannot break or forge log lines.
-std::string Shown(std::string_view url) {
-    std::string shown;
-    for (char c : url) shown += IsAddressCharacter(c) || c == ' ' ? c : '?';
-    return shown;
-}
-
 } // namespace
 
 bool Platform::IsOpenableUrl(std::string_view url) {
@@ -71,7 +64,7 @@ bool Platform::IsOpenableUrl(std::string_view url) {
 
 bool Platform::OpenUrl(const std::string& url) {
     if (!IsOpenableUrl(url)) {
-        Log::Warning("Refused to open '" + Shown(url) + "': only absolute http:// and https:// addresses are opened");
+        Log::Warning("Refused to open '" + ShownText::Of(url) + "': only absolute http:// and https:// addresses are opened");
         return false;
     }
     return Opener().Open(url);

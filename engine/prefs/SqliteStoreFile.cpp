@@ -203,11 +203,12 @@ bool MakeWritableFolder(const std::string& folder, std::string& problem) {
     return problem.empty();
 }
 
-// SQLite takes a file's full path, with the journal's suffix, up to the limit of its file
-// layer (512 bytes on Unix); a longer one cannot be opened at all.
+// SQLite takes a file's full path, with the longest suffix it gives its journals ("-journal",
+// used before the WAL is in place), up to the limit of its file layer (512 bytes on Unix); a
+// longer one cannot be opened at all.
 bool PathFits(const std::string& path, std::string& problem) {
     const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
-    const std::size_t longest = fs::absolute(path).string().size() + std::strlen("-wal");
+    const std::size_t longest = fs::absolute(path).string().size() + std::strlen("-journal");
     if (!vfs || longest <= static_cast<std::size_t>(vfs->mxPathname)) return true;
     problem = "is too long a path for the store: its journal's full path would be " + std::to_string(longest) +
               " bytes, and at most " + std::to_string(vfs->mxPathname) + " fit";

@@ -1,5 +1,7 @@
 #include "engine/render/PngWriter.h"
 
+#include "engine/platform/ShownText.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -184,7 +186,7 @@ bool PngWriter::Write(const std::string& path, int width, int height, const std:
     if (rgba == nullptr) return fail("PNG pixels are null");
     Bytes png = Encode(width, height, rgba);
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return fail("cannot open " + path + " for writing: " + std::strerror(errno));
+    if (!file) return fail("cannot open '" + ShownText::Of(path) + "' for writing: " + std::strerror(errno));
     bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
     bool closed = std::fclose(file) == 0;
     if (!written || !closed) return fail("cannot write " + path);

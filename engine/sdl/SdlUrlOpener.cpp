@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/ShownText.h"
 
 #if !SDL_VERSION_ATLEAST(2, 0, 14)
 #error "SDL 2.0.14 or later is needed for SDL_OpenURL"
@@ -12,7 +13,7 @@ namespace engine {
 
 bool SdlUrlOpener::Open(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
-    Log::Warning("Could not open '" + url + "': " + SDL_GetError());
+    Log::Warning("Could not open '" + ShownText::Of(url) + "': " + SDL_GetError());
     return false;
 }
 

@@ -154,19 +154,23 @@ TEST_F(DailyRewardManagerTest, RewardsAreMultiplesOfFiveWithinTheBounds) {
     EXPECT_EQ(rewards.GetRandomReward(), -5);
 }
 
+// A text longer than any the format writes is unreadable too, even a number padded with
+// spaces; the warning quotes at most the first 40 bytes of it.
 TEST_F(DailyRewardManagerTest, AnUnreadableStoredTimeMakesTheRewardDueWithOneWarning) {
-    const char* texts[] = {"soon", "12a", "99999999999999999999", "4611686018427387903", "   "};
+    const std::string texts[] = {"soon", "12a", "99999999999999999999", "4611686018427387903", "   ",
+                                 " -8584923160854775808 ", std::string(1'000'000, '7')};
     DailyRewardManager& rewards = Load();
-    for (const char* text : texts) {
+    for (const std::string& stored : texts) {
+        const std::string text = stored.size() <= 40 ? stored : stored.substr(0, 40) + "... (1000000 bytes)";
         engine::Log::Clear();
-        engine::Preferences::Current().SetString("QUILLMEREGAMES_DAILY_REWARD_TIME", text);
+        engine::Preferences::Current().SetString("QUILLMEREGAMES_DAILY_REWARD_TIME", stored);
         for (int frame = 0; frame < 3; ++frame) {
             EXPECT_TRUE(rewards.CanRewardNow()) << text;
             EXPECT_LE(rewards.TimeUntilNextReward().Ticks(), 0) << text;
             runtime.Frame(1.0f / 60);
         }
         EXPECT_EQ(engine::Log::Lines().size(), 1u) << text;
-        EXPECT_TRUE(engine::Log::Contains(std::string("\"") + text + "\" is no date-time", engine::Log::Level::Warning));
+        EXPECT_TRUE(engine::Log::Contains("\"" + text + "\" is no date-time", engine::Log::Level::Warning)) << text;
 
         rewards.ResetNextRewardTime();
         EXPECT_FALSE(rewards.CanRewardNow()) << text;
@@ -178,13 +182,13 @@ TEST_F(DailyRewardManagerTest, ALaterManagerIsDestroyedAtTheEndOfItsFrame) {
     DailyRewardManager& first = Load();
     runtime.LoadNow("Gameplay");
     std::vector<DailyRewardManager*> managers;
-    runtime.FindObjectsOfType(managers);
+    runtime.FindAllOfType(managers);
     EXPECT_EQ(managers.size(), 2u);
     EXPECT_EQ(DailyRewardManager::Instance(), &first);
 
     runtime.Frame(1.0f / 60);
     managers.clear();
-    runtime.FindObjectsOfType(managers);
+    runtime.FindAllOfType(managers);
     ASSERT_EQ(managers.size(), 1u);
     EXPECT_EQ(managers[0], &first);
 }

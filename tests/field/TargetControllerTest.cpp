@@ -97,8 +97,9 @@ TEST_F(TargetControllerTest, ASpeedOfZeroHoldsTheTargetStill) {
     EXPECT_EQ(Angle(), 30);
 }
 
-// A turn that has begun runs to its end whatever the phase does; then the target stops.
-TEST_F(TargetControllerTest, APhaseChangeMidTurnLetsTheTurnEnd) {
+// Play giving way (to the revive offer) stops the target where it is, mid-turn: the offer
+// stands over a frozen field. Play again starts a new turn from there.
+TEST_F(TargetControllerTest, APhaseChangeMidTurnStopsTheTargetWhereItIs) {
     Stage stage;
     stage.speed = 90;
     stage.turn = 180;
@@ -106,14 +107,14 @@ TEST_F(TargetControllerTest, APhaseChangeMidTurnLetsTheTurnEnd) {
     Game().PlayingGame();
     Step(30);
     Game().Revive();
-    Step(30);
-    float midway = std::fabs(Angle());
-    EXPECT_NEAR(midway, 90 + 1.5f, 0.1f);
-    Step(70);
-    EXPECT_NEAR(std::fabs(Angle()), 180, 1e-3f);
-    float end = Angle();
+    Step();
+    const float stopped = Angle();
+    EXPECT_NEAR(std::fabs(stopped), 45 + 1.5f, 1.6f);
     Step(60);
-    EXPECT_EQ(Angle(), end);
+    EXPECT_EQ(Angle(), stopped);
+    Game().PlayingGame();
+    Step(30);
+    EXPECT_NE(Angle(), stopped);
 }
 
 // Hidden once laid out, shown with what rides on it at Playing, hidden again at GameOver;
@@ -124,7 +125,7 @@ TEST_F(TargetControllerTest, RenderersFollowThePhaseWithEverythingOnTheTarget) {
     Load(stage);
     auto* pieceSprite = Pieces().front()->GetComponent<engine::SpriteRenderer>();
     pieceSprite->SetEnabled(false);
-    auto sprites = Target().GetComponentsInChildren<engine::SpriteRenderer>();
+    auto sprites = Target().FindAllInTree<engine::SpriteRenderer>();
     ASSERT_EQ(sprites.size(), 3u);  // the target and two coins
     for (auto* sprite : sprites) EXPECT_FALSE(sprite->Enabled());
     Play();

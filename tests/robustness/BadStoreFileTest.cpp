@@ -66,6 +66,7 @@ struct BadStore {
     Outcome outcome;
     std::string says;  // what the one line about the store says (besides the file's name)
     bool asNobody = false;
+    const char* untouched = nullptr;  // a file of the folder a link points to: left as it was, or absent
 };
 void PrintTo(const BadStore& c, std::ostream* out) { *out << c.what; }
 
@@ -117,6 +118,39 @@ const BadStore kCases[] = {
          chmod(d.Path().c_str(), 0555);
      },
      Outcome::InMemory, "cannot be written: Permission denied; progress will not be kept this session", true},
+    // A link is never followed: the link itself is moved aside, what it points to is left.
+    {"LinkToAnEmptyFile",
+     [](const PreferenceStoreTestFolder& d) {
+         PreferenceStoreTestFolder::Write(d / "elsewhere", "");
+         fs::create_symlink(d / "elsewhere", d.StoreFile());
+     },
+     Outcome::MovedAside, "is not a readable store (it is a link); moved it to", false, "elsewhere"},
+    {"LinkToAGoodStore",
+     [](const PreferenceStoreTestFolder& d) {
+         fs::create_directory(d / "other");
+         WriteGoodStore(d / "other");
+         fs::create_symlink(d / "other/prefs.sqlite3", d.StoreFile());
+     },
+     Outcome::MovedAside, "is not a readable store (it is a link); moved it to", false, "other/prefs.sqlite3"},
+    {"DanglingLink", [](const PreferenceStoreTestFolder& d) { fs::create_symlink(d / "gone", d.StoreFile()); },
+     Outcome::MovedAside, "is not a readable store (it is a link); moved it to", false, "gone"},
+    {"OneByteFile", [](const PreferenceStoreTestFolder& d) { PreferenceStoreTestFolder::Write(d.StoreFile(), "x"); },
+     Outcome::MovedAside, "is not a readable store (it is too short to be a store (1 bytes)); moved it to"},
+    // A journal the store cannot write: the store is left as it is and the game plays in memory.
+    {"FolderInTheJournalIndexsPlace",
+     [](const PreferenceStoreTestFolder& d) {
+         WriteGoodStore(d.Path());
+         fs::create_directory(d.StoreFile() + "-shm");
+     },
+     Outcome::InMemory, "-shm' is not a regular file, so the store cannot be written; progress will not be kept"},
+    {"LinkInTheJournalsPlace",
+     [](const PreferenceStoreTestFolder& d) {
+         WriteGoodStore(d.Path());
+         PreferenceStoreTestFolder::Write(d / "elsewhere", "");
+         fs::create_symlink(d / "elsewhere", d.StoreFile() + "-wal");
+     },
+     Outcome::InMemory, "-wal' is not a regular file, so the store cannot be written; progress will not be kept", false,
+     "elsewhere"},
     // What a crash may leave beside a good store; SQLite ignores a journal that is not one.
     {"GarbageJournalBesideAGoodStore",
      [](const PreferenceStoreTestFolder& d) {
@@ -139,6 +173,9 @@ TEST_P(BadStoreFile, TheGameStartsSaysWhatItDidAndKeepsTheFile) {
     const bool wasFolder = fs::is_directory(store);
     const std::string bytes = wasFolder ? "" : PreferenceStoreTestFolder::Read(store);
     const std::string journal = PreferenceStoreTestFolder::Read(store + "-wal");
+    const std::string pointedAt = c.untouched ? data / c.untouched : "";
+    const bool pointedAtExists = c.untouched && fs::exists(pointedAt);
+    const std::string pointedAtBytes = PreferenceStoreTestFolder::Read(pointedAt);
 
     const ProgramChild::Ending run =
         ProgramChild::Run({"--headless", "--frames", "5", "--data-dir", data.Path()}, {.asNobody = c.asNobody});
@@ -147,6 +184,10 @@ TEST_P(BadStoreFile, TheGameStartsSaysWhatItDidAndKeepsTheFile) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("\"frames\":5,"), std::string::npos) << run.out;
 
+    if (c.untouched) {
+        EXPECT_EQ(fs::exists(pointedAt), pointedAtExists) << "a link was followed";
+        EXPECT_TRUE(PreferenceStoreTestFolder::Read(pointedAt) == pointedAtBytes) << "written through a link";
+    }
     const std::vector<std::string> lines = StoreLines(run.err);
     if (c.outcome == Outcome::Kept) {
         EXPECT_TRUE(lines.empty()) << run.err;
@@ -154,9 +195,9 @@ TEST_P(BadStoreFile, TheGameStartsSaysWhatItDidAndKeepsTheFile) {
         return;
     }
     ASSERT_EQ(lines.size(), 1u) << run.err;
-    EXPECT_NE(lines[0].find("'" + (c.outcome == Outcome::InMemory ? data.Path() : store) + "'"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("'" + (c.outcome == Outcome::InMemory ? data.Path() : store + "'")), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
-    EXPECT_EQ(fs::exists(aside), c.outcome == Outcome::MovedAside);
+    EXPECT_EQ(fs::exists(fs::symlink_status(aside)), c.outcome == Outcome::MovedAside);
     if (c.outcome == Outcome::MovedAside) {
         EXPECT_NE(lines[0].find("'" + aside + "'"), std::string::npos) << lines[0];
         if (wasFolder) {

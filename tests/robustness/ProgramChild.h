@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,7 +40,7 @@ public:
     static constexpr int kCannotStart = 127;
 
     explicit ProgramChild(const std::vector<std::string>& args, ChildSettings settings = {}) {
-        std::vector<std::string> words{RIMSHOT_BINARY};
+        std::vector<std::string> words{settings.asNobody ? ReachableCopy() : RIMSHOT_BINARY};
         words.insert(words.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (std::string& word : words) argv.push_back(word.data());
@@ -110,10 +111,22 @@ public:
     }
 
 private:
+    // The program copied to a folder of its own that every user may enter, so that nobody can
+    // run it wherever the build lies (a checkout in a folder only its owner may enter).
+    std::string ReachableCopy() const {
+        namespace fs = std::filesystem;
+        const std::string copy = program_ / "rimshot";
+        std::error_code error;
+        fs::permissions(program_.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                             fs::perms::others_read | fs::perms::others_exec, error);
+        fs::copy_file(RIMSHOT_BINARY, copy, fs::copy_options::overwrite_existing, error);
+        return copy;
+    }
+
     std::string OutFile() const { return files_ / "stdout"; }
     std::string ErrFile() const { return files_ / "stderr"; }
 
-    engine::test::PreferenceStoreTestFolder files_;
+    engine::test::PreferenceStoreTestFolder files_, program_;
     pid_t pid_ = -1;
     bool ended_ = false;
 };

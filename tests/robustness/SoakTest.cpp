@@ -31,8 +31,8 @@ constexpr std::int64_t kSoundsPlayingOut = 2;
 // bosses, loses and starts again from the checkpoint.
 AutoplayMode Plan(std::int64_t stagesEnded) { return stagesEnded % 8 == 7 ? AutoplayMode::Reckless : AutoplayMode::Careful; }
 // On these stages the player asks for the revive offer (the O key) during play; every other
-// offer is taken (the revive button, an advertisement, then play goes on), the rest run out
-// into a loss.
+// such offer is taken here (the revive button, an advertisement, then play goes on). The
+// autoplayer takes the offer each first loss of a stage brings.
 bool AsksToRevive(std::int64_t stagesEnded) { return stagesEnded % 11 == 10; }
 bool TakesTheOffer(std::int64_t stagesEnded) { return stagesEnded % 22 == 10; }
 

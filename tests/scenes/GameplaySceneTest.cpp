@@ -107,7 +107,7 @@ struct FixedAtTheTap : ::testing::Test {
         d.Throw();
         d.harness.Step(10);
         EXPECT_EQ(d.Game().CurrentKnife()->rigid->Type(), engine::BodyType::Dynamic) << "falling";
-        EXPECT_TRUE(d.StepUntil([&] { return d.Phase() == GameState::GameOver; }, 72)) << "lost within 1.2 s";
+        EXPECT_TRUE(d.StepUntil([&] { return d.Phase() == GameState::Revive; }, 72)) << "lost within 1.2 s";
     }
 };
 
@@ -126,8 +126,8 @@ TEST_F(FixedAtTheTap, AnObjectTurningIntoThePathAfterTheTapDoesNotStopTheKnife) 
 TEST_F(FixedAtTheTap, AnObjectLeavingThePathAfterTheTapStillFailsTheKnife) {
     engine::SceneObject& blocker = StuckKnifeBelowTarget(0);
     d.Throw();
-    engine::SceneObject::DestroyImmediate(&blocker);
-    EXPECT_TRUE(d.StepUntil([&] { return d.Phase() == GameState::GameOver; }, 90));
+    engine::SceneObject::DestroyNow(&blocker);
+    EXPECT_TRUE(d.StepUntil([&] { return d.Phase() == GameState::Revive; }, 90)) << "lost";
 }
 
 TEST(GameplayScene, ARunThroughCheckpointAndBossPoint) {
@@ -253,7 +253,7 @@ TEST(GameplayScene, TheReviveOfferRunningOutEndsInAGameOver) {
     ASSERT_TRUE(d.Press("PlayBtn"));
     d.Game().Revive();
     ASSERT_TRUE(d.StepUntil([&] { return d.Phase() == GameState::GameOver; }, 6 * 60));
-    EXPECT_NEAR(d.harness.FrameCount() / 60.0, 0.5 + d.Game().reviveWaitTime, 0.2);
+    EXPECT_NEAR(d.harness.FrameCount() / 60.0, 0.4 + d.Game().reviveWaitTime, 0.2);
 }
 
 TEST(GameplayScene, TheKnivesWearTheSelectedSkin) {

@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/field/DebugKeys.h"
 #include "tests/screens/GameplayScreensDriver.h"
 
 namespace screens::test {
 namespace {
+
+constexpr double kFrame = 1.0 / 60;
 
 // The phases the game controller raises while it lives.
 class PhaseLog {
@@ -21,29 +30,107 @@ public:
     std::vector<GameState> phases;
 };
 
-float CountdownFill(const GameplayScreensDriver& d) {
-    return d.harness.FindObject("ReviveCoverImg")->GetComponent<engine::UiImage>()->FillAmount();
-}
+// The screens driver with the sounds recorded.
+class LossFlowDriver : public GameplayScreensDriver {
+public:
+    LossFlowDriver() {
+        auto backend = std::make_unique<engine::RecordingAudioBackend>();
+        audio_ = backend.get();
+        engine::Audio::UseBackend(std::move(backend));
+    }
+    ~LossFlowDriver() { engine::Audio::UseBackend(nullptr); }
 
-// Lost, then the game-over panel's continue taken: the revive panel is up.
-void ToTheRevivePanel(GameplayScreensDriver& d) {
+    int Heard(const std::string& clip) const {
+        int n = 0;
+        for (const engine::RecordedAudioCall& call : audio_->Calls())
+            n += call.kind == engine::RecordedAudioCall::Kind::OneShot && call.clip == clip;
+        return n;
+    }
+    float CountdownFill() const {
+        return harness.FindObject("ReviveCoverImg")->GetComponent<engine::UiImage>()->FillAmount();
+    }
+    bool TargetShown() const { return Target().GetComponent<engine::SpriteRenderer>()->Enabled(); }
+    engine::Vec3 CameraAt() const { return engine::Camera::Main()->Object().Position(); }
+    std::size_t Interstitials() const {
+        std::size_t n = 0;
+        for (const engine::AdsCall& call : harness.AdsCalls()) n += call.kind == engine::AdsCall::Kind::Show;
+        return n;
+    }
+    // Throws into a knife put in the path; answers the frame on which the failed knife had
+    // left the screen (play gave way).
+    std::uint64_t FailAThrow() {
+        EXPECT_TRUE(StepUntilReady());
+        PutStuckKnifeInThePath();
+        Throw();
+        EXPECT_TRUE(StepUntil([this] { return Phase() != GameState::Playing; }));
+        return harness.FrameCount();
+    }
+    // Frames from now until the condition holds (it must within two seconds).
+    int FramesUntil(const std::function<bool()>& done) {
+        const std::uint64_t from = harness.FrameCount();
+        EXPECT_TRUE(StepUntil(done, 120));
+        return static_cast<int>(harness.FrameCount() - from);
+    }
+
+private:
+    engine::RecordingAudioBackend* audio_ = nullptr;
+};
+
+// The first loss of a stage: the cue at once, then the offer alone over the frozen field,
+// ticking, and after a decline the game-over panel at once, with no continue on it.
+TEST(GameplayLossFlow, CueThenTheOfferAloneThenOnDecliningTheGameOverPanel) {
+    LossFlowDriver d;
     ASSERT_NO_FATAL_FAILURE(d.Play());
-    ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
-    ASSERT_TRUE(d.Press("ContinueBtn"));
+    d.harness.StepSeconds(21);  // past the interstitial gate, so a request would show
+    const std::size_t adsBefore = d.Interstitials();
+    const engine::Vec3 cameraHome = d.CameraAt();
+    const int clangs = d.Heard("gameOver");
+
+    d.FailAThrow();
     ASSERT_EQ(d.Phase(), GameState::Revive);
+    EXPECT_EQ(d.Heard("gameOver"), clangs + 1) << "the clatter as the throw failed";
+    EXPECT_EQ(d.Heard("loseStage"), 1) << "the cue's sound, as the knife left the screen";
+    EXPECT_TRUE(d.Shown("FailFlash"));
+    d.harness.Step(2);
+    EXPECT_GT(engine::Vec3::Distance(d.CameraAt(), cameraHome), 0.01f) << "the field shakes";
+
+    const float angle = d.Target().EulerAngles().z;
+    const int toOffer = d.FramesUntil([&] { return d.Shown("ReviveUI"); }) + 2;
+    EXPECT_NEAR(toOffer * kFrame, 0.4, 1.5 * kFrame) << "the offer once the cue is over";
+    EXPECT_FALSE(d.Shown("FailFlash"));
+    EXPECT_EQ(d.CameraAt(), cameraHome);
+    EXPECT_TRUE(d.TargetShown()) << "the field stays, dimmed, under the offer";
+    EXPECT_EQ(d.Target().EulerAngles().z, angle) << "and stands still";
     EXPECT_FALSE(d.Shown("GameOverUI"));
-    d.harness.StepSeconds(0.45);
-    EXPECT_FALSE(d.Shown("ReviveUI")) << "half a second after the phase";
-    ASSERT_TRUE(d.StepUntil([&] { return d.Shown("ReviveUI"); }, 6));
-    EXPECT_GT(CountdownFill(d), 0.98f);
+    EXPECT_EQ(d.Interstitials(), adsBefore) << "no advertisement before the offer";
+    EXPECT_EQ(d.Heard("tick"), 1) << "the countdown's first second";
+    d.harness.StepSeconds(2.5);
+    EXPECT_EQ(d.Heard("tick"), 3);
+    EXPECT_NEAR(d.CountdownFill(), 1 - 2.5 / 4, 0.03);
+
+    PhaseLog log;
+    ASSERT_TRUE(d.Press("SkipBtn"));
+    EXPECT_EQ(d.Phase(), GameState::GameOver);
+    EXPECT_LE(d.FramesUntil([&] { return d.Shown("RestartBtn"); }), 1) << "the panel at once after a decline";
+    EXPECT_FALSE(d.Shown("ReviveUI"));
+    EXPECT_EQ(d.harness.FindObject("ContinueBtn"), nullptr) << "the game-over panel offers no continue";
+    EXPECT_EQ(d.Heard("loseStage"), 1) << "no second cue";
+    EXPECT_EQ(d.Interstitials(), adsBefore + 1) << "the game over's request";
+    d.harness.StepSeconds(5);
+    EXPECT_EQ(log.phases, std::vector<GameState>{GameState::GameOver}) << "the ended countdown calls nothing";
+    EXPECT_EQ(d.Heard("tick"), 3);
 }
 
-TEST(GameplayRevive, TheContinuePlaysTheStageOnWithTheFailedKnifeGivenBack) {
-    GameplayScreensDriver d;
-    ASSERT_NO_FATAL_FAILURE(ToTheRevivePanel(d));
+// Continued, the stage plays on under its number with the knife given back; its next
+// loss has no offer: the cue, then the game-over panel.
+TEST(GameplayLossFlow, TheContinuePlaysOnAndTheNextLossGoesStraightToTheGameOver) {
+    LossFlowDriver d;
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    d.FailAThrow();
     ASSERT_EQ(d.Game().KnifeCount(), 1);
+    ASSERT_TRUE(d.StepUntil([&] { return d.Shown("ReviveUI"); }, 60));
     d.harness.StepSeconds(2);
-    EXPECT_NEAR(CountdownFill(d), 0.5f, 0.05f) << "the ring empties over the 4 s";
+    EXPECT_NEAR(d.CountdownFill(), 0.5f, 0.05f) << "the ring empties over the 4 s";
     ASSERT_TRUE(d.Press("ReviveBtn"));
     EXPECT_EQ(d.Phase(), GameState::Playing);
     EXPECT_TRUE(d.Screens().IsWatchAdToContinue());
@@ -54,49 +141,42 @@ TEST(GameplayRevive, TheContinuePlaysTheStageOnWithTheFailedKnifeGivenBack) {
     d.harness.StepSeconds(4);
     EXPECT_EQ(d.Phase(), GameState::Playing) << "the ended countdown calls no game over";
 
-    ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
-    EXPECT_FALSE(d.Shown("ContinueBtn")) << "one continue per stage";
+    PhaseLog log;
+    d.FailAThrow();
+    EXPECT_EQ(log.phases, std::vector<GameState>{GameState::GameOver}) << "one continue per stage";
+    EXPECT_EQ(d.Heard("loseStage"), 2);
+    const int toPanel = d.FramesUntil([&] { return d.Shown("RestartBtn"); });
+    EXPECT_NEAR(toPanel * kFrame, 0.4, 1.5 * kFrame) << "the panel once the cue is over";
+    EXPECT_FALSE(d.Shown("ReviveUI"));
 }
 
-TEST(GameplayRevive, TheCountdownRunningOutEndsInAGameOverWithNoSecondOffer) {
-    GameplayScreensDriver d;
-    ASSERT_NO_FATAL_FAILURE(ToTheRevivePanel(d));
+TEST(GameplayLossFlow, TheCountdownRunningOutEndsInOneGameOverAndThePanel) {
+    LossFlowDriver d;
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    d.FailAThrow();
+    ASSERT_TRUE(d.StepUntil([&] { return d.Shown("ReviveUI"); }, 60));
     PhaseLog log;
     const std::uint64_t shownAt = d.harness.FrameCount();
     ASSERT_TRUE(d.StepUntil([&] { return d.Phase() == GameState::GameOver; }, 5 * 60));
-    EXPECT_NEAR((d.harness.FrameCount() - shownAt) / 60.0, 4, 0.05);
+    EXPECT_NEAR((d.harness.FrameCount() - shownAt) * kFrame, 4, 0.05);
+    EXPECT_EQ(d.Heard("tick"), 4);
     EXPECT_FALSE(d.Shown("ReviveUI"));
-    EXPECT_EQ(CountdownFill(d), 0);
-    ASSERT_TRUE(d.StepUntil([&] { return d.Shown("RestartBtn"); }, 40));
-    EXPECT_FALSE(d.Shown("ContinueBtn"));
+    EXPECT_EQ(d.CountdownFill(), 0);
+    EXPECT_LE(d.FramesUntil([&] { return d.Shown("RestartBtn"); }), 1);
     EXPECT_EQ(log.Count(GameState::GameOver), 1);
     ASSERT_TRUE(d.Press("RestartBtn"));
     EXPECT_TRUE(d.StepUntilNextLoadPlays(60));
 }
 
-TEST(GameplayRevive, SkipEndsInOneGameOverAndThePanelAgain) {
-    GameplayScreensDriver d;
-    ASSERT_NO_FATAL_FAILURE(ToTheRevivePanel(d));
-    PhaseLog log;
-    ASSERT_TRUE(d.Press("SkipBtn"));
-    EXPECT_EQ(d.Phase(), GameState::GameOver);
-    EXPECT_FALSE(d.Shown("ReviveUI"));
-    d.harness.StepSeconds(0.55);
-    EXPECT_TRUE(d.Shown("RestartBtn"));
-    EXPECT_FALSE(d.Shown("ContinueBtn"));
-    d.harness.StepSeconds(5);
-    EXPECT_EQ(log.Count(GameState::GameOver), 1) << "the countdown saw the panel go and called nothing";
-    EXPECT_FALSE(d.Screens().IsWatchAdToContinue());
-}
-
-// The revive shortcut while a knife waits opens the same panel over the HUD.
-TEST(GameplayRevive, TheShortcutsReviveOffersTheSameWayOut) {
+// The revive shortcut while a knife waits opens the same offer, with the same cue.
+TEST(GameplayLossFlow, TheShortcutsReviveOffersTheSameWayOut) {
     field_test::DebugKeys debugKeys;
-    GameplayScreensDriver d;
+    LossFlowDriver d;
     ASSERT_NO_FATAL_FAILURE(d.Play());
     d.harness.PressKey(engine::Key::O, d.harness.FrameCount() + 1);
     d.harness.Step();
     ASSERT_EQ(d.Phase(), GameState::Revive);
+    EXPECT_EQ(d.Heard("loseStage"), 1);
     ASSERT_TRUE(d.StepUntil([&] { return d.Shown("ReviveUI"); }, 40));
     ASSERT_TRUE(d.Press("ReviveBtn"));
     EXPECT_EQ(d.Phase(), GameState::Playing);

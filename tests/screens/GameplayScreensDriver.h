@@ -38,16 +38,27 @@ public:
         ASSERT_TRUE(Press("PlayBtn"));
         ASSERT_TRUE(StepUntilReady());
     }
-    // A knife stuck in the path of the next throw, the throw, and the game over it ends in.
+    // A knife stuck in the path of the next throw, the throw, and the end of play it brings:
+    // the revive offer's phase, or the game over once the stage was continued.
     void Lose() {
         ASSERT_TRUE(StepUntilReady());
         PutStuckKnifeInThePath();
         Throw();
-        ASSERT_TRUE(StepUntil([this] { return Phase() == GameState::GameOver; }));
+        ASSERT_TRUE(StepUntil([this] { return Phase() != GameState::Playing; }));
     }
-    // Lost, and the game-over panel up.
+    // Lost, and the revive offer up.
+    void LoseToTheOffer() {
+        Lose();
+        ASSERT_EQ(Phase(), GameState::Revive);
+        ASSERT_TRUE(StepUntil([this] { return Shown("ReviveUI"); }, 60));
+    }
+    // Lost, the offer (if made) declined, and the game-over panel up.
     void LoseToThePanel() {
         Lose();
+        if (Phase() == GameState::Revive) {
+            ASSERT_TRUE(StepUntil([this] { return Shown("SkipBtn"); }, 60));
+            ASSERT_TRUE(Press("SkipBtn"));
+        }
         ASSERT_TRUE(StepUntil([this] { return Shown("RestartBtn"); }, 60));
     }
 };

@@ -43,6 +43,7 @@ const Expected kTable[] = {
     {names::kUnlock, 0.5f, 2.0f, Character::Bright},
     {names::kRewarded, 0.3f, 2.0f, Character::Bright},
     {names::kTick, 0.02f, 0.2f, Character::Any},
+    {names::kLoseStage, 0.3f, 1.0f, Character::Low},  // two thumps
 };
 
 constexpr int kFullScale = 32767;

@@ -78,12 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
         UrlCase{"NonAscii", "https://exampl\xc3\xa9.com", false}),
     [](const ::testing::TestParamInfo<UrlCase>& info) { return std::string(info.param.what); });
 
-TEST_F(OpenUrl, RefusalShowsControlCharactersAsQuestionMarks) {
+// Escaped as every message escapes what it quotes, so the address cannot break or forge a line.
+TEST_F(OpenUrl, RefusalShowsControlCharactersEscaped) {
     Platform::OpenUrl("https://example.com/\nrimshot error: forged");
     ASSERT_FALSE(Log::Lines().empty());
     const std::string& line = Log::Lines().back().text;
     EXPECT_EQ(line.find('\n'), std::string::npos);
-    EXPECT_NE(line.find("https://example.com/?rimshot error: forged"), std::string::npos);
+    EXPECT_NE(line.find("'https://example.com/\\x0arimshot error: forged'"), std::string::npos) << line;
 }
 
 TEST_F(OpenUrl, ReportsTheOpenersFailure) {

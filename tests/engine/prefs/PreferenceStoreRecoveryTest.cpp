@@ -163,6 +163,50 @@ TEST_F(PreferenceStoreRecovery, RunsInMemoryWhenTheFolderCannotBeMade) {
     EXPECT_EQ(PreferenceStoreTestFolder::Read(file), "x");
 }
 
+// A journal file the store cannot use (what a crash cannot leave): every write would fail, so
+// the game plays in memory, saying so once, and the store is left as it was.
+TEST_F(PreferenceStoreRecovery, RunsInMemoryWhenAJournalIsNoRegularFile) {
+    const auto fifo = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); };
+    const auto folderIn = [](const std::string& path) { fs::create_directory(path); };
+    const struct {
+        const char* suffix;
+        void (*make)(const std::string&);
+    } cases[] = {{"-wal", fifo}, {"-shm", folderIn}, {"-wal", folderIn}};
+    PreferenceStore::OpenInFolder(folder.Path())->SetInt("a", 1);
+    const std::string bytes = PreferenceStoreTestFolder::Read(folder.StoreFile());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.suffix);
+        Log::Clear();
+        const std::string journal = folder.StoreFile() + c.suffix;
+        c.make(journal);
+        {
+            const auto store = PreferenceStore::OpenInFolder(folder.Path());
+            EXPECT_FALSE(store->IsPersistent());
+            store->SetInt("a", 2);
+            EXPECT_EQ(store->GetInt("a"), 2);
+        }
+        ASSERT_EQ(Warnings(), 1);
+        EXPECT_TRUE(Log::Contains("'" + journal + "' is not a regular file, so the store cannot be written; progress will not be kept",
+                                  Log::Level::Warning));
+        fs::remove(journal);
+        EXPECT_TRUE(PreferenceStoreTestFolder::Read(folder.StoreFile()) == bytes);
+    }
+}
+
+// SQLite takes a path of up to 512 bytes, its journal's longest suffix included: a folder just
+// within holds the store, one byte more says so with the limit.
+TEST_F(PreferenceStoreRecovery, SaysWhenTheFolderPathIsTooLongForTheStore) {
+    const std::size_t fits = 512 - std::string("/prefs.sqlite3-journal").size();
+    const std::string first = folder / (std::string(200, 'a') + "/" + std::string(200, 'b'));
+    const std::string within = first + "/" + std::string(fits - first.size() - 1, 'c');
+    ASSERT_EQ(within.size(), fits);
+    EXPECT_TRUE(PreferenceStore::OpenInFolder(within)->IsPersistent());
+    EXPECT_EQ(Warnings(), 0);
+    const std::string beyond = within + "d";
+    EXPECT_FALSE(PreferenceStore::OpenInFolder(beyond)->IsPersistent());
+    EXPECT_TRUE(Log::Contains("its journal's full path would be 513 bytes, and at most 512 fit", Log::Level::Warning));
+}
+
 // Root writes through folder permissions, so the read-only open runs in a child process
 // that gives up root first; the child's exit status says what it saw.
 TEST_F(PreferenceStoreRecovery, RunsInMemoryWhenTheFolderIsReadOnly) {

@@ -1,4 +1,4 @@
-#include "engine/physics/ClosestRayHit.h"
+#include "engine/physics/private/ClosestRayHit.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/prefs/private/SqlitePreferenceStore.h"
 
 #include "engine/platform/Log.h"
 #include "engine/platform/ShownText.h"

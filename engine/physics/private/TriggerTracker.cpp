@@ -1,4 +1,4 @@
-#include "engine/physics/TriggerTracker.h"
+#include "engine/physics/private/TriggerTracker.h"
 
 #include <box2d/b2_distance.h>
 

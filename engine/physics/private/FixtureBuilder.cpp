@@ -1,10 +1,10 @@
-#include "engine/physics/FixtureBuilder.h"
+#include "engine/physics/private/FixtureBuilder.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "engine/physics/Box2dConvert.h"
+#include "engine/physics/private/Box2dConvert.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
