@@ -36,7 +36,7 @@ int Fail(const std::string& why) {
 std::unique_ptr<engine::SdlUiDrawer> AddUi(engine::SdlFrameDrawer& drawer, const engine::Runtime& runtime) {
     std::unique_ptr<engine::SdlUiDrawer> ui =
         engine::SdlUiDrawer::Open(drawer.Renderer(), drawer.Textures(), engine::SdlTextCache::FontFiles::DejaVu());
-    if (ui) drawer.AddOverlay([drawn = ui.get(), &runtime](SDL_Renderer*) { drawn->Draw(runtime); });
+    if (ui) ui->JoinFrame(drawer, runtime);
     return ui;
 }
 

@@ -94,6 +94,7 @@ constexpr std::int64_t kFirstTickMillis = 5000;
 
 int Program::Main(const std::vector<std::string>& args) {
     engine::Log::SetProgramName(ProductName::kCommand);
+    engine::Log::SetEchoDebug(std::getenv(ProductName::kDebugVariable) != nullptr);
     CommandLine::Result parsed = CommandLine::Parse(args);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "rimshot: %s\n", parsed.error.c_str());

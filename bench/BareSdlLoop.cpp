@@ -1,4 +1,4 @@
-// BareSdlLoop FRAMES [none|copies|geometry]: the least a program that shows the game's
+// BareSdlLoop FRAMES [none|cheapest|copies|geometry]: the least a program that shows the game's
 // window does, for the benchmarks to hold the game against. It opens what the game opens:
 // SDL's video and audio, SDL_ttf with the game's two DejaVu fonts, SDL_mixer on an audio
 // device (silent; none where none opens, as in the game), a 450 x 800 resizable high-DPI window with SDL's software renderer
@@ -9,13 +9,17 @@
 // What a frame draws:
 //   none      the canvas cleared, nothing else (the window the memory and start-up rows
 //             compare with);
-//   copies    the small scene drawn the cheapest way SDL offers: an opaque backdrop picture
-//             scaled over the canvas, a 384-pixel disc turning at 200 degrees a second with
-//             16 knives in its rim, a knife thrown every half second, a score label
-//             (SDL_ttf, made again when it changes) and, one second in every two, a fade
-//             toward black: SDL_RenderCopy for the backdrop, SDL_RenderCopyExF for the
-//             turned sprites, the fade as the textures' colour modulation;
-//   geometry  the same scene the game's old way: SDL_RenderGeometry for every sprite and a
+//   cheapest  a small scene of the game's kind drawn the cheapest way found with SDL's
+//             software renderer: an opaque backdrop picture over the canvas, a 384-pixel
+//             disc turning at 200 degrees a second with 16 knives in its rim, a knife thrown
+//             every half second, a score label (SDL_ttf, made again when it changes) and, one
+//             second in every two, a fade toward black over everything. The backdrop is
+//             scaled once into a texture of the window's size and format and copied 1:1, the
+//             turned sprites are triangles (SDL_RenderGeometry), the fade is a blended 1:1
+//             copy of a black texture with no alpha channel at a constant alpha;
+//   copies    the same scene with the backdrop scaled every frame, SDL_RenderCopyExF for the
+//             turned sprites and the fade as the textures' colour modulation;
+//   geometry  the same scene as triangles: SDL_RenderGeometry for every sprite and a
 //             translucent black quad over everything for the fade.
 // Exit status 0; 1 when a library, the fonts or the window cannot be opened.
 #include <SDL.h>
@@ -36,7 +40,7 @@ constexpr int kWidth = 720, kHeight = 1280;
 constexpr float kDiscX = 360, kDiscY = 460, kDiscRadius = 188;
 constexpr int kKnives = 16;
 
-enum class Way { None, Copies, Geometry };
+enum class Way { None, Cheapest, Copies, Geometry };
 
 int Fail(const char* what) {
     std::fprintf(stderr, "BareSdlLoop: %s: %s\n", what, SDL_GetError());
@@ -64,9 +68,22 @@ struct Scene {
     SDL_Texture* backdrop;
     SDL_Texture* disc;
     SDL_Texture* knife;
+    SDL_Texture* fitted;  // the backdrop at the window's size and format
+    SDL_Texture* black;   // the window's size, no alpha channel
 };
 
-Scene MakeScene(SDL_Renderer* renderer) {
+// The backdrop scaled once by the renderer into a texture of the output's size and format.
+SDL_Texture* Fitted(SDL_Renderer* renderer, SDL_Window* window, SDL_Texture* picture) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_Texture* fitted = SDL_CreateTexture(renderer, SDL_GetWindowPixelFormat(window), SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_SetRenderTarget(renderer, fitted);
+    SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer, nullptr);
+    return fitted;
+}
+
+Scene MakeScene(SDL_Renderer* renderer, SDL_Window* window) {
     Scene scene{};
     scene.backdrop = Picture(renderer, 180, 320, [](int x, int y) { return Rgba(20 + y / 8, 24 + x / 8, 40 + y / 6, 255); });
     SDL_SetTextureBlendMode(scene.backdrop, SDL_BLENDMODE_NONE);
@@ -79,6 +96,13 @@ Scene MakeScene(SDL_Renderer* renderer) {
         const bool handle = y >= 90 && std::abs(x - 20) < 9;
         return blade ? Rgba(220, 225, 235, 255) : handle ? Rgba(90, 50, 30, 255) : 0u;
     });
+    scene.fitted = Fitted(renderer, window, scene.backdrop);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    scene.black = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, w, h);
+    std::vector<std::uint32_t> black(static_cast<std::size_t>(w * h), 0xff000000u);
+    SDL_UpdateTexture(scene.black, nullptr, black.data(), w * 4);
+    SDL_SetTextureBlendMode(scene.black, SDL_BLENDMODE_BLEND);
     return scene;
 }
 
@@ -138,7 +162,8 @@ void DrawScene(SDL_Renderer* renderer, const Scene& scene, Label& label, Way way
     const auto draw = [&](const Sprite& sprite) {
         way == Way::Copies ? DrawCopy(renderer, sprite) : DrawGeometry(renderer, sprite, white);
     };
-    if (way == Way::Copies) SDL_RenderCopy(renderer, scene.backdrop, nullptr, nullptr);
+    if (way == Way::Cheapest) SDL_RenderCopy(renderer, scene.fitted, nullptr, nullptr);
+    else if (way == Way::Copies) SDL_RenderCopy(renderer, scene.backdrop, nullptr, nullptr);
     else DrawGeometry(renderer, {scene.backdrop, kWidth / 2.0f, kHeight / 2.0f, kWidth, kHeight, 0}, white);
     const float turn = static_cast<float>(std::fmod(seconds * 200, 360.0));
     for (int i = 0; i < kKnives; ++i) {
@@ -156,6 +181,10 @@ void DrawScene(SDL_Renderer* renderer, const Scene& scene, Label& label, Way way
         const SDL_Rect place{kWidth / 2 - w / 2, 120, w, h};
         SDL_RenderCopy(renderer, text, nullptr, &place);
     }
+    if (way == Way::Cheapest && fade > 0) {
+        SDL_SetTextureAlphaMod(scene.black, static_cast<Uint8>(255 * fade));
+        SDL_RenderCopy(renderer, scene.black, nullptr, nullptr);
+    }
     if (way == Way::Geometry && fade > 0) {
         const SDL_Color cover{0, 0, 0, static_cast<Uint8>(255 * fade)};
         SDL_Vertex v[4] = {{{0, 0}, cover, {0, 0}}, {{kWidth, 0}, cover, {0, 0}},
@@ -170,7 +199,10 @@ void DrawScene(SDL_Renderer* renderer, const Scene& scene, Label& label, Way way
 int main(int argc, char** argv) {
     const long frames = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 300;
     const char* wayName = argc > 2 ? argv[2] : "none";
-    const Way way = !std::strcmp(wayName, "copies") ? Way::Copies : !std::strcmp(wayName, "geometry") ? Way::Geometry : Way::None;
+    const Way way = !std::strcmp(wayName, "cheapest") ? Way::Cheapest
+                    : !std::strcmp(wayName, "copies") ? Way::Copies
+                    : !std::strcmp(wayName, "geometry") ? Way::Geometry
+                                                        : Way::None;
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("SDL");
     if (TTF_Init() != 0) return Fail("SDL_ttf");
@@ -185,7 +217,7 @@ int main(int argc, char** argv) {
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (!renderer) return Fail("the window");
     SDL_RenderSetLogicalSize(renderer, kWidth, kHeight);
-    const Scene scene = way == Way::None ? Scene{} : MakeScene(renderer);
+    const Scene scene = way == Way::None ? Scene{} : MakeScene(renderer, window);
     Label label(renderer, bold);
     const Uint64 period = SDL_GetPerformanceFrequency() / 60;
     Uint64 due = SDL_GetPerformanceCounter();
@@ -194,7 +226,7 @@ int main(int argc, char** argv) {
         while (SDL_PollEvent(&event)) {}
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, 0x17, 0x1a, 0x22, 255);
-        SDL_RenderClear(renderer);
+        if (way != Way::Cheapest) SDL_RenderClear(renderer);  // the backdrop covers the window
         if (way != Way::None) DrawScene(renderer, scene, label, way, frame / 60.0);
         SDL_RenderPresent(renderer);
         if (frame == 0) std::fprintf(stderr, "BareSdlLoop info: first frame shown\n");

@@ -55,9 +55,9 @@ void MeasureGame(benchmark::State& state, std::vector<std::string> options, bool
     std::filesystem::remove_all(folder, ignored);
 }
 
-void BM_GameWindow(benchmark::State& state) { MeasureGame(state, {"--autoplay", "--frames", "300"}, true); }
+void BM_GameWindow(benchmark::State& state) { MeasureGame(state, {"--autoplay", "--seed", "1", "--frames", "300"}, true); }
 void BM_GameHeadless(benchmark::State& state) {
-    MeasureGame(state, {"--headless", "--autoplay", "--frames", "3000"}, false);
+    MeasureGame(state, {"--headless", "--autoplay", "--seed", "1", "--frames", "3000"}, false);
 }
 void BM_BareSdlWindow(benchmark::State& state) { Measure(state, {bench::ProgramRun::Bare(), "300", "none"}); }
 

@@ -1,6 +1,6 @@
 // CPU per frame in a window, all threads counted: the game's autoplayed demo against a bare
-// SDL loop drawing a scene of the same kind (BareSdlLoop) the cheapest way SDL offers and
-// the way the game used to (triangles for every sprite, a translucent cover for the fade).
+// SDL loop drawing a scene of the same kind (BareSdlLoop) the cheapest way found, with
+// rotated copies, and with triangles for every sprite (the game's way before it drew less).
 //
 // Each subject is run as its own process at 60 frames a second in a 450 x 800 window drawn
 // by SDL's software renderer (SDL_RENDER_DRIVER=software), with SDL's dummy audio driver,
@@ -9,7 +9,7 @@
 // frames, is a frame's cost without the start-up and the exit. The pair is run kRepeats
 // times; the counters are the mean and the standard deviation, in microseconds.
 //
-// The game's demo is the gameplay scene in play: the autoplayer presses play and throws,
+// The game's demo (seed 1) is the gameplay scene in play: the autoplayer presses play and throws,
 // stages are cleared one after another, so the frames hold the HUD, the backdrop, the
 // turning target with its knives, the effects and the fade between stages.
 //
@@ -66,11 +66,15 @@ void BM_GameDemoFrame(benchmark::State& state) {
         return;
     }
     Measure(state, [&](int frames) {
-        return std::vector<std::string>{bench::ProgramRun::Game(), "--autoplay", "--size", "450x800", "--frames",
+        return std::vector<std::string>{bench::ProgramRun::Game(), "--autoplay", "--seed", "1", "--size", "450x800", "--frames",
                                         std::to_string(frames), "--data-dir", folder};
     });
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
+}
+
+void BM_BareCheapestFrame(benchmark::State& state) {
+    Measure(state, [](int frames) { return std::vector<std::string>{bench::ProgramRun::Bare(), std::to_string(frames), "cheapest"}; });
 }
 
 void BM_BareCopiesFrame(benchmark::State& state) {
@@ -82,6 +86,7 @@ void BM_BareGeometryFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_GameDemoFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareCheapestFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareCopiesFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareGeometryFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 

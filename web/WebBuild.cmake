@@ -1,6 +1,12 @@
-# The web build (Emscripten): the game as web/index.html with rimshot.js and rimshot.wasm
-# in <build>/page. The libraries come from scripts/web-deps, built for WebAssembly from
-# Debian's source packages and installed as static libraries only.
+# The web build (Emscripten): the game as web/index.html with its scripts, rimshot.js and
+# rimshot.wasm in <build>/page. The libraries come from scripts/web-deps, built for
+# WebAssembly from Debian's source packages and installed as static libraries only.
+
+# The preferences live in the browser's storage (engine/sdl/BrowserPreferenceStore): the
+# SQLite store stays out of the page.
+get_target_property(engine_sources rimshot_engine SOURCES)
+list(FILTER engine_sources EXCLUDE REGEX "/engine/prefs/(private/)?Sqlite[A-Za-z]*\\.cpp$")
+set_target_properties(rimshot_engine PROPERTIES SOURCES "${engine_sources}")
 
 # Only static targets are installed; the names the tree links are theirs.
 foreach(library SDL2_ttf SDL2_mixer)
@@ -37,16 +43,21 @@ add_executable(rimshot_web ${web_sources})
 target_link_libraries(rimshot_web PRIVATE rimshot_app)
 add_dependencies(rimshot_web rimshot_web_fonts)
 set_target_properties(rimshot_web PROPERTIES OUTPUT_NAME rimshot SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${page_dir}
-  LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/storage.js;${PROJECT_SOURCE_DIR}/web/library-deps.json;${fonts}")
+  LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/pre.js;${PROJECT_SOURCE_DIR}/web/library-deps.json;${fonts}")
 target_link_options(rimshot_web PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   # SDL's audio resumes the browser's audio context and calls back through these.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library-deps.json
-  -lidbfs.js --pre-js ${PROJECT_SOURCE_DIR}/web/storage.js
+  --pre-js ${PROJECT_SOURCE_DIR}/web/pre.js
   --embed-file ${font_dir}@/fonts)
 
-add_custom_command(OUTPUT ${page_dir}/index.html
-  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/index.html ${page_dir}/index.html
-  DEPENDS ${PROJECT_SOURCE_DIR}/web/index.html VERBATIM)
-add_custom_target(rimshot_web_page DEPENDS ${page_dir}/index.html)
+set(page_sources index.html old-store-reader.js store.js)
+set(page_files "")
+foreach(name IN LISTS page_sources)
+  add_custom_command(OUTPUT ${page_dir}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/${name} ${page_dir}/${name}
+    DEPENDS ${PROJECT_SOURCE_DIR}/web/${name} VERBATIM)
+  list(APPEND page_files ${page_dir}/${name})
+endforeach()
+add_custom_target(rimshot_web_page DEPENDS ${page_files})
 add_dependencies(rimshot_web rimshot_web_page)

@@ -8,16 +8,18 @@
 // - the game's screen has the page's aspect (no letterbox bars) and follows a resize;
 // - a page hidden in play holds the game with its pause overlay up; shown, it lets the game go
 //   on and the overlay resumes it;
-// - the best stage is there after a reload, and after the browser is closed and opened again;
-// - a browser that keeps no storage, or whose storage is full: the page says so and the game
-//   still plays;
+// - the best stage is in the browser's storage as soon as it is set, and there after a reload,
+//   and after the browser is closed and opened again;
+// - a profile that blocks site data, a full storage, a storage that does not answer: the page
+//   says so and the game still plays; the earlier build's store (a real one, web/fixtures) is
+//   carried over once and is the store from then on;
 // - a double tap neither zooms nor scrolls the page.
 // It reads the game through window.rimshot (app/web/WebStateProbe.h) and waits on it, with
 // time limits, never on fixed sleeps alone.
 //
 //   node browser-test.mjs PAGE_DIR [--screenshot FILE]
 import { spawn, execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { inflateSync } from 'node:zlib';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
@@ -258,9 +260,9 @@ async function clearAStage(page) {
   if (!dropped) check(false, 'a tap throws a knife');
   state = await waitFor(page, 'a stage cleared', `window.rimshot.best > ${before.best}`, 20000);
   check(state.best > before.best, 'a stage is cleared and the best stage goes up', `${before.best} → ${state.best}`);
-  await waitFor(page, 'the save', () => Module.rimshotStorage.saves > 0 && !Module.rimshotStorage.saving &&
-                                         !Module.rimshotStorage.again);
-  return state.best;
+  const kept = await page.evaluate(() => localStorage.getItem('rimshot.pref.HIGHESTSTATE'));
+  check(kept === `i:${state.best}`, 'the best stage is in the browser\'s storage as soon as it is set', kept);
+  return state;
 }
 
 // A double tap on the page and the page's own rules: it neither zooms, scrolls nor lets text
@@ -325,36 +327,108 @@ async function followsTheResize(page) {
           (error) => check(false, error.message));
 }
 
-// Browsers that keep nothing for the page: one that refuses IndexedDB outright (a private
-// window, a blocked site), and one whose storage is full, so every save fails.
-const kStorageFaults = [
-  {name: 'without storage', notice: /Progress will not be kept/, script: () => {
-    Object.defineProperty(window, 'indexedDB', {get() { throw new DOMException('blocked', 'SecurityError'); }});
-  }},
-  {name: 'with full storage', notice: /Progress could not be saved: the browser's storage for this page is full/,
-   script: () => {
-     IDBObjectStore.prototype.put = function () { throw new DOMException('full', 'QuotaExceededError'); };
-   }},
+// A profile whose site data the browser blocks (as a player's "block all cookies and site
+// data" setting does): the page's storage throws SecurityError of itself.
+function blockSiteData(profile) {
+  mkdirSync(join(profile, 'Default'), {recursive: true});
+  writeFileSync(join(profile, 'Default', 'Preferences'),
+                JSON.stringify({profile: {default_content_setting_values: {cookies: 2}}}));
+}
+
+// Fills the site's storage to the last byte, so every later write fails as a full disk's would.
+function fillStorage() {
+  let chunk = 'x'.repeat(1 << 20);
+  for (let i = 0; chunk.length > 0; i++) {
+    try {
+      localStorage.setItem('filler-' + i, chunk);
+    } catch (error) {
+      chunk = chunk.slice(0, chunk.length >> 1);
+    }
+  }
+}
+
+// The earlier build's store (web/fixtures: its SQLite file and WAL journal, as that build left
+// them after three stages were cleared) put back where that build kept it: Emscripten's
+// IndexedDB file system, database "/persistent" at its version 21, object store FILE_DATA by
+// path, the file's bytes as that build held them (an Int8Array for the file it made first).
+function plantOldStore(files) {
+  return new Promise((resolve, reject) => {
+    const request = indexedDB.open('/persistent', 21);
+    request.onupgradeneeded = () => request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      const transaction = request.result.transaction(['FILE_DATA'], 'readwrite');
+      for (const [path, bytes] of Object.entries(files))
+        transaction.objectStore('FILE_DATA').put(
+          {timestamp: new Date(), mode: 33188, contents: path.endsWith('3') ? new Int8Array(bytes) : new Uint8Array(bytes)},
+          path);
+      transaction.oncomplete = () => resolve();
+      transaction.onerror = () => reject(transaction.error);
+    };
+  });
+}
+const kOldStore = {best: 3, nextBoss: 5};
+
+// A storage that never answers: IndexedDB's open request stays pending for ever (a browser's
+// storage can hang so, which no setting of a real profile brings about).
+function hangIndexedDb() {
+  IDBFactory.prototype.open = function () { return {}; };
+}
+
+// Each case: how the browser is set up before the page loads, what the page must say (null:
+// nothing), and what the stored best stage must read after play begins.
+const kStorageCases = [
+  {name: 'with site data blocked', profile: blockSiteData,
+   notice: /^Progress will not be kept: the browser does not let this page keep data\.$/},
+  {name: 'with full storage', before: fillStorage,
+   notice: /^Progress could not be saved: the browser's storage for this page is full\.$/},
+  {name: 'with storage that does not answer', script: hangIndexedDb,
+   notice: /^Progress will not be kept: the browser's storage did not answer in time\.$/},
+  {name: 'after the earlier build', before: plantOldStore, notice: null, best: kOldStore.best},
 ];
 
-async function playsWithStorageFault(fault, base, blocked) {
-  const profile = mkdtempSync(join(tmpdir(), 'rimshot-fault-'));
+async function playsWithStorageCase(setup, base, blocked) {
+  const profile = mkdtempSync(join(tmpdir(), 'rimshot-storage-'));
+  if (setup.profile) setup.profile(profile);
   const context = await openBrowser(profile, base, blocked);
   try {
-    await context.addInitScript(fault.script);
-    const page = await load(context, base);
-    const state = await waitFor(page, `the game ${fault.name}`, () => window.rimshot && window.rimshot.play);
-    await page.waitForFunction(() => document.getElementById('notice').textContent !== '', null, {timeout: 5000})
-      .catch(() => {});
-    const notice = await page.locator('#notice').textContent();
-    check(fault.notice.test(notice), `${fault.name} the page says so`, notice);
+    if (setup.script) await context.addInitScript(setup.script);
+    const page = context.pages()[0] || (await context.newPage());
+    if (setup.before) {
+      await page.goto(base + 'robots.txt');  // the site's origin, without the game
+      const fixture = setup.before === plantOldStore ? oldStoreFiles() : undefined;
+      await page.evaluate(setup.before, fixture);
+    }
+    await load(context, base);
+    let state = await waitFor(page, `the game ${setup.name}`, () => window.rimshot && window.rimshot.play);
+    const notice = setup.notice &&
+      (await page.waitForFunction(() => document.getElementById('notice').textContent, null, {timeout: 8000})
+         .then(() => page.locator('#notice').textContent(), () => ''));
+    if (setup.notice) check(setup.notice.test(notice), `${setup.name} the page says so`, notice);
+    else check(await page.locator('#notice').isHidden(), `${setup.name} the page has nothing to say`);
+    if (setup.best !== undefined) {
+      check(state.best === setup.best, `${setup.name} the stored progress is carried over`, `best ${state.best}`);
+      await page.reload();
+      state = await waitFor(page, 'the reloaded game', () => window.rimshot && window.rimshot.play);
+      const carried = await page.evaluate(() => [localStorage.getItem('rimshot.carried-over'),
+                                                 localStorage.getItem('rimshot.pref.BOSS_SAVED_STATE')]);
+      check(state.best === setup.best && carried[0] === 'from-indexeddb' && carried[1] === `i:${kOldStore.nextBoss}`,
+            `${setup.name} the carried-over store is the store from then on`, `best ${state.best}, ${carried}`);
+    }
     await tapCanvas(page, state.play);
-    await waitFor(page, `play ${fault.name}`, () => window.rimshot.phase === 'Playing')
-      .then(() => check(true, `${fault.name} the game still plays`), (error) => check(false, error.message));
+    await waitFor(page, `play ${setup.name}`, () => window.rimshot.phase === 'Playing')
+      .then(() => check(true, `${setup.name} the game plays`), (error) => check(false, error.message));
   } finally {
     await context.close();
     rmSync(profile, {recursive: true, force: true});
   }
+}
+
+function oldStoreFiles() {
+  const files = {};
+  for (const name of ['prefs.sqlite3', 'prefs.sqlite3-wal'])
+    files['/persistent/' + name] = [...readFileSync(join(here, 'fixtures', name))];
+  return files;
 }
 
 async function main() {
@@ -366,7 +440,7 @@ async function main() {
     let context = await openBrowser(profile, base, blocked);
     let page = await load(context, base, kScreenInsets);
     await firstVisit(page);
-    const best = await clearAStage(page);
+    const {best} = await clearAStage(page);
     await pausesInTheBackground(page);
     await followsTheResize(page);
 
@@ -382,7 +456,7 @@ async function main() {
     check(state.best === best, 'the best stage is kept after the browser is closed', `${state.best}`);
     await context.close();
 
-    for (const fault of kStorageFaults) await playsWithStorageFault(fault, base, blocked);
+    for (const setup of kStorageCases) await playsWithStorageCase(setup, base, blocked);
     check(blocked.length === 0, 'the page asks for nothing but its own server', blocked.join(' '));
   } catch (error) {
     check(false, error.message);

@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "app/GameSession.h"
@@ -13,13 +14,14 @@
 #include "engine/platform/SystemClock.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/sdl/BrowserFrameLoop.h"
-#include "engine/sdl/BrowserStorage.h"
+#include "engine/sdl/BrowserPreferenceStore.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlUrlOpener.h"
 #include "scenes/GameplayScene.h"
 
 int WebProgram::Start() {
     engine::Log::SetProgramName(ProductName::kCommand);
+    engine::Log::SetEchoDebug(std::getenv(ProductName::kDebugVariable) != nullptr);
     // A catalogue that breaks a condition of play is a fault of the build.
     const std::vector<std::string> problems = GameplayScene::CatalogueProblems();
     if (!problems.empty()) return Fail("stage catalogue: " + problems.front());
@@ -55,20 +57,16 @@ WebProgram::WebProgram(std::unique_ptr<engine::SdlApp> app, std::unique_ptr<engi
 // The UI's overlay goes in before the advertising one, which draws over it.
 std::unique_ptr<engine::SdlUiDrawer> WebProgram::AddUi(engine::SdlApp& app, const engine::Runtime& runtime,
                                                        std::unique_ptr<engine::SdlUiDrawer> ui) {
-    app.AddOverlay([drawn = ui.get(), &runtime](SDL_Renderer*) { drawn->Draw(runtime); });
+    ui->JoinFrame(app.Drawer(), runtime);
     return ui;
 }
 
 void WebProgram::UseStore() {
     std::string problem;
-    const std::string folder = engine::BrowserStorage::Folder(problem);
-    if (folder.empty()) {
+    engine::Preferences::Use(engine::BrowserPreferenceStore::Open(problem));
+    if (!problem.empty())
         engine::Log::Warning("the browser keeps no storage for this page (" + problem +
                              "); progress will not be kept this session");
-        engine::Preferences::Use(engine::PreferenceStore::InMemory());
-        return;
-    }
-    engine::Preferences::Use(engine::PreferenceStore::OpenInFolder(folder));
 }
 
 bool WebProgram::PageAsksForAds() {

@@ -9,10 +9,10 @@
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlUiDrawer.h"
 
-// The program in a web page: the store in the page's persistent folder (in memory, with a
-// warning the page shows, when the browser gives none), the game in the page's canvas with
-// sound, the advertising placeholders only when the page's address asks for them (?ads, as
-// --ads does on the desktop) and named for the system the browser runs on, and the
+// The program in a web page: the store in the browser's storage for the page (in memory,
+// with a warning the page shows, when the browser keeps none), the game in the page's canvas
+// with sound, the advertising placeholders only when the page's address asks for them (?ads,
+// as --ads does on the desktop) and named for the system the browser runs on, and the
 // browser's frame loop. It lives as long as the page.
 class WebProgram {
 public:

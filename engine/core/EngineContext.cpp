@@ -27,6 +27,7 @@ void EngineContext::Reset() {
     context.ads.reset();
     context.logLines.clear();
     context.logEcho = true;
+    context.logEchoesDebug = false;
     context.programName.clear();
     context.systemName.clear();
     context.pictures.clear();

@@ -42,6 +42,7 @@ struct EngineContext {
     std::string systemName;  // empty: the build's
     std::vector<LogLine> logLines;
     bool logEcho = true;
+    bool logEchoesDebug = false;
     std::string programName;
     std::map<std::string, std::shared_ptr<const Picture>, std::less<>> pictures;
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;

@@ -17,11 +17,14 @@ Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1
 
 void SdlFrameDrawer::Draw(const Runtime& runtime) {
     FollowScreen();
-    Clear();
-    if (const Camera* camera = Camera::Main()) {
-        list_.Build(runtime);
+    const Camera* camera = Camera::Main();
+    const bool hidden = hidesWorld_ && hidesWorld_();
+    const bool drawn = camera && !hidden;
+    if (drawn) list_.Build(runtime);
+    Clear(hidden || (drawn && world_.CoversCanvas(list_, *camera)));
+    if (drawn) {
         world_.Draw(renderer_, list_, *camera);
-    } else if (!warnedNoCamera_) {
+    } else if (!camera && !warnedNoCamera_) {
         warnedNoCamera_ = true;
         Log::Warning("no camera is live; the world is not drawn");
     }
@@ -38,12 +41,13 @@ void SdlFrameDrawer::FollowScreen() {
 
 // The reference is letterboxed between black bars. A grown screen has the output's aspect
 // only to within a pixel, and the fraction left over is backdrop, not a bar.
-void SdlFrameDrawer::Clear() {
+void SdlFrameDrawer::Clear(bool canvasCovered) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const bool letterboxed = ScreenSize::Growth() == 1;
     if (letterboxed) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
+        if (canvasCovered) return;
     }
     SDL_SetRenderDrawColor(renderer_, Channel(backdrop_.r), Channel(backdrop_.g), Channel(backdrop_.b), 255);
     if (!letterboxed) {

@@ -15,8 +15,9 @@ class Runtime;
 
 // Draws one frame of a runtime on a renderer that shows the reference canvas (a window's or
 // an SdlCanvas's): the whole output black (the letterbox bars), the canvas in the backdrop
-// colour, the world through the main camera (nothing of it without a camera), then every
-// overlay in the order they were added. It does not present. The renderer's logical size
+// colour (left out when the world's first quad is an opaque picture over all of it), the
+// world through the main camera (nothing of it without a camera, nothing while an overlay
+// hides the screen), then every overlay in the order they were added. It does not present. The renderer's logical size
 // follows the current screen (ScreenSize): the reference is letterboxed, a screen grown to
 // the output's aspect fills it with no bar.
 //
@@ -35,6 +36,9 @@ public:
     SDL_Renderer* Renderer() const { return renderer_; }
     SdlTextureCache& Textures() { return textures_; }
     void AddOverlay(Overlay overlay) { overlays_.push_back(std::move(overlay)); }
+    // Asked once a frame before the world: true when an overlay will hide the whole screen,
+    // and the world (with the canvas under it) need not be drawn.
+    void SetWorldCover(std::function<bool()> hidesWorld) { hidesWorld_ = std::move(hidesWorld); }
     Color Backdrop() const { return backdrop_; }
     void SetBackdrop(Color color) { backdrop_ = color; }
 
@@ -42,13 +46,15 @@ public:
 
 private:
     void FollowScreen();
-    void Clear();
+    // Clears the letterbox bars, and the canvas too unless the world's first quad covers it.
+    void Clear(bool canvasCovered);
 
     SDL_Renderer* renderer_;
     SdlTextureCache textures_;
     SdlWorldDrawer world_;
     RenderList list_;
     std::vector<Overlay> overlays_;
+    std::function<bool()> hidesWorld_;
     Color backdrop_ = Color::Hex(0x171a22);
     bool warnedNoCamera_ = false;
 };

@@ -17,8 +17,13 @@ bool AllOpaque(const Picture& picture) {
 
 SdlTextureCache::~SdlTextureCache() { Clear(); }
 
+void SdlTextureCache::Destroy(Entry& entry) {
+    SDL_DestroyTexture(entry.texture);
+    if (entry.fitted) SDL_DestroyTexture(entry.fitted);
+}
+
 void SdlTextureCache::Clear() {
-    for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : entries_) Destroy(entry);
     entries_.clear();
 }
 
@@ -28,7 +33,7 @@ SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const Picture>& picture)
     // A different picture may have been made at the address of one since freed.
     if (found != entries_.end() && found->second.picture.lock() == picture) return found->second.texture;
     if (found != entries_.end()) {
-        SDL_DestroyTexture(found->second.texture);
+        Destroy(found->second);
         entries_.erase(found);
     }
     SDL_Texture* texture =
@@ -41,6 +46,34 @@ SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const Picture>& picture)
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     entries_[picture.get()] = Entry{picture, texture, AllOpaque(*picture)};
     return texture;
+}
+
+// Drawn by the renderer itself, so the pixels are those a scaled copy would give.
+SDL_Texture* SdlTextureCache::Fitted(const std::shared_ptr<const Picture>& picture, int width, int height) {
+    SDL_Texture* source = Get(picture);
+    if (!source || width <= 0 || height <= 0) return nullptr;
+    Entry& entry = entries_[picture.get()];
+    if (entry.fitted && entry.fittedWidth == width && entry.fittedHeight == height) return entry.fitted;
+    if (entry.fitted) SDL_DestroyTexture(entry.fitted);
+    entry.fitted = nullptr;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    if (window) format = SDL_GetWindowPixelFormat(window);
+    SDL_Texture* fitted = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (!fitted || SDL_SetRenderTarget(renderer_, fitted) != 0) {
+        if (fitted) SDL_DestroyTexture(fitted);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, source, nullptr, nullptr);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureBlendMode(fitted, SDL_BLENDMODE_NONE);
+    entry.fitted = fitted;
+    entry.fittedWidth = width;
+    entry.fittedHeight = height;
+    return fitted;
 }
 
 bool SdlTextureCache::Opaque(const Picture* picture) const {

@@ -23,6 +23,11 @@ public:
     SDL_Texture* Get(const std::shared_ptr<const Picture>& picture);
     // Every pixel of the picture is fully opaque (false for one Get has not made).
     bool Opaque(const Picture* picture) const;
+    // The picture scaled once to width x height output pixels, in the output's own pixel
+    // format, for copying 1:1 without blending (the software renderer then copies rows of
+    // memory instead of sampling and converting every pixel). Made again when the size
+    // changes; null where the renderer cannot draw into a texture.
+    SDL_Texture* Fitted(const std::shared_ptr<const Picture>& picture, int width, int height);
     void Clear();
 
 private:
@@ -30,7 +35,10 @@ private:
         std::weak_ptr<const Picture> picture;
         SDL_Texture* texture;
         bool opaque;
+        SDL_Texture* fitted = nullptr;
+        int fittedWidth = 0, fittedHeight = 0;
     };
+    static void Destroy(Entry& entry);
     SDL_Renderer* renderer_;
     std::map<const Picture*, Entry> entries_;
 };

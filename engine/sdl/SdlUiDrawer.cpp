@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sdl/SdlFrameDrawer.h"
 #include "engine/sdl/SdlTextureCache.h"
 
 namespace engine {
@@ -20,20 +21,31 @@ std::unique_ptr<SdlUiDrawer> SdlUiDrawer::Open(SDL_Renderer* renderer, SdlTextur
 }
 
 SdlUiDrawer::SdlUiDrawer(SDL_Renderer* renderer, SdlTextureCache& pictures, std::unique_ptr<SdlTextCache> texts)
-    : renderer_(renderer), pictures_(pictures), texts_(std::move(texts)) {}
+    : renderer_(renderer), pictures_(pictures), texts_(std::move(texts)), solids_(renderer) {}
 
 SdlUiDrawer::~SdlUiDrawer() = default;
 
 void SdlUiDrawer::Draw(const Runtime& runtime) {
-    list_.Collect(runtime);
+    if (!collected_) list_.Collect(runtime);
+    collected_ = false;
     Draw(list_);
+}
+
+void SdlUiDrawer::JoinFrame(SdlFrameDrawer& frame, const Runtime& runtime) {
+    frame.AddOverlay([this, &runtime](SDL_Renderer*) { Draw(runtime); });
+    frame.SetWorldCover([this, &runtime] {
+        list_.Collect(runtime);
+        collected_ = true;
+        return list_.HidesWorld();
+    });
 }
 
 // A plain image (no picture) is drawn in the renderer's draw blend mode, which the frame
 // leaves opaque; translucent colours must show what lies under them.
 void SdlUiDrawer::Draw(const UiDrawList& list) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const UiDrawItem& item : list.Items()) {
+    for (std::size_t i = list.FirstShown(); i < list.Items().size(); ++i) {
+        const UiDrawItem& item = list.Items()[i];
         if (item.kind == UiDrawItem::Kind::Image)
             DrawImage(item);
         else
@@ -43,10 +55,28 @@ void SdlUiDrawer::Draw(const UiDrawList& list) {
 }
 
 void SdlUiDrawer::DrawImage(const UiDrawItem& item) {
+    if (!item.picture && DrawPlainRect(item)) return;
     SDL_Texture* texture = item.picture ? pictures_.Get(item.picture) : nullptr;
     if (item.picture && !texture) return;  // the cache has said why
     mesh_.Build(item.rect, item.fillMethod, item.fillAmount);
     Submit(texture, item.color);
+}
+
+bool SdlUiDrawer::DrawPlainRect(const UiDrawItem& item) {
+    if (item.fillMethod == UiImage::FillMethod::Radial && item.fillAmount < 1) return false;
+    mesh_.Build(item.rect, item.fillMethod, item.fillAmount);
+    if (mesh_.Vertices().size() != 4) return true;  // nothing to draw
+    const Vec2 from = mesh_.Vertices()[0].position, to = mesh_.Vertices()[2].position;
+    const SDL_FRect place{from.x, from.y, to.x - from.x, to.y - from.y};
+    const Color& c = item.color;
+    if (c.a >= 1) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), 255);
+        SDL_RenderFillRectF(renderer_, &place);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+    return solids_.Blend(place, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
 }
 
 // Glyphs are rendered at the output's own pixel size (the reference canvas is scaled to the

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdl/SdlSolidColours.h"
 #include "engine/sdl/SdlTextCache.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiImageMesh.h"
@@ -14,12 +15,17 @@ struct SDL_Vertex;
 namespace engine {
 
 class Runtime;
+class SdlFrameDrawer;
 class SdlTextureCache;
 
 // Draws the UI of a runtime with an SDL renderer, over whatever is drawn already, in
 // reference pixels (the renderer's logical size is the reference canvas). Images are
 // textured triangles (SDL_RenderGeometry) cut by their fill; pictures come from the
-// window's texture cache, texts from the drawer's own text cache. Call Draw once per
+// window's texture cache, texts from the drawer's own text cache. A plain image (no
+// picture) cut to a rect is a fill when opaque; when translucent, a copy blended at its
+// alpha from a texture of its colour in the output's own format (SolidColours): the software
+// renderer blends that at half the cost of a translucent fill, which matters for covers
+// over the whole screen. Call Draw once per
 // rendered frame: it also lets the text cache drop texts no longer shown. A program opens it
 // once at start-up with the window's texture cache (a missing font stops the start with the
 // error) and draws it as an overlay after the world.
@@ -33,18 +39,25 @@ public:
 
     void Draw(const Runtime& runtime);
     void Draw(const UiDrawList& list);
+    // Joins the drawer's frame: drawn as an overlay after the world, which is not drawn
+    // while the UI hides it (UiDrawList::HidesWorld).
+    void JoinFrame(SdlFrameDrawer& frame, const Runtime& runtime);
 
     SdlTextCache& Texts() { return *texts_; }
 
 private:
     void DrawImage(const UiDrawItem& item);
+    // False when the rect is not one the renderer can fill or copy without triangles.
+    bool DrawPlainRect(const UiDrawItem& item);
     void DrawText(const UiDrawItem& item);
     void Submit(SDL_Texture* texture, const Color& color);
 
     SDL_Renderer* renderer_;
     SdlTextureCache& pictures_;
     std::unique_ptr<SdlTextCache> texts_;
+    SdlSolidColours solids_;
     UiDrawList list_;
+    bool collected_ = false;  // list_ holds this frame's UI already
     UiImageMesh mesh_;
     std::vector<SDL_Vertex> vertices_;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenSize.h"
 
 namespace engine {
 namespace {
@@ -18,24 +19,42 @@ constexpr SDL_FPoint kCornerUv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
 
 } // namespace
 
-void SdlWorldDrawer::Draw(SDL_Renderer* renderer, const RenderList& list, const Camera& camera) {
-    // The orthographic camera is an affine map; take it once rather than per corner.
+bool SdlWorldDrawer::CoversCanvas(const RenderList& list, const Camera& camera) {
+    if (list.Quads().empty()) return false;
+    SDL_FRect place;
+    if (!CopiedOpaque(list.Quads().front(), OnCanvas(list.Quads().front(), camera), place)) return false;
+    constexpr float kSlack = 0.5f;
+    const Vec2 screen = ScreenSize::Current();
+    return place.x <= kSlack && place.y <= kSlack && place.x + place.w >= screen.x - kSlack &&
+           place.y + place.h >= screen.y - kSlack;
+}
+
+// The orthographic camera is an affine map.
+std::array<Vec2, 4> SdlWorldDrawer::OnCanvas(const RenderList::Quad& quad, const Camera& camera) {
     const Vec2 origin = camera.WorldToCanvas({0, 0, 0});
     const Vec2 xAxis = camera.WorldToCanvas({1, 0, 0}) - origin;
     const Vec2 yAxis = camera.WorldToCanvas({0, 1, 0}) - origin;
+    std::array<Vec2, 4> corners;
+    for (int i = 0; i < 4; ++i) corners[i] = origin + xAxis * quad.corners[i].x + yAxis * quad.corners[i].y;
+    return corners;
+}
+
+bool SdlWorldDrawer::CopiedOpaque(const RenderList::Quad& quad, const std::array<Vec2, 4>& corners, SDL_FRect& place) {
+    return IsPlainWhite(quad.color) && textures_.Get(quad.picture) && textures_.Opaque(quad.picture.get()) &&
+           SquareOnCanvas(corners, place);
+}
+
+void SdlWorldDrawer::Draw(SDL_Renderer* renderer, const RenderList& list, const Camera& camera) {
     SDL_Texture* batch = nullptr;
     for (const RenderList::Quad& quad : list.Quads()) {
         SDL_Texture* texture = textures_.Get(quad.picture);
         if (!texture) continue;
-        std::array<Vec2, 4> corners;
-        for (int i = 0; i < 4; ++i) corners[i] = origin + xAxis * quad.corners[i].x + yAxis * quad.corners[i].y;
+        const std::array<Vec2, 4> corners = OnCanvas(quad, camera);
         SDL_FRect place;
-        if (IsPlainWhite(quad.color) && textures_.Opaque(quad.picture.get()) && SquareOnCanvas(corners, place)) {
+        if (CopiedOpaque(quad, corners, place)) {
             Flush(renderer, batch);
             batch = nullptr;
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-            SDL_RenderCopyF(renderer, texture, nullptr, &place);
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            CopyOpaque(renderer, quad.picture, texture, place);
             continue;
         }
         if (texture != batch) {
@@ -48,6 +67,22 @@ void SdlWorldDrawer::Draw(SDL_Renderer* renderer, const RenderList& list, const 
         for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + i);
     }
     Flush(renderer, batch);
+}
+
+// At the size it covers in output pixels (as the renderer rounds the place), the picture is
+// copied 1:1 from a texture fitted to it once; the plain scaled copy is the fallback.
+void SdlWorldDrawer::CopyOpaque(SDL_Renderer* renderer, const std::shared_ptr<const Picture>& picture,
+                                SDL_Texture* texture, const SDL_FRect& place) {
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    const int width = static_cast<int>(place.w * scaleX), height = static_cast<int>(place.h * scaleY);
+    if (SDL_Texture* fitted = textures_.Fitted(picture, width, height)) {
+        SDL_RenderCopyF(renderer, fitted, nullptr, &place);
+        return;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(renderer, texture, nullptr, &place);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 // Corners in RenderList's order (bottom left, bottom right, top right, top left), the

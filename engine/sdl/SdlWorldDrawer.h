@@ -16,16 +16,27 @@ class Camera;
 // memory is kept between frames.
 //
 // An opaque picture in plain white, square to the screen (the backdrop), is copied
-// instead, without blending: the software renderer does that many times faster than it
-// fills two blended triangles (7 ms a frame for a full-screen backdrop).
+// instead, without blending, from a texture fitted to its size on the output
+// (SdlTextureCache::Fitted): the software renderer copies that as rows of memory, where a
+// scaled copy sampled and converted every pixel (a third of the frame for the backdrop) and
+// two blended triangles cost more still.
 class SdlWorldDrawer {
 public:
     explicit SdlWorldDrawer(SdlTextureCache& textures) : textures_(textures) {}
 
     void Draw(SDL_Renderer* renderer, const RenderList& list, const Camera& camera);
+    // The list's first quad is copied opaque over the whole screen (ScreenSize), so nothing
+    // drawn before it shows.
+    bool CoversCanvas(const RenderList& list, const Camera& camera);
 
 private:
+    // The quad's corners on the canvas.
+    static std::array<Vec2, 4> OnCanvas(const RenderList::Quad& quad, const Camera& camera);
+    // The quad is an opaque picture in plain white square to the canvas, at `place`.
+    bool CopiedOpaque(const RenderList::Quad& quad, const std::array<Vec2, 4>& corners, SDL_FRect& place);
     void Flush(SDL_Renderer* renderer, SDL_Texture* texture);
+    void CopyOpaque(SDL_Renderer* renderer, const std::shared_ptr<const Picture>& picture, SDL_Texture* texture,
+                    const SDL_FRect& place);
     // The quad's place on the canvas, when it can be copied as it is.
     static bool SquareOnCanvas(const std::array<Vec2, 4>& corners, SDL_FRect& place);
 

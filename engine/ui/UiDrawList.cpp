@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Runtime.h"
+#include "engine/render/ScreenSize.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiWalk.h"
@@ -57,11 +58,28 @@ UiDrawItem TextItem(const UiText& text, const UiNode& node) {
     return item;
 }
 
+// An opaque plain image whose fill leaves the whole screen covered.
+bool CoversScreen(const UiDrawItem& item) {
+    if (item.kind != UiDrawItem::Kind::Image || item.picture || item.color.a < 1 || item.fillAmount < 1) return false;
+    constexpr float kSlack = 0.5f;
+    const Vec2 screen = ScreenSize::Current();
+    const PixelRect& r = item.rect;
+    return r.x <= kSlack && r.y <= kSlack && r.x + r.width >= screen.x - kSlack && r.y + r.height >= screen.y - kSlack;
+}
+
 } // namespace
 
 void UiDrawList::Collect(const Runtime& runtime) {
     items_.clear();
     UiWalk::Visit(runtime, [this](const UiNode& node) { AddGraphics(node); });
+    firstShown_ = 0;
+    hidesWorld_ = false;
+    for (std::size_t i = items_.size(); i-- > 0;)
+        if (CoversScreen(items_[i])) {
+            firstShown_ = i;
+            hidesWorld_ = true;
+            break;
+        }
 }
 
 void UiDrawList::AddGraphics(const UiNode& node) {

@@ -17,11 +17,17 @@ public:
     // Rebuilds the list from the live canvases of the runtime.
     void Collect(const Runtime& runtime);
     const std::vector<UiDrawItem>& Items() const { return items_; }
+    // The first item that shows: after the last opaque plain image over the whole screen
+    // (ScreenSize), which hides everything before it and the world; 0 when there is none.
+    std::size_t FirstShown() const { return firstShown_; }
+    bool HidesWorld() const { return hidesWorld_; }
 
 private:
     void AddGraphics(const UiNode& node);
 
     std::vector<UiDrawItem> items_;
+    std::size_t firstShown_ = 0;
+    bool hidesWorld_ = false;
 };
 
 } // namespace engine

@@ -77,7 +77,7 @@ TEST_F(AdsManagerTest, TheFirstControllerInitialisesTheSdkOnceAndServesTheWholeR
     const engine::AdsCall init{Kind::Initialize, "1234567", false};
     EXPECT_EQ(harness.AdsCalls().front(), init);
     std::vector<AdsManager*> controllers;
-    harness.GetRuntime().FindObjectsOfType(controllers, true);
+    harness.GetRuntime().FindAllOfType(controllers, true);
     EXPECT_EQ(controllers, std::vector<AdsManager*>{first}) << "the newcomer's object is gone";
     // The newcomer reports the flag once on arrival.
     EXPECT_EQ(LinesWith("Advertising SDK initialized: True", engine::Log::Level::Info), 2u);

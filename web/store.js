@@ -1,0 +1,226 @@
+// The page's preference store, window.rimshotStore, made ready before the game's main():
+// - one tab plays: the tab holds the Web Lock "rimshot-play" while it plays; a second tab
+//   waits for the player to choose to play there, which takes the lock from the first, and
+//   the first then stops writing (onStopped tells its page);
+// - the values live in the browser's localStorage, one item per preference ("rimshot.pref."
+//   and the key), an integer as "i:<decimal>" and a text as "s:<text>", each written at once
+//   by set(), so it is kept when the call returns;
+// - a store kept by the earlier build (Emscripten's IndexedDB file system: database
+//   "/persistent", object store "FILE_DATA", the SQLite file prefs.sqlite3 and its WAL
+//   journal) is read once, by OldStoreReader, into an empty new store.
+// Where the browser keeps nothing for the page, or its storage does not answer in time,
+// the game plays on values kept in memory: kept is false and problem says why.
+(function () {
+  'use strict';
+  var kPrefix = 'rimshot.pref.';
+  var kCarriedOver = 'rimshot.carried-over';
+  var kLock = 'rimshot-play';
+  var kTakeOver = 'rimshot-take-over';  // sessionStorage: this tab was told to play here
+  var kOldDatabase = '/persistent';
+  var kOldFiles = ['/persistent/prefs.sqlite3', '/persistent/prefs.sqlite3-wal'];
+  var kAnswerMs = 4000;
+
+  var store = window.rimshotStore = {
+    kept: false,
+    problem: '',
+    playing: false,      // this tab holds the lock (or the browser has no locks)
+    stopped: false,      // another tab took the game over
+    carriedOver: 0,      // values read from the earlier build's store on this visit
+    ready: null,         // resolves when the game may read the store
+    onWaiting: null,     // function (playHere): another tab plays; playHere() takes over
+    onStopped: null,     // function (): another tab took over
+    onProblem: null,     // function (text): something the player should be told
+    failedWrites: 0,
+    entries: function () {
+      var list = [];
+      if (!store.kept) return list;
+      for (var i = 0; i < localStorage.length; i++) {
+        var name = localStorage.key(i);
+        if (name && name.indexOf(kPrefix) === 0) list.push([name.slice(kPrefix.length), localStorage.getItem(name)]);
+      }
+      return list;
+    },
+    // '' once kept (or when nothing is kept: no storage, or another tab plays); otherwise
+    // why it failed.
+    set: function (key, encoded) {
+      if (store.stopped || !store.kept) return '';
+      try {
+        localStorage.setItem(kPrefix + key, encoded);
+        return '';
+      } catch (error) {
+        if (store.failedWrites++ === 0) tell('Progress could not be saved: ' + describe(error) + '.');
+        return describe(error);
+      }
+    },
+    remove: function (key) {
+      if (!store.stopped && store.kept) localStorage.removeItem(kPrefix + key);
+    }
+  };
+
+  function tell(text) {
+    if (store.onProblem) store.onProblem(text);
+    else console.warn(text);
+  }
+
+  // What the player is told of a storage error; anything else goes to the console only.
+  function describe(error) {
+    if (error && error.name === 'QuotaExceededError') return "the browser's storage for this page is full";
+    if (error && error.name === 'SecurityError') return 'the browser does not let this page keep data';
+    if (error && error.name === 'TimeoutError') return "the browser's storage did not answer in time";
+    console.warn('Storage: ' + ((error && (error.stack || error.message)) || error));
+    return "the browser's storage does not work";
+  }
+
+  // The browser's storage for the page, or null when it keeps none (blocked site data).
+  function localStorageOrNull() {
+    try {
+      var storage = window.localStorage;
+      storage.getItem(kCarriedOver);
+      return storage;
+    } catch (error) {
+      store.problem = describe(error);
+      return null;
+    }
+  }
+
+  function withTimeLimit(promise, ms) {
+    return new Promise(function (resolve, reject) {
+      var timer = setTimeout(function () { reject(new DOMException('no answer', 'TimeoutError')); }, ms);
+      promise.then(function (value) { clearTimeout(timer); resolve(value); },
+                   function (error) { clearTimeout(timer); reject(error); });
+    });
+  }
+
+  // The earlier build's files as IDBFS kept them: {path: Uint8Array}; none when that build
+  // never ran here. Opening creates no database where there was none.
+  function readOldFiles() {
+    return new Promise(function (resolve, reject) {
+      if (!window.indexedDB) return resolve({});
+      var request = indexedDB.open(kOldDatabase);
+      var fresh = false;
+      request.onupgradeneeded = function () {
+        fresh = true;
+        request.transaction.abort();
+      };
+      request.onerror = function (event) {
+        if (fresh) {
+          event.preventDefault();
+          return resolve({});
+        }
+        reject(request.error);
+      };
+      request.onsuccess = function () {
+        var db = request.result;
+        if (!db.objectStoreNames.contains('FILE_DATA')) {
+          db.close();
+          return resolve({});
+        }
+        var files = {};
+        var transaction = db.transaction(['FILE_DATA'], 'readonly');
+        var objects = transaction.objectStore('FILE_DATA');
+        kOldFiles.forEach(function (path) {
+          objects.get(path).onsuccess = function (event) {
+            var entry = event.target.result;
+            var bytes = entry && entry.contents;
+            if (bytes) files[path] = new Uint8Array(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+          };
+        });
+        transaction.oncomplete = function () {
+          db.close();
+          resolve(files);
+        };
+        transaction.onerror = function () {
+          db.close();
+          reject(transaction.error);
+        };
+      };
+    });
+  }
+
+  function storedForm(value) {
+    return typeof value === 'number' ? 'i:' + value : 's:' + value;
+  }
+
+  // Once per browser: the earlier build's values into a store that holds none yet.
+  function carryOver(storage) {
+    if (storage.getItem(kCarriedOver)) return Promise.resolve();
+    return withTimeLimit(readOldFiles(), kAnswerMs).then(function (files) {
+      var main = files[kOldFiles[0]];
+      if (main && store.entries().length === 0) {
+        var rows = OldStoreReader.read(main, files[kOldFiles[1]]);
+        rows.forEach(function (row) { storage.setItem(kPrefix + row[0], storedForm(row[1])); });
+        store.carriedOver = rows.length;
+        console.log('Carried ' + rows.length + ' saved values over from the earlier store');
+      }
+      try {
+        storage.setItem(kCarriedOver, main ? 'from-indexeddb' : 'nothing-to-carry');
+      } catch (error) {
+        console.warn('The carry-over could not be marked done: ' + describe(error));  // it is tried again
+      }
+    });
+  }
+
+  function openValues() {
+    var storage = localStorageOrNull();
+    if (!storage) return Promise.resolve();
+    store.kept = true;
+    return carryOver(storage).catch(function (error) {
+      // The old store may still hold progress: this session keeps nothing, the next one tries again.
+      store.kept = false;
+      store.problem = describe(error);
+      console.warn('The earlier store could not be read: ' + (error && (error.stack || error)));
+    });
+  }
+
+  // Resolves once this tab may play.
+  function holdTheGame() {
+    if (!navigator.locks) {
+      store.playing = true;  // no locks (not a secure context): nothing to check against
+      return Promise.resolve();
+    }
+    return new Promise(function (resolve) {
+      function held(lock) {
+        if (!lock) return false;
+        store.playing = true;
+        resolve();
+        return new Promise(function () {});  // held for the life of the page
+      }
+      function lost(error) {
+        if (!store.playing) {
+          // No locks for a page that may keep no data: it writes nothing another tab reads.
+          console.log('This tab plays without asking other tabs: ' + describe(error));
+          store.playing = true;
+          return resolve();
+        }
+        store.playing = false;
+        store.stopped = true;
+        console.log('Another tab took the game over: this one keeps nothing more');
+        if (store.onStopped) store.onStopped();
+      }
+      function takeOver() {
+        navigator.locks.request(kLock, {steal: true}, held).catch(lost);
+      }
+      var told = false;
+      try {
+        told = sessionStorage.getItem(kTakeOver) === '1';
+        sessionStorage.removeItem(kTakeOver);
+      } catch (error) {}
+      if (told) return takeOver();
+      navigator.locks.request(kLock, {ifAvailable: true}, held).then(function (result) {
+        if (result !== false || store.playing) return;
+        console.log('The game is open in another tab');
+        if (store.onWaiting) store.onWaiting(takeOver);
+      }).catch(lost);
+    });
+  }
+
+  // A tab that was stopped plays here again: it reloads and takes the game over.
+  store.playHereAfterReload = function () {
+    try { sessionStorage.setItem(kTakeOver, '1'); } catch (error) {}
+    location.reload();
+  };
+
+  store.ready = holdTheGame().then(openValues).then(function () {
+    if (store.problem) tell('Progress will not be kept: ' + store.problem + '.');
+  });
+})();
