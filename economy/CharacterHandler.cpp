@@ -121,7 +121,7 @@ void CharacterHandler::ShowPage(int page) {
 
 std::vector<CharacterInfo*> CharacterHandler::Entries() const {
     std::vector<CharacterInfo*> entries;
-    Object().Owner().FindAllOfType(entries);
+    Object().Owner().FindAllOfType(entries, true);  // those of the pages not shown too
     return entries;
 }
 

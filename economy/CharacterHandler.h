@@ -84,7 +84,7 @@ private:
     void ShowBalance();
     void ShowPage(int page);
     void ShowUnlock(const CharacterInfo& info);
-    // The entries in the scene: the grid's.
+    // The entries in the scene, shown or not: the grid's.
     std::vector<CharacterInfo*> Entries() const;
     engine::Sequence UnlockEffect();
 

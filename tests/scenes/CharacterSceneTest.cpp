@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -23,9 +24,9 @@ using art::PictureNames;
 constexpr int kSkins = PictureNames::KnifeSkins;
 constexpr const char* kSelectedKey = "QUILLMERE_CURRENT_CHARACTER";
 constexpr const char* kCoinsKey = "QUILLMERE_COINS";
-// Neon, the fourth skin, costs 8 coins.
+// Neon, the fourth skin, costs 250 coins.
 constexpr int kNeon = 3;
-constexpr int kNeonPrice = 8;
+constexpr int kNeonPrice = 250;
 
 std::shared_ptr<const engine::Picture> Skin(int index) { return engine::PictureLibrary::Find(PictureNames::KnifeSkin(index)); }
 
@@ -39,6 +40,10 @@ TEST(CharacterScene, AFreshInstallOpensOnTheEquippedFreeSkinAmongLockedSkinsInCo
     ASSERT_EQ(d.game.harness.FindObject("ContentGrid")->ChildCount(), static_cast<std::size_t>(kSkins));
     for (int i = 0; i < kSkins; ++i) {
         SCOPED_TRACE(i);
+        if (i > 0 && i % CharacterHandler::kPerPage == 0) {
+            d.Shop().NextPage();
+            d.game.harness.Step();  // an entry shown for the first time sets itself up
+        }
         EXPECT_EQ(d.Info(i).characterSequenceNumber, i);
         EXPECT_EQ(d.Background(i), i == 0 ? shop.selectedKnifeColor : Color::White());
         EXPECT_EQ(d.KnifeTint(i), Color::White()) << "seen before it is bought";
@@ -53,8 +58,9 @@ TEST(CharacterScene, AFreshInstallOpensOnTheEquippedFreeSkinAmongLockedSkinsInCo
     EXPECT_EQ(d.Preview().GetColor(), Color::White());
     EXPECT_EQ(d.Text("CharacterNameTxt"), d.Info(0).characterName);
     EXPECT_EQ(d.Text("CharacterStatusTxt"), "EQUIPPED");
-    for (const char* hidden : {"SelectBtn", "UnlockBtn", "CharacterPriceUI", "LockBadge", "UnlockedParticle", "PageUI"})
+    for (const char* hidden : {"SelectBtn", "UnlockBtn", "CharacterPriceUI", "LockBadge", "UnlockedParticle"})
         EXPECT_FALSE(d.Shown(hidden)) << hidden;
+    EXPECT_EQ(d.Shown("PageUI"), kSkins > CharacterHandler::kPerPage);
     EXPECT_EQ(d.Text("TotalCoinTxt"), "42");
 }
 
@@ -70,7 +76,7 @@ struct ShopState {
     bool price;
     bool unlock;
     bool unlockLive;
-    const char* unlockLabel;
+    std::string unlockLabel;
     bool select;
 };
 void PrintTo(const ShopState& s, std::ostream* out) { *out << s.what; }
@@ -105,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
     States, CharacterShopStates,
     ::testing::Values(ShopState{"LockedAndAffordable", kNeonPrice, false, false, nullptr, true, true, true, "UNLOCK", false},
                       ShopState{"LockedOneShort", kNeonPrice - 1, false, false, nullptr, true, true, false, "NEED 1 MORE", false},
-                      ShopState{"LockedWithNothing", 0, false, false, nullptr, true, true, false, "NEED 8 MORE", false},
+                      ShopState{"LockedWithNothing", 0, false, false, nullptr, true, true, false,
+                                "NEED " + std::to_string(kNeonPrice) + " MORE", false},
                       ShopState{"Owned", 0, true, false, "OWNED", false, false, false, "", true},
                       ShopState{"Equipped", 0, true, true, "EQUIPPED", false, false, false, "", false}),
     [](const ::testing::TestParamInfo<ShopState>& info) { return std::string(info.param.what); });
@@ -138,6 +145,7 @@ TEST(CharacterScene, ALargeCatalogueIsShownAPageAtATime) {
         EXPECT_EQ(engine::UiLayout::FrameOf(d.Entry(CharacterHandler::kPerPage + i)).rect, places[static_cast<std::size_t>(i)]);
     d.TapEntry(CharacterHandler::kPerPage + 1);
     EXPECT_EQ(d.Shop().SelectedCharInfo(), &d.Info(CharacterHandler::kPerPage + 1));
+    EXPECT_EQ(d.Background(count - 1), Color::White()) << "the highlight left the entry on the page not shown";
     ASSERT_TRUE(d.Press("PreviousPageBtn"));
     ASSERT_TRUE(d.Press("PreviousPageBtn"));
     EXPECT_EQ(d.Shop().Page(), pages - 1) << "round from the first to the last";
@@ -160,7 +168,7 @@ TEST(CharacterScene, TheRoundButtonsAreDrawnWhole) {
         EXPECT_GE(item.rect.x, cell.x - 0.01f);
         EXPECT_LE(item.rect.Max().x, cell.Max().x + 0.01f);
     }
-    EXPECT_EQ(drawn, kSkins);
+    EXPECT_EQ(drawn, std::min(kSkins, CharacterHandler::kPerPage)) << "a page of them";
     engine::ScreenSize::UseReference();
 }
 
@@ -245,11 +253,11 @@ TEST(CharacterScene, WithoutEnoughCoinsASkinCannotBeBought) {
 TEST(CharacterScene, BuyingTheSkinShownWithoutATapStoresTheSameBoughtFlag) {
     ShopDriver d;
     d.Store().SetInt(kSelectedKey, kNeon);
-    d.Store().SetInt(kCoinsKey, 20);
+    d.Store().SetInt(kCoinsKey, kNeonPrice + 12);
     d.Open();
     ASSERT_TRUE(d.Press("UnlockBtn"));
     EXPECT_EQ(d.Store().GetInt("NEON", 0), 1);
-    EXPECT_EQ(d.Coins(), 20 - kNeonPrice);
+    EXPECT_EQ(d.Coins(), 12);
     EXPECT_TRUE(d.Info(kNeon).IsUnlocked());
     EXPECT_FALSE(d.Badge(kNeon, "LockBadge")) << "its copy in the grid shows it bought";
 }

@@ -77,11 +77,11 @@ void ToTheGameOverPanel(GameplayScreensDriver& d) {
     ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
 }
 
-// The shop with 5 coins and the second skin bought, the fourth tapped: locked, in its
-// colours, 3 coins short.
+// The shop with 200 coins and the second skin bought, the fourth (250 coins) tapped: locked,
+// in its colours, 50 coins short.
 void ToTheShop(GameplayScreensDriver& d) {
     CharacterScene::Register(d.harness.GetRuntime());
-    engine::Preferences::Current().SetInt("QUILLMERE_COINS", 5);
+    engine::Preferences::Current().SetInt("QUILLMERE_COINS", 200);
     engine::Preferences::Current().SetInt("ROYAL", 1);
     d.harness.LoadScene(CharacterScene::kName);
     d.harness.Step(2);
