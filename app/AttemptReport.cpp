@@ -21,12 +21,10 @@ std::unique_ptr<AttemptReport> AttemptReport::Create(const std::string& path, st
     return std::unique_ptr<AttemptReport>(new AttemptReport(file));
 }
 
-AttemptReport::AttemptReport(std::FILE* file) : file_(file) {
-    GameManager::GameStateChanged.Subscribe(this, &AttemptReport::OnGameStateChanged);
-}
+AttemptReport::AttemptReport(std::FILE* file)
+    : file_(file), phase_(GameManager::GameStateChanged.Scoped(this, &AttemptReport::OnGameStateChanged)) {}
 
 AttemptReport::~AttemptReport() {
-    GameManager::GameStateChanged.Unsubscribe(this, &AttemptReport::OnGameStateChanged);
     SettleLoss("lost");
     std::fclose(file_);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "game/GameState.h"
 
 class GameManager;
@@ -53,6 +54,7 @@ private:
     void SettleLoss(const char* outcome);
 
     std::FILE* file_;
+    engine::Subscription phase_;
     engine::Ref<GameManager> watched_;
     int knivesLeft_ = 0;
     engine::Ref<QuillmereGames::CoinManager> wallet_;

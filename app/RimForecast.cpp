@@ -74,7 +74,7 @@ bool RimForecast::ClearAfter(const GameManager& game, float ahead) const {
     const float half = knife->boxCollider->Size().x / 2 + kMargin;
     const float turn = SeenSpeed() * ahead;
     for (const SceneObject* object : target.Children())
-        if (object->ActiveInHierarchy() && object->CompareTag(kFinishTag) && Blocks(*object, centre, turn, x - half, x + half))
+        if (object->ActiveInHierarchy() && object->HasTag(kFinishTag) && Blocks(*object, centre, turn, x - half, x + half))
             return false;
     return true;
 }

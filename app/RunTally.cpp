@@ -6,9 +6,7 @@
 #include "game/GameManager.h"
 #include "game/StateManager.h"
 
-RunTally::RunTally() { GameManager::GameStateChanged.Subscribe(this, &RunTally::OnGameStateChanged); }
-
-RunTally::~RunTally() { GameManager::GameStateChanged.Unsubscribe(this, &RunTally::OnGameStateChanged); }
+RunTally::RunTally() : phase_(GameManager::GameStateChanged.Scoped(this, &RunTally::OnGameStateChanged)) {}
 
 void RunTally::OnGameStateChanged(GameState state) {
     GameManager* game = GameManager::Instance();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "economy/CoinManager.h"
 #include "game/GameManager.h"
 
@@ -15,7 +16,6 @@
 class RunTally {
 public:
     RunTally();
-    ~RunTally();
     RunTally(const RunTally&) = delete;
     RunTally& operator=(const RunTally&) = delete;
 
@@ -46,4 +46,5 @@ private:
     std::int64_t coinsCollected_ = 0;
     engine::Ref<QuillmereGames::CoinManager> wallet_;
     int balance_ = 0;
+    engine::Subscription phase_;
 };

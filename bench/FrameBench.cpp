@@ -100,7 +100,7 @@ void SteadyFrame(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(runtime.LiveObjectCount());
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(bench::AllocationCounter::Count()), benchmark::Counter::kAvgIterations);
-    state.counters["coins_struck"] = runtime.FindObjectOfType<Fly>()->struck;
+    state.counters["coins_struck"] = runtime.FindFirstOfType<Fly>()->struck;
 }
 BENCHMARK(SteadyFrame)->Unit(benchmark::kMicrosecond);
 } // namespace

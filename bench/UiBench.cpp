@@ -101,7 +101,7 @@ void UiSoftwareDraw(benchmark::State& state) {
         return;
     }
     HudScene scene;
-    UiText* changing = state.range(0) ? scene.runtime.FindObjectOfType<UiText>() : nullptr;
+    UiText* changing = state.range(0) ? scene.runtime.FindFirstOfType<UiText>() : nullptr;
     int frame = 0;
     for (auto _ : state) {
         if (changing) changing->SetText("State: " + std::to_string(frame++));

@@ -77,7 +77,7 @@ void CharacterHandler::SetSelectedKnife(std::shared_ptr<const engine::Picture> s
 
 std::vector<CharacterInfo*> CharacterHandler::Entries() const {
     std::vector<CharacterInfo*> entries;
-    Object().Owner().FindObjectsOfType(entries);
+    Object().Owner().FindAllOfType(entries);
     return entries;
 }
 

@@ -62,7 +62,7 @@ void CharacterInfo::Awake() {
 }
 
 void CharacterInfo::Start() {
-    charHandler = Object().Owner().FindObjectOfType<CharacterHandler>();
+    charHandler = Object().Owner().FindFirstOfType<CharacterHandler>();
     knifeImg = FindKnifeImage();
     buttonImg = Object().GetComponent<engine::UiImage>();
     if (buttonImg) originalColor = buttonImg->GetColor();

@@ -28,7 +28,7 @@ constexpr float kMaxRewardSpeed = 17;
 
 // A thrown knife in flight: tagged "Finish" and solid. A released knife or object has only
 // trigger shapes left, and strikes nothing.
-bool Struck(const engine::Collider& other) { return other.Object().CompareTag(kFinishTag) && !other.IsTrigger(); }
+bool Struck(const engine::Collider& other) { return other.Object().HasTag(kFinishTag) && !other.IsTrigger(); }
 
 void PlayHitCoin() {
     QuillmereGames::SoundManager::PlayIfPresent(&QuillmereGames::SoundManager::hitCoin);

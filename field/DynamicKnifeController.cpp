@@ -39,7 +39,7 @@ bool OutOfView(Vec3 position) {
 void DynamicKnifeController::Awake() {
     rigid = Object().GetComponent<engine::RigidBody>();
     boxCollider = Object().GetComponent<engine::BoxCollider>();
-    targetControl.Reset(Object().Owner().FindObjectOfType<TargetController>());
+    targetControl.Reset(Object().Owner().FindFirstOfType<TargetController>());
     Listen(GameManager::GameStateChanged, &DynamicKnifeController::OnGameStateChanged);
 }
 
@@ -79,7 +79,7 @@ DynamicKnifeController::Aim DynamicKnifeController::AimUp() const {
 bool DynamicKnifeController::CastUp(Vec2 origin, Aim& aim) const {
     auto hit = Object().Owner().Physics().Raycast(origin, {0, 1}, kRayLength, {boxCollider});
     if (!hit) return false;
-    aim = Aim{hit->object->CompareTag(kFinishTag), hit->object, hit->point};
+    aim = Aim{hit->object->HasTag(kFinishTag), hit->object, hit->point};
     return true;
 }
 

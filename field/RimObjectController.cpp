@@ -11,7 +11,7 @@
 void RimObjectController::Awake() {
     rigid = Object().GetComponent<engine::RigidBody>();
     collider_ = FetchCollider();
-    TargetController* found = Object().Owner().FindObjectOfType<TargetController>();
+    TargetController* found = Object().Owner().FindFirstOfType<TargetController>();
     target.Reset(found ? &found->Object() : nullptr);
     Listen(GameManager::GameStateChanged, &RimObjectController::OnGameStateChanged);
 }

@@ -72,7 +72,7 @@ void TargetController::OnGameStateChanged(GameState state) {
 }
 
 void TargetController::SetRenderers(bool active) {
-    for (engine::SpriteRenderer* renderer : Object().GetComponentsInChildren<engine::SpriteRenderer>())
+    for (engine::SpriteRenderer* renderer : Object().FindAllInTree<engine::SpriteRenderer>())
         renderer->SetEnabled(active);
 }
 

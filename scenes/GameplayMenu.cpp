@@ -21,8 +21,11 @@ namespace {
 
 constexpr Vec2 kMiddle{0.5f, 0.5f};
 constexpr Vec2 kBottom{0.5f, 1};
+constexpr Vec2 kTop{0.5f, 0};
 constexpr Vec2 kListCell{420, 112};
-constexpr float kListSpacing = 20;
+// The game-over panel's buttons, from the top of the panel down.
+constexpr float kFirstButtonY = 330;
+constexpr float kButtonStep = 132;
 constexpr Vec2 kRowSize{640, 150};
 constexpr Vec2 kRoundCell{144, 144};
 constexpr float kRowSpacing = 36;
@@ -55,44 +58,63 @@ void GameplayMenu::Build(SceneObject& canvas, UIManager& screens) {
     SceneObject& menu = UiPieces::Stretched("GameOverUI", canvas);
     menu.GetComponent<engine::UiRect>()->SetKeepsToSafeArea(true);
     screens.gameOverUI = &menu;
-    BuildPanel(menu, screens);
+    BuildTitlePanel(menu, screens);
+    BuildGameOverPanel(menu, screens);
     BuildServices(menu, screens);
     BuildSettings(menu, screens);
 }
 
-// The panel's entries stand in a column that closes up over the hidden ones.
-void GameplayMenu::BuildPanel(SceneObject& menu, UIManager& screens) {
-    SceneObject& panel = UiPieces::Element("MenuPanel", menu, kMiddle, {0, -60}, {560, 720});
+// The title panel: the logo over the game's name, and play.
+void GameplayMenu::BuildTitlePanel(SceneObject& menu, UIManager& screens) {
+    SceneObject& panel = UiPieces::Element("TitlePanel", menu, kMiddle, {0, -60}, {560, 540});
     UiPieces::Image(panel, PictureNames::Panel, ScreenColors::kPanel);
-    SceneObject& list = UiPieces::Column("MenuList", panel, kMiddle, {0, -6}, {520, 680}, kListCell, kListSpacing);
+    screens.titlePanel = &panel;
     screens.gameNameTxt =
-        &UiPieces::Text(UiPieces::Stretched("GameNameTxt", list), "RIMSHOT", 96, UiAlign::Centre, true);
+        &UiPieces::Text(UiPieces::Element("GameNameTxt", panel, kTop, {0, 330}, kListCell), "RIMSHOT", 96, UiAlign::Centre, true);
     BuildLogo(screens.gameNameTxt->Object());
-    screens.highestStateTxt =
-        &UiPieces::Text(UiPieces::Stretched("HighestStateTxt", list), "HIGHEST STATE: 0", 42, UiAlign::Centre, true);
-    screens.highestStateTxt->SetColor(ScreenColors::kGold);
-    screens.playBtn = &UiPieces::Button("PlayBtn", list, kMiddle, {}, Wide(ScreenColors::kPlay, PictureNames::PlayIcon),
+    screens.playBtn = &UiPieces::Button("PlayBtn", panel, kTop, {0, 452}, Wide(ScreenColors::kPlay, PictureNames::PlayIcon),
                                         "PLAY", ScreenButtons::Clicking(&UIManager::PlayBtn));
+}
+
+// The game-over panel: a heading, the stage reached and the best, then restart, the daily
+// reward and the free coins, each in its own place.
+void GameplayMenu::BuildGameOverPanel(SceneObject& menu, UIManager& screens) {
+    SceneObject& panel = UiPieces::Element("GameOverPanel", menu, kMiddle, {0, -60}, {560, 676});
+    UiPieces::Image(panel, PictureNames::Panel, ScreenColors::kPanel);
+    screens.gameOverPanel = &panel;
+    UiPieces::Text(UiPieces::Element("GameOverTxt", panel, kTop, {0, 70}, {520, 90}), "GAME OVER", 72, UiAlign::Centre, true);
+    screens.stageReachedTxt =
+        &UiPieces::Text(UiPieces::Element("StageReachedTxt", panel, kTop, {0, 158}, {520, 64}), "STATE 1", 52, UiAlign::Centre, true);
+    screens.highestStateTxt = &UiPieces::Text(UiPieces::Element("HighestStateTxt", panel, kTop, {0, 218}, {520, 52}),
+                                              "HIGHEST STATE: 0", 38, UiAlign::Centre, true);
+    screens.highestStateTxt->SetColor(ScreenColors::kGold);
     screens.restartBtn =
-        &UiPieces::Button("RestartBtn", list, kMiddle, {}, Wide(ScreenColors::kPlay, PictureNames::RestartIcon), "RESTART",
+        &UiPieces::Button("RestartBtn", panel, kTop, {0, kFirstButtonY}, Wide(ScreenColors::kPlay, PictureNames::RestartIcon), "RESTART",
                           ScreenButtons::Clicking([](UIManager& ui) { ui.RestartBtn(0); }));
-    BuildRewards(list, screens);
+    SceneObject& daily = UiPieces::Button("DailyRewardBtn", panel, kTop, {0, kFirstButtonY + kButtonStep},
+                                          Wide(ScreenColors::kReward, PictureNames::GiftIcon), "Grap",
+                                          ScreenButtons::Clicking(&UIManager::DailyRewardBtn));
+    screens.dailyRewardBtn = daily.GetComponent<engine::UiButton>();
+    screens.dailyRewardText = daily.Find("Label")->GetComponent<engine::UiText>();
+    BuildFreeCoinsSlot(panel, {0, kFirstButtonY + 2 * kButtonStep});
+    screens.freeCoinsBtn = &UiPieces::Button("FreeCoinsBtn", panel, kTop, {0, kFirstButtonY + 2 * kButtonStep},
+                                             Wide(ScreenColors::kBonus, PictureNames::VideoIcon), "FREE +10",
+                                             ScreenButtons::Clicking(&UIManager::FreeCoinsBtn));
+    panel.SetActive(false);
+}
+
+// Where the free coins are offered, greyed while they are not: the button covers it.
+void GameplayMenu::BuildFreeCoinsSlot(SceneObject& panel, Vec2 place) {
+    SceneObject& slot = UiPieces::Element("FreeCoinsSlot", panel, kTop, place, kListCell);
+    UiPieces::Image(slot, PictureNames::Button, ScreenColors::kPill);
+    UiPieces::Text(UiPieces::Stretched("Label", slot), "FREE +10 LATER", 34, UiAlign::Centre, true)
+        .SetColor(ScreenColors::kQuiet);
 }
 
 // A knife in a target over the game's name, shown and hidden with it.
 void GameplayMenu::BuildLogo(SceneObject& name) {
     UiPieces::Icon("Logo", name, {0.5f, 0}, {0, -150}, {220, 220}, PictureNames::Target);
     UiPieces::Icon("LogoKnife", name, {0.5f, 0}, {0, -60}, {32, 124}, PictureNames::KnifeIcon);
-}
-
-void GameplayMenu::BuildRewards(SceneObject& list, UIManager& screens) {
-    SceneObject& daily = UiPieces::Button("DailyRewardBtn", list, kMiddle, {}, Wide(ScreenColors::kReward, PictureNames::GiftIcon),
-                                          "Grap", ScreenButtons::Clicking(&UIManager::DailyRewardBtn));
-    screens.dailyRewardBtn = daily.GetComponent<engine::UiButton>();
-    screens.dailyRewardText = daily.Find("Label")->GetComponent<engine::UiText>();
-    screens.freeCoinsBtn = &UiPieces::Button("FreeCoinsBtn", list, kMiddle, {},
-                                             Wide(ScreenColors::kBonus, PictureNames::VideoIcon), "FREE +10",
-                                             ScreenButtons::Clicking(&UIManager::FreeCoinsBtn));
 }
 
 void GameplayMenu::BuildServices(SceneObject& menu, UIManager& screens) {

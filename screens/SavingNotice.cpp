@@ -4,14 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
 
-void SavingNotice::Awake() {
-    instance_.Reset(this);
-    engine::SceneObject::SurviveLoads(Object());
-}
-
-void SavingNotice::OnDestroy() {
-    if (Instance() == this) instance_.Reset();
-}
+void SavingNotice::Awake() { instance_.Take(*this); }
 
 void SavingNotice::Start() {
     if (notice) notice->SetActive(false);

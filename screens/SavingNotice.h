@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "engine/core/OldestWins.h"
 
 namespace engine {
 class SceneObject;
@@ -23,10 +23,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
-    inline static engine::Ref<SavingNotice> instance_;
+    inline static engine::OldestWins<SavingNotice, engine::NewcomerRemoval::AtOnce> instance_;
 
     bool failing_ = false;
     float shownFor_ = 0;

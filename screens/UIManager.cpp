@@ -75,6 +75,8 @@ void UIManager::Start() {
     }
     Show(gameplayUI, false);
     Show(gameOverUI, true);
+    Show(titlePanel, true);
+    Show(gameOverPanel, false);
     ShowText(highestStateTxt, false);
     if (dailyRewardBtn) dailyRewardBtn->Object().SetActive(false);
     Show(freeCoinsBtn, false);
@@ -203,7 +205,11 @@ void UIManager::SkipBtn() {
 void UIManager::HandleGameStateChanged(GameState state) {
     const bool lost = lastPhase_ == GameState::Playing && (state == GameState::Revive || state == GameState::GameOver);
     lastPhase_ = state;
-    if (lost && failureCue) failureCue->Play();
+    if (lost) {
+        if (failureCue) failureCue->Play();
+        QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
+        stageReached_ = progress ? progress->CurrentState() : 0;
+    }
     switch (state) {
     case GameState::Playing: ShowPlayingHud(); break;
     case GameState::Revive: StartSequence(ShowReviveUI(kAfterCue)); break;
@@ -233,7 +239,10 @@ engine::Sequence UIManager::ShowGameOverUI(float delay) {
     co_await engine::Wait(delay);
     Show(gameplayUI, false);
     Show(gameOverUI, true);
+    Show(titlePanel, false);
+    Show(gameOverPanel, true);
     ShowText(gameNameTxt, false);
+    SetText(stageReachedTxt, "STATE " + std::to_string(stageReached_));
     ShowText(highestStateTxt, true);
     QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
     SetText(highestStateTxt, "HIGHEST STATE: " + std::to_string(progress ? progress->HighestState() : 0));

@@ -51,8 +51,13 @@ public:
     engine::SceneObject* reviveUI = nullptr;
     engine::UiImage* reviveCoverImg = nullptr;
     engine::SceneObject* gameOverUI = nullptr;
+    // Within gameOverUI: the title's panel and the game over's, one shown at a time.
+    engine::SceneObject* titlePanel = nullptr;
+    engine::SceneObject* gameOverPanel = nullptr;
     engine::UiText* gameNameTxt = nullptr;
     engine::UiText* highestStateTxt = nullptr;
+    // The stage the run reached, on the game-over panel.
+    engine::UiText* stageReachedTxt = nullptr;
     engine::SceneObject* freeCoinsBtn = nullptr;
     engine::UiButton* dailyRewardBtn = nullptr;
     engine::UiText* dailyRewardText = nullptr;
@@ -127,4 +132,5 @@ private:
 
     bool isWatchAdToContinue_ = false;
     GameState lastPhase_ = GameState::Prepare;
+    int stageReached_ = 0;  // as the last loss found it, before the game over reset it
 };

@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "app/GameSession.h"
@@ -21,6 +22,7 @@
 int WebProgram::Start() {
     WebStateProbe::MarkMain();
     engine::Log::SetProgramName(ProductName::kCommand);
+    engine::Log::SetEchoDebug(std::getenv(ProductName::kDebugVariable) != nullptr);
     // A catalogue that breaks a condition of play is a fault of the build.
     const std::vector<std::string> problems = GameplayScene::CatalogueProblems();
     if (!problems.empty()) return Fail("stage catalogue: " + problems.front());

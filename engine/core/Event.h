@@ -7,6 +7,7 @@
 
 #include "engine/core/EventBase.h"
 #include "engine/core/LifeToken.h"
+#include "engine/core/Subscription.h"
 
 namespace engine {
 
@@ -32,6 +33,12 @@ public:
     template <class T>
     void Unsubscribe(T* object, void (T::*member)(Args...)) {
         Remove(object, KeyOf(member));
+    }
+    // Subscribes for as long as the returned Subscription lives.
+    template <class T>
+    Subscription Scoped(T* object, void (T::*member)(Args...)) {
+        Subscribe(object, member);
+        return Subscription([this, object, member] { Unsubscribe(object, member); });
     }
     // For handlers that are not members: known by the key object alone.
     void Subscribe(const void* key, std::function<void(Args...)> handler) {

@@ -19,7 +19,7 @@ public:
     }
     // From Awake.
     void Take(T& self) {
-        if (T* older = Get(); older && older != &self) SceneObject::DestroyImmediate(&older->Object());
+        if (T* older = Get(); older && older != &self) SceneObject::DestroyNow(&older->Object());
         held_.Reset(&self);
     }
 

@@ -25,7 +25,7 @@ public:
     bool Take(T& self) {
         if (T* held = Get()) {
             if (held == &self) return true;
-            if constexpr (removal == NewcomerRemoval::AtOnce) SceneObject::DestroyImmediate(&self.Object());
+            if constexpr (removal == NewcomerRemoval::AtOnce) SceneObject::DestroyNow(&self.Object());
             else SceneObject::Destroy(&self.Object());
             return false;
         }

@@ -25,7 +25,7 @@ Runtime::Runtime(std::unique_ptr<WallClock> wallClock)
 Runtime::~Runtime() {
     ScopedFlag busy(busy_);
     for (std::size_t i = 0; i < objects_.size(); ++i)
-        if (!objects_[i]->destroyed_ && !objects_[i]->parent_) DestroyImmediate(objects_[i].get());
+        if (!objects_[i]->destroyed_ && !objects_[i]->parent_) DestroyNow(objects_[i].get());
     for (std::size_t i = 0; i < sequences_.size(); ++i) KillSequence(sequences_[i]);
     objects_.clear();
     templates_.clear();
@@ -126,7 +126,7 @@ void Runtime::Destroy(SceneObject* object, float delay) {
     if (object && !object->destroyed_) delayedDestroys_.push_back({object, object->token_, clock_.Time() + delay});
 }
 
-void Runtime::DestroyImmediate(SceneObject* object) {
+void Runtime::DestroyNow(SceneObject* object) {
     if (!object || object->destroyed_) return;
     if (object->parent_) {
         auto& siblings = object->parent_->children_;
@@ -345,13 +345,13 @@ void Runtime::EndOfFrame() {
         if (due.token->alive && clock_.Time() + kWaitTolerance >= due.at) {
             SceneObject* object = due.object;
             due.token = nullptr;
-            DestroyImmediate(object);
+            DestroyNow(object);
         }
     }
     delayedDestroys_.erase(std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),
                                           [](const DelayedDestroy& d) { return !d.token || !d.token->alive; }),
                            delayedDestroys_.end());
-    for (std::size_t i = 0; i < destroyQueue_.size(); ++i) DestroyImmediate(destroyQueue_[i]);
+    for (std::size_t i = 0; i < destroyQueue_.size(); ++i) DestroyNow(destroyQueue_[i]);
     destroyQueue_.clear();
     if (pendingLoad_ >= 0) {
         int index = pendingLoad_;
@@ -435,7 +435,7 @@ void Runtime::PerformLoad(int index) {
     ScopedFlag busy(busy_);
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         SceneObject* object = objects_[i].get();
-        if (!object->destroyed_ && !object->parent_ && !object->surviving_) DestroyImmediate(object);
+        if (!object->destroyed_ && !object->parent_ && !object->surviving_) DestroyNow(object);
     }
     ReleaseDestroyed();
     activeSceneName_ = scenes_[static_cast<std::size_t>(index)].name;

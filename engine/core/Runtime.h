@@ -70,12 +70,12 @@ public:
     SceneObject& Instantiate(const SceneObject& original, Vec3 position, Vec3 euler, SceneObject* parent = nullptr);
     void Destroy(SceneObject* object);
     void Destroy(SceneObject* object, float delay);
-    void DestroyImmediate(SceneObject* object);
+    void DestroyNow(SceneObject* object);
     void SurviveLoads(SceneObject& object);
 
     // The first component of that type on a live object (active ones only unless asked).
     template <class T>
-    T* FindObjectOfType(bool includeInactive = false) const {
+    T* FindFirstOfType(bool includeInactive = false) const {
         for (const auto& object : objects_) {
             if (object->destroyed_ || (!includeInactive && !object->ActiveInHierarchy())) continue;
             if (T* found = object->GetComponent<T>()) return found;
@@ -83,7 +83,7 @@ public:
         return nullptr;
     }
     template <class T>
-    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+    void FindAllOfType(std::vector<T*>& out, bool includeInactive = false) const {
         for (const auto& object : objects_) {
             if (object->destroyed_ || (!includeInactive && !object->ActiveInHierarchy())) continue;
             object->GetComponents(out);

@@ -87,7 +87,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     }
     Vec3 position = Position();
     Vec3 euler = EulerAngles();
-    Vec3 scale = LossyScale();
+    Vec3 scale = WorldScale();
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
@@ -95,7 +95,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
     if (keepWorld) {
-        Vec3 parentScale = parent ? parent->LossyScale() : Vec3{1, 1, 1};
+        Vec3 parentScale = parent ? parent->WorldScale() : Vec3{1, 1, 1};
         auto safeDiv = [](float v, float by) { return by == 0 ? v : v / by; };
         localScale_ = {safeDiv(scale.x, parentScale.x), safeDiv(scale.y, parentScale.y), safeDiv(scale.z, parentScale.z)};
         SetEulerAngles(euler);
@@ -117,7 +117,7 @@ int SceneObject::SiblingIndex() const {
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
-void SceneObject::SetSiblingIndex(int index) {
+void SceneObject::PlaceAmongSiblings(int index) {
     if (!parent_) return;
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
@@ -162,7 +162,7 @@ void SceneObject::SetEulerAngles(Vec3 world) {
     localEuler_ = world - parentEuler;
 }
 
-Vec3 SceneObject::LossyScale() const {
+Vec3 SceneObject::WorldScale() const {
     Vec3 s = localScale_;
     for (const SceneObject* o = parent_; o; o = o->parent_) s = {s.x * o->localScale_.x, s.y * o->localScale_.y, s.z * o->localScale_.z};
     return s;
@@ -198,7 +198,7 @@ SceneObject& SceneObject::Instantiate(const SceneObject& original, Vec3 position
 }
 void SceneObject::Destroy(SceneObject* object) { Runtime::Current().Destroy(object); }
 void SceneObject::Destroy(SceneObject* object, float delay) { Runtime::Current().Destroy(object, delay); }
-void SceneObject::DestroyImmediate(SceneObject* object) { Runtime::Current().DestroyImmediate(object); }
+void SceneObject::DestroyNow(SceneObject* object) { Runtime::Current().DestroyNow(object); }
 void SceneObject::SurviveLoads(SceneObject& object) { Runtime::Current().SurviveLoads(object); }
 
 } // namespace engine

@@ -32,7 +32,7 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
-    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    bool HasTag(std::string_view tag) const { return tag_ == tag; }
     int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
     std::shared_ptr<const LifeToken> Token() const { return token_; }
@@ -63,7 +63,7 @@ public:
     // object or a live parent for a template.
     void SetParent(SceneObject* parent, bool keepWorld = true);
     int SiblingIndex() const;
-    void SetSiblingIndex(int index);
+    void PlaceAmongSiblings(int index);
     bool IsChildOf(const SceneObject& ancestor) const;
 
     // --- transform
@@ -78,7 +78,7 @@ public:
     Vec3 EulerAngles() const;
     void SetEulerAngles(Vec3 world);
     // The product of the scales up the hierarchy.
-    Vec3 LossyScale() const;
+    Vec3 WorldScale() const;
     // Turns about the screen axis by degrees (local).
     void Rotate(float degrees) { localEuler_.z += degrees; }
     Vec2 TransformPoint(Vec2 local) const;
@@ -108,23 +108,23 @@ public:
     // Depth first, this object first. Inactive objects are skipped unless asked for (in a
     // template: those inactive within the template).
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    T* FindInTree(bool includeInactive = false) const {
         if (!includeInactive && !ActiveForSearch()) return nullptr;
         if (T* own = GetComponent<T>()) return own;
         for (SceneObject* child : children_)
-            if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+            if (T* found = child->FindInTree<T>(includeInactive)) return found;
         return nullptr;
     }
     template <class T>
-    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    void FindAllInTree(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !ActiveForSearch()) return;
         GetComponents(out);
-        for (SceneObject* child : children_) child->GetComponentsInChildren(out, includeInactive);
+        for (SceneObject* child : children_) child->FindAllInTree(out, includeInactive);
     }
     template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> FindAllInTree(bool includeInactive = false) const {
         std::vector<T*> out;
-        GetComponentsInChildren(out, includeInactive);
+        FindAllInTree(out, includeInactive);
         return out;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
@@ -143,7 +143,7 @@ public:
     // After a delay of scaled seconds.
     static void Destroy(SceneObject* object, float delay);
     // At once: OnDisable and OnDestroy run inside this call.
-    static void DestroyImmediate(SceneObject* object);
+    static void DestroyNow(SceneObject* object);
     static void SurviveLoads(SceneObject& object);
 
 private:

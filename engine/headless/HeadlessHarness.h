@@ -65,8 +65,8 @@ public:
     // A path of names from a top-level live object: "Canvas/Panel/Button".
     SceneObject* FindPath(std::string_view path) const;
     template <class T>
-    T* FindObjectOfType(bool includeInactive = false) const {
-        return runtime_->FindObjectOfType<T>(includeInactive);
+    T* FindFirstOfType(bool includeInactive = false) const {
+        return runtime_->FindFirstOfType<T>(includeInactive);
     }
     const std::vector<Log::Line>& LogLines() const { return Log::Lines(); }
     bool LogContains(std::string_view text) const { return Log::Contains(text); }

@@ -208,7 +208,7 @@ RigidBody* PhysicsWorld::NearestBody(const Collider& collider) {
 // its object sits relative to the body's object.
 ShapeFrame PhysicsWorld::FrameOf(const Collider& collider) {
     const SceneObject& object = collider.Object();
-    Vec3 scale = object.LossyScale();
+    Vec3 scale = object.WorldScale();
     ShapeFrame frame;
     frame.scale = {scale.x, scale.y};
     if (!collider.rigidBody_ || &collider.rigidBody_->Object() == &object) return frame;

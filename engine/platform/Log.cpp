@@ -1,7 +1,6 @@
 #include "engine/platform/Log.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #include "engine/core/EngineContext.h"
@@ -10,10 +9,6 @@ namespace engine {
 namespace {
 constexpr std::size_t kMaxLines = 4096;
 std::vector<Log::Line>& Kept() { return EngineContext::Get().logLines; }
-bool EchoesDebug() {
-    static const bool echoes = std::getenv("RIMSHOT_DEBUG") != nullptr;
-    return echoes;
-}
 const char* Prefix(Log::Level level) {
     switch (level) {
     case Log::Level::Debug: return "debug";
@@ -29,7 +24,7 @@ void Log::Write(Level level, std::string_view text) {
     auto& lines = Kept();
     if (lines.size() >= kMaxLines) lines.erase(lines.begin(), lines.begin() + kMaxLines / 2);
     lines.push_back({level, std::string(text)});
-    if (!EngineContext::Get().logEcho || (level == Level::Debug && !EchoesDebug())) return;
+    if (!EngineContext::Get().logEcho || (level == Level::Debug && !EngineContext::Get().logEchoesDebug)) return;
     const std::string& name = EngineContext::Get().programName;
     std::fprintf(stderr, "%s%s%s: %.*s\n", name.c_str(), name.empty() ? "" : " ", Prefix(level),
                  static_cast<int>(text.size()), text.data());
@@ -51,6 +46,7 @@ bool Log::Contains(std::string_view text) {
 
 void Log::Clear() { Kept().clear(); }
 void Log::SetEcho(bool on) { EngineContext::Get().logEcho = on; }
+void Log::SetEchoDebug(bool on) { EngineContext::Get().logEchoesDebug = on; }
 void Log::SetProgramName(std::string name) { EngineContext::Get().programName = std::move(name); }
 
 } // namespace engine

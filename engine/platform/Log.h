@@ -10,7 +10,7 @@ namespace engine {
 // The debug log: every line goes to stderr (unless muted) and is kept, so tests can read
 // what the game said. Lines are kept up to a bound; older ones are dropped. Debug lines are
 // for a developer following what the game asks of its services; they are kept like the
-// others but echoed only when the environment sets RIMSHOT_DEBUG.
+// others but echoed only when the program asks for them (SetEchoDebug).
 class Log {
 public:
     using Level = LogLevel;
@@ -29,6 +29,8 @@ public:
     static void Clear();
     // Stops (or restarts) echoing to stderr; lines are still kept.
     static void SetEcho(bool echo);
+    // Echoes debug lines too (off until asked for).
+    static void SetEchoDebug(bool echo);
     // The word each echoed line starts with, the program's name (none until it is given).
     static void SetProgramName(std::string name);
 };

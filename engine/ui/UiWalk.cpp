@@ -11,7 +11,7 @@ namespace engine {
 
 std::vector<const UiCanvas*> UiWalk::CanvasesInOrder(const Runtime& runtime) {
     std::vector<UiCanvas*> found;
-    runtime.FindObjectsOfType(found);
+    runtime.FindAllOfType(found);
     std::vector<const UiCanvas*> canvases;
     for (const UiCanvas* canvas : found)
         if (canvas->IsLive()) canvases.push_back(canvas);

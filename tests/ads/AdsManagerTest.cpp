@@ -77,7 +77,7 @@ TEST_F(AdsManagerTest, TheFirstControllerInitialisesTheSdkOnceAndServesTheWholeR
     const engine::AdsCall init{Kind::Initialize, "1234567", false};
     EXPECT_EQ(harness.AdsCalls().front(), init);
     std::vector<AdsManager*> controllers;
-    harness.GetRuntime().FindObjectsOfType(controllers, true);
+    harness.GetRuntime().FindAllOfType(controllers, true);
     EXPECT_EQ(controllers, std::vector<AdsManager*>{first}) << "the newcomer's object is gone";
     // The newcomer says nothing: the SDK's start-up is logged once a run.
     EXPECT_EQ(LinesWith("Advertising SDK initialized: True", engine::Log::Level::Info), 1u);

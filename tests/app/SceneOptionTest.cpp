@@ -19,7 +19,7 @@ TEST(SceneOption, TheGameCanStartInTheShopWithBothScenesRegistered) {
     EXPECT_EQ(runtime.ActiveSceneName(), "Character");
     EXPECT_EQ(runtime.SceneIndex("Gameplay"), 0);
     EXPECT_EQ(runtime.SceneIndex("Character"), 1);
-    EXPECT_NE(harness.FindObjectOfType<CharacterHandler>(), nullptr);
+    EXPECT_NE(harness.FindFirstOfType<CharacterHandler>(), nullptr);
     EXPECT_NE(QuillmereGames::CoinManager::Instance(), nullptr);
 }
 

@@ -8,6 +8,7 @@
 
 #include "art/ArtLibrary.h"
 #include "art/PictureNames.h"
+#include "engine/core/EngineContext.h"
 #include "engine/render/PictureLibrary.h"
 
 namespace {
@@ -251,6 +252,18 @@ TEST_F(ArtLibraryTest, InterfacePicturesAreLightForTinting) {
             EXPECT_EQ(Alpha(p, k, 0) + Alpha(p, k, 95) + Alpha(p, 0, k) + Alpha(p, 95, k), 0) << name << " at " << k;
         }
     }
+}
+
+// The start makes what every run shows; a boss or a knife skin waits until it is asked for.
+TEST_F(ArtLibraryTest, PicturesARunMayNeverShowAreMadeWhenFirstAskedFor) {
+    engine::EngineContext::Reset();
+    art::ArtLibrary::BuildAll();
+    EXPECT_EQ(PictureLibrary::Count(), PictureNames::All().size());
+    const std::size_t atStart = PictureLibrary::MadeCount();
+    const std::size_t lazy = PictureNames::Bosses.size() * (1 + PictureNames::DiscPieces) + PictureNames::KnifeSkins;
+    EXPECT_EQ(atStart, PictureNames::All().size() - lazy);
+    ASSERT_NE(PictureLibrary::Find(PictureNames::Piece(PictureNames::Bosses[2], 1)), nullptr);
+    EXPECT_EQ(PictureLibrary::MadeCount(), atStart + 1 + PictureNames::DiscPieces) << "a boss comes with its pieces";
 }
 
 TEST_F(ArtLibraryTest, BuildingAgainReplacesThePicturesWithIdenticalOnes) {

@@ -105,7 +105,7 @@ TEST_F(CoinManagerTest, TheFirstWalletServesEveryLaterLoad) {
     Wallet().AddCoins(1);
 
     std::vector<CoinManager*> wallets;
-    runtime.FindObjectsOfType(wallets);
+    runtime.FindAllOfType(wallets);
     ASSERT_EQ(wallets.size(), 1u);
     EXPECT_EQ(wallets[0], first);
     EXPECT_EQ(first->Coins(), 31);

@@ -182,13 +182,13 @@ TEST_F(DailyRewardManagerTest, ALaterManagerIsDestroyedAtTheEndOfItsFrame) {
     DailyRewardManager& first = Load();
     runtime.LoadNow("Gameplay");
     std::vector<DailyRewardManager*> managers;
-    runtime.FindObjectsOfType(managers);
+    runtime.FindAllOfType(managers);
     EXPECT_EQ(managers.size(), 2u);
     EXPECT_EQ(DailyRewardManager::Instance(), &first);
 
     runtime.Frame(1.0f / 60);
     managers.clear();
-    runtime.FindObjectsOfType(managers);
+    runtime.FindAllOfType(managers);
     ASSERT_EQ(managers.size(), 1u);
     EXPECT_EQ(managers[0], &first);
 }

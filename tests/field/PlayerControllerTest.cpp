@@ -82,7 +82,7 @@ TEST_F(PlayerControllerTest, TheNewestControllerWins) {
     EXPECT_FALSE(firstObject);
     EXPECT_EQ(PlayerController::Instance(), &newer);
     EXPECT_EQ(newer.PlayerState(), PlayerState::Die);
-    engine::SceneObject::DestroyImmediate(&second);
+    engine::SceneObject::DestroyNow(&second);
     EXPECT_EQ(PlayerController::Instance(), nullptr);
 }
 

@@ -125,7 +125,7 @@ TEST_F(TargetControllerTest, RenderersFollowThePhaseWithEverythingOnTheTarget) {
     Load(stage);
     auto* pieceSprite = Pieces().front()->GetComponent<engine::SpriteRenderer>();
     pieceSprite->SetEnabled(false);
-    auto sprites = Target().GetComponentsInChildren<engine::SpriteRenderer>();
+    auto sprites = Target().FindAllInTree<engine::SpriteRenderer>();
     ASSERT_EQ(sprites.size(), 3u);  // the target and two coins
     for (auto* sprite : sprites) EXPECT_FALSE(sprite->Enabled());
     Play();

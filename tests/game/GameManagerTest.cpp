@@ -198,13 +198,13 @@ TEST(GameManagerEffects, PooledEffectsAreReusedOnceFreeAndTheBossBurstIsNot) {
     EXPECT_EQ(game.CoinEffectPoolSize(), 1u);
 
     std::vector<engine::ParticleEffect*> effects;
-    d.harness.GetRuntime().FindObjectsOfType(effects);
+    d.harness.GetRuntime().FindAllOfType(effects);
     ASSERT_EQ(effects.size(), 1u) << "only the coin burst is playing";
     EXPECT_EQ(effects[0]->Object().EulerAngles(), (engine::Vec3{180, 0, 0}));
     EXPECT_EQ(effects[0]->Object().Position(), (engine::Vec3{0, 2, 0}));
     game.PlayBossExplodeParticle({0, 1.5f});
     effects.clear();
-    d.harness.GetRuntime().FindObjectsOfType(effects);
+    d.harness.GetRuntime().FindAllOfType(effects);
     ASSERT_EQ(effects.size(), 2u);
     EXPECT_EQ(effects[1]->Object().EulerAngles(), (engine::Vec3{0, 0, 0}));
     EXPECT_TRUE(effects[1]->IsPlaying());

@@ -102,7 +102,7 @@ TEST_F(StateManagerTest, TheFirstStoreSurvivesReloadsAndLaterOnesDestroyThemselv
     LoadGameplay();
 
     std::vector<StateManager*> stores;
-    runtime.FindObjectsOfType(stores);
+    runtime.FindAllOfType(stores);
     ASSERT_EQ(stores.size(), 1u);
     EXPECT_EQ(stores[0], first);
     EXPECT_EQ(StateManager::Instance(), first);

@@ -36,10 +36,11 @@ public:
     std::string operator/(const std::string& name) const { return folder_ / name; }
     const std::string& Path() const { return folder_.Path(); }
 
-    // Fills what room is left with one file; answers its name.
+    // Fills what room is left with one file, grown again by a later call (room the store
+    // freed by cutting its journal back is taken too); answers its name.
     std::string Fill() const {
         const std::string filler = folder_ / "filler";
-        std::FILE* file = std::fopen(filler.c_str(), "wb");
+        std::FILE* file = std::fopen(filler.c_str(), "ab");
         const std::string block(4096, 'x');
         while (file && std::fwrite(block.data(), 1, block.size(), file) == block.size() && std::fflush(file) == 0) {
         }
@@ -79,9 +80,11 @@ TEST(FullDisk, SavingGoesOnIn64KilobytesAndWhatAFullDiskHeldBackIsWrittenLater) 
         session.SetFeeder([&player](engine::InputState& input) { player.Feed(input); });
         long long largestJournal = 0;
         int noticeFrames = 0;
+        bool full = false;  // the disk is kept full, as another program filling it would
         const auto play = [&](std::int64_t stages) {
             const std::int64_t until = session.Tally().StagesEnded() + stages;
             for (int frame = 0; frame < 3000 * stages && session.Tally().StagesEnded() < until; ++frame) {
+                if (full) disk.Fill();
                 session.Frame();
                 largestJournal = std::max(largestJournal, SizeOf(journal));
                 const SavingNotice* saving = SavingNotice::Instance();
@@ -96,6 +99,7 @@ TEST(FullDisk, SavingGoesOnIn64KilobytesAndWhatAFullDiskHeldBackIsWrittenLater) 
         EXPECT_EQ(noticeFrames, 0);
 
         const std::string filler = disk.Fill();
+        full = true;
         const int coinsBefore = CoinManager::Instance()->Coins();
         ASSERT_TRUE(play(10)) << "play goes on on a full disk";
         ASSERT_GT(CoinManager::Instance()->Coins(), coinsBefore);
@@ -103,6 +107,7 @@ TEST(FullDisk, SavingGoesOnIn64KilobytesAndWhatAFullDiskHeldBackIsWrittenLater) 
         EXPECT_EQ(LinesWith("progress is not being saved"), 1) << "told once, not once a write";
         EXPECT_NEAR(noticeFrames, SavingNotice::kShownSeconds * 60, 2) << "on screen once, for a few seconds";
 
+        full = false;
         fs::remove(filler);
         ASSERT_TRUE(play(1));
         EXPECT_FALSE(engine::Preferences::Current().SavesFailing());

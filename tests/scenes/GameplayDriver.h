@@ -33,7 +33,7 @@ public:
         engine::UiSystem::Install(harness.GetRuntime());
         harness.RegisterScene(GameplayScene::kName, [tune](engine::Runtime& runtime) {
             GameplayScene::Build(runtime);
-            if (tune) tune(*runtime.FindObjectOfType<GameManager>());
+            if (tune) tune(*runtime.FindFirstOfType<GameManager>());
         });
     }
 

@@ -126,7 +126,7 @@ TEST_F(FixedAtTheTap, AnObjectTurningIntoThePathAfterTheTapDoesNotStopTheKnife) 
 TEST_F(FixedAtTheTap, AnObjectLeavingThePathAfterTheTapStillFailsTheKnife) {
     engine::SceneObject& blocker = StuckKnifeBelowTarget(0);
     d.Throw();
-    engine::SceneObject::DestroyImmediate(&blocker);
+    engine::SceneObject::DestroyNow(&blocker);
     EXPECT_TRUE(d.StepUntil([&] { return d.Phase() == GameState::Revive; }, 90)) << "lost";
 }
 

@@ -69,12 +69,12 @@ TEST_P(GameplayScreenFit, TheBackdropCoversTheViewAndTheFieldAndHudStayOnScreen)
     d.Start();
     const engine::Camera& camera = *engine::Camera::Main();
     const engine::SceneObject& backdrop = *d.harness.FindObject("Backdrop");
-    const Vec3 scale = backdrop.LossyScale();
+    const Vec3 scale = backdrop.WorldScale();
     EXPECT_GE(5.625f * scale.x + 1e-4f, camera.ViewWidth());
     EXPECT_GE(10 * scale.y + 1e-4f, camera.ViewHeight());
     EXPECT_FLOAT_EQ(scale.x, scale.y) << "the picture keeps its shape";
     EXPECT_EQ(backdrop.Position().xy(), camera.Object().Position().xy());
-    ExpectInSafeArea({"StateUI", "CoinUI", "KnifeCountUI", "PlayBtn", "MenuPanel"});
+    ExpectInSafeArea({"StateUI", "CoinUI", "KnifeCountUI", "PlayBtn", "TitlePanel"});
 
     ASSERT_TRUE(d.Press("PlayBtn"));
     ASSERT_TRUE(d.StepUntilReady());

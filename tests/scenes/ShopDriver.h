@@ -40,7 +40,7 @@ public:
         game.harness.Step(2);
     }
 
-    CharacterHandler& Shop() const { return *game.harness.FindObjectOfType<CharacterHandler>(); }
+    CharacterHandler& Shop() const { return *game.harness.FindFirstOfType<CharacterHandler>(); }
     engine::SceneObject& Entry(int index) const {
         return *game.harness.FindObject("ContentGrid")->Child(static_cast<std::size_t>(index));
     }

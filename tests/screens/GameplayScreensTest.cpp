@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "economy/CoinManager.h"
 #include "engine/ui/UiCanvas.h"
 #include "sound/SoundNames.h"
 #include "tests/screens/GameplayScreensDriver.h"
@@ -74,6 +79,86 @@ TEST(GameplayScreens, TheGameOverPanelShowsTheBestStageAndRestart) {
     for (const char* shown : {"HighestStateTxt", "RestartBtn", "DailyRewardBtn", "CharacterBtn"})
         EXPECT_TRUE(d.Shown(shown)) << shown;
     EXPECT_FALSE(d.Shown("FreeCoinsBtn")) << "not offered in the first ten minutes of play";
+}
+
+engine::PixelRect RectOf(const GameplayScreensDriver& d, const std::string& name) {
+    return d.harness.FindObject(name)->GetComponent<engine::UiRect>()->CanvasRect();
+}
+
+// The game-over panel's buttons stand where they stood, offered or not: no tap meant for
+// restart lands on another button because free coins came or went.
+TEST(GameplayScreens, TheGameOverPanelsButtonsKeepTheirPlacesWhateverIsOffered) {
+    GameplayScreensDriver d;
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
+    ASSERT_FALSE(d.Shown("FreeCoinsBtn"));
+    EXPECT_TRUE(d.Shown("FreeCoinsSlot")) << "the offer's place, greyed";
+    const engine::PixelRect restart = RectOf(d, "RestartBtn"), daily = RectOf(d, "DailyRewardBtn");
+
+    d.harness.StepSeconds(QuillmereGames::CoinManager::kFreeCoinsPlaySeconds);
+    ASSERT_TRUE(d.Press("RestartBtn"));
+    ASSERT_TRUE(d.StepUntilNextLoadPlays(120));
+    ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
+    ASSERT_TRUE(d.Shown("FreeCoinsBtn"));
+    EXPECT_EQ(RectOf(d, "RestartBtn"), restart);
+    EXPECT_EQ(RectOf(d, "DailyRewardBtn"), daily);
+    EXPECT_EQ(RectOf(d, "FreeCoinsBtn"), RectOf(d, "FreeCoinsSlot"));
+    EXPECT_GE(RectOf(d, "FreeCoinsBtn").y, daily.Max().y) << "below the others";
+}
+
+// A panel holds what it shows with a margin and no more: the shown pieces reach to within
+// kMargin of each of its edges and none sticks out.
+void ExpectSizedToWhatItHolds(const GameplayScreensDriver& d, const std::string& panelName) {
+    constexpr float kMargin = 72;
+    SCOPED_TRACE(panelName);
+    const engine::PixelRect panel = RectOf(d, panelName);
+    float top = panel.Max().y, bottom = panel.y, left = panel.Max().x, right = panel.x;
+    std::vector<engine::SceneObject*> pending(d.harness.FindObject(panelName)->Children());
+    while (!pending.empty()) {
+        engine::SceneObject* piece = pending.back();
+        pending.pop_back();
+        if (!piece->ActiveInHierarchy()) continue;
+        const engine::PixelRect r = piece->GetComponent<engine::UiRect>()->CanvasRect();
+        top = std::min(top, r.y), bottom = std::max(bottom, r.Max().y);
+        left = std::min(left, r.x), right = std::max(right, r.Max().x);
+        pending.insert(pending.end(), piece->Children().begin(), piece->Children().end());
+    }
+    EXPECT_GE(top, panel.y);
+    EXPECT_LE(bottom, panel.Max().y);
+    EXPECT_LE(top - panel.y, kMargin) << "empty above";
+    EXPECT_LE(panel.Max().y - bottom, kMargin) << "empty below";
+    EXPECT_LE(left - panel.x, kMargin);
+    EXPECT_LE(panel.Max().x - right, kMargin);
+}
+
+TEST(GameplayScreens, TheTitleAndGameOverPanelsAreSizedToWhatTheyHold) {
+    GameplayScreensDriver d;
+    d.Start();
+    d.harness.Step(2);
+    EXPECT_TRUE(d.Shown("TitlePanel"));
+    EXPECT_FALSE(d.Shown("GameOverPanel"));
+    ExpectSizedToWhatItHolds(d, "TitlePanel");
+    ASSERT_TRUE(d.Press("PlayBtn"));
+    ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
+    EXPECT_FALSE(d.Shown("TitlePanel"));
+    ExpectSizedToWhatItHolds(d, "GameOverPanel");
+}
+
+// Under its heading the panel says the stage the run reached and, apart, the best one.
+TEST(GameplayScreens, TheGameOverPanelSaysTheStageReachedAndTheBest) {
+    GameplayScreensDriver d;
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    ASSERT_TRUE(d.ClearStage());
+    ASSERT_TRUE(d.StepUntilNextLoadPlays());
+    ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
+    EXPECT_EQ(d.TextOf("GameOverTxt"), "GAME OVER");
+    EXPECT_EQ(d.TextOf("StageReachedTxt"), "STATE 2");
+    EXPECT_EQ(d.TextOf("HighestStateTxt"), "HIGHEST STATE: 2");
+    ASSERT_TRUE(d.Press("RestartBtn"));
+    ASSERT_TRUE(d.StepUntilNextLoadPlays(120));
+    ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
+    EXPECT_EQ(d.TextOf("StageReachedTxt"), "STATE 1") << "the run began again at stage 1";
+    EXPECT_EQ(d.TextOf("HighestStateTxt"), "HIGHEST STATE: 2");
 }
 
 TEST(GameplayScreens, RestartReloadsIntoPlayWithoutTheTitle) {

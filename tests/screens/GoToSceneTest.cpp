@@ -90,7 +90,7 @@ TEST_F(GoToSceneTest, TheInstanceIsTheNavigatorMadeLastAndNoneOnceItIsGone) {
     GoToScene& newer = second.AddComponent<GoToScene>();
     EXPECT_EQ(GoToScene::instance(), &newer);
 
-    engine::SceneObject::DestroyImmediate(&second);
+    engine::SceneObject::DestroyNow(&second);
     EXPECT_EQ(GoToScene::instance(), nullptr) << "a navigator whose object is gone is not reachable";
 }
 

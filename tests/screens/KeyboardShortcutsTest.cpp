@@ -101,7 +101,7 @@ TEST(KeyboardShortcutsShop, OneSurvivesTheLoadsAndEscapeLeavesTheShopForGameplay
     shop.game.harness.Step();
     EXPECT_EQ(KeyboardShortcuts::Instance(), first) << "the newcomers of the loads removed themselves";
     std::vector<KeyboardShortcuts*> all;
-    shop.game.harness.GetRuntime().FindObjectsOfType(all);
+    shop.game.harness.GetRuntime().FindAllOfType(all);
     EXPECT_EQ(all.size(), 1u);
 }
 

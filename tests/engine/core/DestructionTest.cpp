@@ -13,9 +13,9 @@ TEST_F(Destruction, DestroyImmediateInsideAHookRunsTheHooksAtOnce) {
         other = &Recorded("other");
         self = &Recorded("self");
         self->GetComponent<Recorder>()->on["Update"] = [&](Recorder& me) {
-            SceneObject::DestroyImmediate(other);
+            SceneObject::DestroyNow(other);
             log.push_back("other gone");
-            SceneObject::DestroyImmediate(&me.Object());
+            SceneObject::DestroyNow(&me.Object());
             log.push_back("self gone");
         };
     });
@@ -32,7 +32,7 @@ TEST_F(Destruction, AnObjectDestroyedByAnEarlierUpdateGetsNoMoreHooks) {
     Ref<SceneObject> victim;
     runtime.LoadFixture([&](Runtime&) {
         Recorded("killer").GetComponent<Recorder>()->on["Update"] = [&](Recorder&) {
-            SceneObject::DestroyImmediate(victim.Get());
+            SceneObject::DestroyNow(victim.Get());
         };
         victim = &Recorded("victim");
     });
@@ -87,7 +87,7 @@ TEST_F(Destruction, DestroyingAParentDestroysItsChildren) {
     });
     Ref<SceneObject> childRef(child);
     Take();
-    SceneObject::DestroyImmediate(child);
+    SceneObject::DestroyNow(child);
     EXPECT_EQ(Take(), (HookLog{"child:OnDisable", "grandchild:OnDisable", "child:OnDestroy",
                                "grandchild:OnDestroy"}));
     EXPECT_EQ(parent->ChildCount(), 0u);
@@ -105,16 +105,16 @@ TEST_F(Destruction, FindObjectOfTypeSkipsDestroyedAndInactiveObjects) {
         third = &Record(r.Create("third"));
     });
     SceneObject::Destroy(&first->Object());
-    EXPECT_EQ(runtime.FindObjectOfType<Recorder>(), first) << "queued objects are still found";
-    SceneObject::DestroyImmediate(&first->Object());
+    EXPECT_EQ(runtime.FindFirstOfType<Recorder>(), first) << "queued objects are still found";
+    SceneObject::DestroyNow(&first->Object());
     second->Object().SetActive(false);
-    EXPECT_EQ(runtime.FindObjectOfType<Recorder>(), third);
-    EXPECT_EQ(runtime.FindObjectOfType<Recorder>(true), second);
+    EXPECT_EQ(runtime.FindFirstOfType<Recorder>(), third);
+    EXPECT_EQ(runtime.FindFirstOfType<Recorder>(true), second);
     std::vector<Recorder*> found;
-    runtime.FindObjectsOfType(found);
+    runtime.FindAllOfType(found);
     EXPECT_EQ(found, (std::vector<Recorder*>{third}));
     third->Object().SetActive(false);
-    EXPECT_EQ(runtime.FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(runtime.FindFirstOfType<Recorder>(), nullptr);
 }
 
 TEST_F(Destruction, AnOnDestroyMayDestroyAndCreateObjects) {
@@ -144,7 +144,7 @@ TEST_F(Destruction, AComponentAddedToADestroyedObjectNeverRuns) {
         doomed = &Recorded("doomed");
         doomed->GetComponent<Recorder>()->on["OnDestroy"] = [&](Recorder& me) { Record(me.Object()); };
     });
-    SceneObject::DestroyImmediate(doomed);
+    SceneObject::DestroyNow(doomed);
     Record(*doomed);  // its memory lasts until the end of the frame
     Take();
     Frames(2);

@@ -79,5 +79,22 @@ TEST(Event, ChangesDuringARaiseTakeEffectFromTheNextRaise) {
     EXPECT_EQ(heard, (Lines{"late 2"}));
 }
 
+TEST(Event, AScopedSubscriptionLastsAsLongAsItsHolderAndMovesWithIt) {
+    Lines heard;
+    Listener a{"a", &heard};
+    Event<int> changed;
+    Subscription outer;
+    {
+        Subscription inner = changed.Scoped(&a, &Listener::Heard);
+        changed.Raise(1);
+        outer = std::move(inner);
+    }
+    changed.Raise(2);
+    outer = Subscription();
+    changed.Raise(3);
+    EXPECT_EQ(heard, (Lines{"a 1", "a 2"}));
+    EXPECT_EQ(changed.HandlerCount(), 1u);
+}
+
 } // namespace
 } // namespace engine

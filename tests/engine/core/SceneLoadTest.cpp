@@ -54,7 +54,7 @@ TEST_F(SceneLoad, ScenesAreFoundByNameAndBuildIndex) {
     Frames(1);
     EXPECT_EQ(Scenes::ActiveName(), "Gameplay");
     EXPECT_EQ(Scenes::ActiveIndex(), 0);
-    EXPECT_NE(runtime.FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_NE(runtime.FindFirstOfType<Recorder>(), nullptr);
     EXPECT_EQ(runtime.LiveObjectCount(), 1u);
 }
 
@@ -97,7 +97,7 @@ TEST_F(SceneLoad, LoadNowFromRunningCodeWaitsForTheEndOfAFrame) {
     const std::vector<std::pair<const char*, std::function<void()>>> callers{
         {"an Update", [&] {
              runtime.LoadNow("Gameplay");
-             runtime.FindObjectOfType<Recorder>()->on["Update"] = [&](Recorder&) { runtime.LoadNow("Character"); };
+             runtime.FindFirstOfType<Recorder>()->on["Update"] = [&](Recorder&) { runtime.LoadNow("Character"); };
          }},
         {"an Awake of a scene being loaded", [&] {
              runtime.RegisterScene("Chained", [&](Runtime&) {

@@ -39,10 +39,10 @@ TEST_F(SequenceRun, TheFirstStepRunsInsideTheStartCallAndTheRestFrameByFrame) {
 // Each way of ending a sequence from outside ends it at once, with its locals destroyed.
 TEST_F(SequenceRun, ASequenceEndsWithItsOwnerAndWhenStopped) {
     const std::vector<std::pair<const char*, std::function<void(SceneObject&, SequenceId)>>> endings{
-        {"destroyed now", [](SceneObject& o, SequenceId) { SceneObject::DestroyImmediate(&o); }},
+        {"destroyed now", [](SceneObject& o, SequenceId) { SceneObject::DestroyNow(&o); }},
         {"deactivated", [](SceneObject& o, SequenceId) { o.SetActive(false); }},
         {"parent deactivated", [](SceneObject& o, SequenceId) { o.Parent()->SetActive(false); }},
-        {"parent destroyed", [](SceneObject& o, SequenceId) { SceneObject::DestroyImmediate(o.Parent()); }},
+        {"parent destroyed", [](SceneObject& o, SequenceId) { SceneObject::DestroyNow(o.Parent()); }},
         {"stopped", [](SceneObject& o, SequenceId id) { o.StopSequence(id); }},
         {"all stopped", [](SceneObject& o, SequenceId) { o.StopAllSequences(); }},
     };
@@ -108,7 +108,7 @@ TEST_F(SequenceRun, AnyWaitResumesInALaterFrameThanItBegan) {
 Sequence DestroysItsOwner(HookLog& log, bool& guardGone, SceneObject& owner) {
     ScopeGuard guard(guardGone);
     co_await NextFrame();
-    SceneObject::DestroyImmediate(&owner);
+    SceneObject::DestroyNow(&owner);
     log.push_back("went on after destroying");
     co_await NextFrame();
     log.push_back("never");
@@ -148,7 +148,7 @@ Sequence WithExitAction(SceneObject& other, HookLog& log) {
 TEST_F(SequenceRun, ALocalsDestructorMayStartSequences) {
     SceneObject& other = runtime.Create("other");
     for (int i = 0; i < 8; ++i) owner->StartSequence(WithExitAction(other, log));
-    SceneObject::DestroyImmediate(owner);
+    SceneObject::DestroyNow(owner);
     EXPECT_EQ(Take(), HookLog(8, "first step"));
     EXPECT_EQ(runtime.RunningSequenceCount(), 8u);
     Frames(1);

@@ -33,7 +33,7 @@ TEST_F(SingleInstance, TheNewestDestroysTheOlderAtOnceAndAGoneInstanceLetsGo) {
     PerLoad& newer = second.AddComponent<PerLoad>();
     EXPECT_EQ(PerLoad::Instance(), &newer);
     EXPECT_TRUE(first.IsDestroyed()) << "the older one goes inside the newcomer's Awake";
-    SceneObject::DestroyImmediate(&second);
+    SceneObject::DestroyNow(&second);
     EXPECT_EQ(PerLoad::Instance(), nullptr);
 }
 
@@ -56,14 +56,14 @@ TEST_F(SingleInstance, TheOldestSurvivesLoadsAndANewcomerGoesAtOnceOrAtTheEndOfT
     EXPECT_EQ(AtFrameEnd::Instance(), firstAtFrameEnd);
     std::vector<AtOnce*> atOnce;
     std::vector<AtFrameEnd*> atFrameEnd;
-    runtime.FindObjectsOfType(atOnce);
-    runtime.FindObjectsOfType(atFrameEnd);
+    runtime.FindAllOfType(atOnce);
+    runtime.FindAllOfType(atFrameEnd);
     EXPECT_EQ(atOnce.size(), 1u) << "a newcomer of the first rule is gone inside the load";
     ASSERT_EQ(atFrameEnd.size(), 2u) << "a newcomer of the second rule lives to the end of the frame";
     EXPECT_FALSE(atFrameEnd[1]->woke);
     Frames(1);
     atFrameEnd.clear();
-    runtime.FindObjectsOfType(atFrameEnd);
+    runtime.FindAllOfType(atFrameEnd);
     EXPECT_EQ(atFrameEnd.size(), 1u);
 }
 
@@ -94,8 +94,8 @@ TEST_F(SingleInstance, ListenHearsOnlyWhileTheBehaviourIsLiveAndLeavesWithItsObj
     SceneObject& copy = runtime.Instantiate(object);
     Listener::Told.Raise(1);
     EXPECT_EQ(copy.GetComponent<Listener>()->heard, 1001 + 1) << "a copy listens through its own Awake";
-    SceneObject::DestroyImmediate(&object);
-    SceneObject::DestroyImmediate(&copy);
+    SceneObject::DestroyNow(&object);
+    SceneObject::DestroyNow(&copy);
     EXPECT_EQ(Listener::Told.HandlerCount(), 1u);
 }
 
@@ -113,7 +113,7 @@ TEST_F(SingleInstance, AnEventNeverCallsADestroyedObjectsHandler) {
     SceneObject& object = runtime.Create("forgetful");
     object.AddComponent<Forgetful>().calls = &calls;
     Listener::Told.Raise(1);
-    SceneObject::DestroyImmediate(&object);
+    SceneObject::DestroyNow(&object);
     Frames(1);  // its memory is released at the end of the frame
     Listener::Told.Raise(1);
     EXPECT_EQ(calls, 1);

@@ -37,7 +37,7 @@ TEST_F(Templates, ATemplateIsInactiveOutsideTheSceneAndNeverWakes) {
     EXPECT_TRUE(knife->IsTemplate());
     EXPECT_TRUE(knife->Find("Tip")->IsTemplate());
     EXPECT_FALSE(knife->ActiveInHierarchy());
-    EXPECT_EQ(runtime.FindObjectOfType<Blade>(true), nullptr);
+    EXPECT_EQ(runtime.FindFirstOfType<Blade>(true), nullptr);
     EXPECT_EQ(runtime.LiveObjectCount(), 0u);
     EXPECT_EQ(&runtime.TemplateNamed("KnifeTemplate", [](SceneObject&) { FAIL() << "built twice"; }), knife);
     EXPECT_EQ(runtime.FindTemplate("Tip"), nullptr) << "only top templates are found by name";

@@ -23,7 +23,7 @@ TEST_F(Transform, WorldPlacementComposesTranslateRotateScaleUpTheHierarchy) {
 
     ExpectNear(child.Position(), {1, 4, 6});
     ExpectNear(child.EulerAngles(), {0, 0, 120});
-    ExpectNear(child.LossyScale(), {2, 2, 1});
+    ExpectNear(child.WorldScale(), {2, 2, 1});
     ExpectNear(parent.Up(), {-1, 0});
     ExpectNear(parent.TransformPoint({0, 1}), {-1, 2});
     ExpectNear(child.InverseTransformPoint(child.TransformPoint({0.3f, -0.7f})), {0.3f, -0.7f});
@@ -52,7 +52,7 @@ TEST_F(Transform, ReparentingKeepsTheWorldPlacementUnlessAskedNotTo) {
     EXPECT_EQ(from.ChildCount(), 0u);
     ExpectNear(moved.Position(), {4, 1, 0});
     ExpectNear(moved.EulerAngles(), {0, 0, 10});
-    ExpectNear(moved.LossyScale(), {1, 1, 1});
+    ExpectNear(moved.WorldScale(), {1, 1, 1});
     ExpectNear(moved.LocalScale(), {2, 2, 1});
 
     moved.SetParent(nullptr);
@@ -70,7 +70,7 @@ TEST_F(Transform, ImpossibleParentsAreRefusedWithAnError) {
     SceneObject& child = runtime.Create("child", &root);
     SceneObject& gone = runtime.Create("gone");
     SceneObject& shape = runtime.CreateTemplate("ShapeTemplate");
-    SceneObject::DestroyImmediate(&gone);
+    SceneObject::DestroyNow(&gone);
     struct Case {
         const char* name;
         SceneObject& object;
@@ -104,7 +104,7 @@ TEST_F(Transform, SiblingsKeepTheirOrderAndFindFollowsPaths) {
     EXPECT_EQ(canvas.Find(""), nullptr);
 
     EXPECT_EQ(second.SiblingIndex(), 1);
-    second.SetSiblingIndex(0);
+    second.PlaceAmongSiblings(0);
     EXPECT_EQ(canvas.Child(0), &second);
     EXPECT_EQ(canvas.Child(2), nullptr);
     EXPECT_TRUE(button.IsChildOf(canvas));
@@ -139,11 +139,11 @@ TEST_F(Transform, ComponentsInChildrenAreFoundDepthFirstActiveOnesUnlessAsked) {
     tree(shape);
     for (SceneObject* root : {&live, &shape}) {
         SCOPED_TRACE(root->Name());
-        EXPECT_EQ(Ids(root->GetComponentsInChildren<Marker>()), (std::vector<int>{1, 2, 3}));
-        EXPECT_EQ(Ids(root->GetComponentsInChildren<Marker>(true)), (std::vector<int>{1, 2, 3, 4, 5}));
-        EXPECT_EQ(root->Find("b")->GetComponentInChildren<Marker>(), nullptr);
-        EXPECT_EQ(root->Find("b")->GetComponentInChildren<Marker>(true)->id, 4);
-        EXPECT_EQ(root->Find("a")->GetComponentInChildren<Marker>()->id, 2);
+        EXPECT_EQ(Ids(root->FindAllInTree<Marker>()), (std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(Ids(root->FindAllInTree<Marker>(true)), (std::vector<int>{1, 2, 3, 4, 5}));
+        EXPECT_EQ(root->Find("b")->FindInTree<Marker>(), nullptr);
+        EXPECT_EQ(root->Find("b")->FindInTree<Marker>(true)->id, 4);
+        EXPECT_EQ(root->Find("a")->FindInTree<Marker>()->id, 2);
         std::vector<Marker*> own;
         root->Find("b")->GetComponents(own);
         EXPECT_EQ(Ids(own), (std::vector<int>{4, 5}));

@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         Log::SetEcho(false);
         harness.LoadFixture([](Runtime& r) { r.Create("Watcher").AddComponent<InputWatcher>(); });
-        watcher = harness.FindObjectOfType<InputWatcher>();
+        watcher = harness.FindFirstOfType<InputWatcher>();
         ASSERT_NE(watcher, nullptr);
     }
     void TearDown() override { Log::SetEcho(true); }
@@ -155,7 +155,7 @@ TEST_F(HeadlessHarnessTest, LoadsRegisteredScenesAndFindsTheirObjects) {
     EXPECT_EQ(harness.FindObject("Button"), button) << "found at any depth, inactive too";
     EXPECT_EQ(harness.FindPath("Panel"), nullptr) << "a path starts at the top";
     EXPECT_EQ(harness.FindPath("Canvas/Button"), nullptr);
-    EXPECT_NE(harness.FindObjectOfType<Camera>(), nullptr);
+    EXPECT_NE(harness.FindFirstOfType<Camera>(), nullptr);
 }
 
 // Uses the services the way game code does.

@@ -38,7 +38,7 @@ TEST_F(Raycast, MeetsEachKindOfColliderAtItsOutline) {
         EXPECT_NEAR(hit->point.y, c.point.y, 1e-4f);
         EXPECT_NEAR(hit->distance, c.distance, 1e-4f);
         EXPECT_FALSE(Physics().Raycast(c.origin, c.direction, c.distance - 0.01f)) << "beyond the ray's reach";
-        SceneObject::DestroyImmediate(&object);
+        SceneObject::DestroyNow(&object);
     }
 }
 

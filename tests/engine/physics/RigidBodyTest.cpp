@@ -66,7 +66,7 @@ TEST_F(RigidBodies, MassComesFromTheCollidersAreaAndDensity) {
         EXPECT_NEAR(body.Mass(), c.mass, 1e-4f);
         body.SetType(BodyType::Static);
         EXPECT_EQ(body.Mass(), 0);
-        SceneObject::DestroyImmediate(&object);
+        SceneObject::DestroyNow(&object);
     }
 }
 

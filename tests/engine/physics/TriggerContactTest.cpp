@@ -48,7 +48,7 @@ TEST_F(TriggerContact, AMoveBySettingTheTransformPassesThroughAJumpDoesNot) {
         EXPECT_EQ(knife.Position(), Vec3(0, -5, 0));
         Frames(2);
         EXPECT_EQ(triggers, (TriggerLog{"coin<-knife"}));
-        SceneObject::DestroyImmediate(&knife);
+        SceneObject::DestroyNow(&knife);
     }
 }
 
@@ -76,8 +76,8 @@ TEST_F(TriggerContact, NeedsATriggerAndTwoBodiesAndTwoObjects) {
         Probe(second);
         Frames(2);
         EXPECT_EQ(triggers.size(), c.entries);
-        SceneObject::DestroyImmediate(&first);
-        SceneObject::DestroyImmediate(&second);
+        SceneObject::DestroyNow(&first);
+        SceneObject::DestroyNow(&second);
     }
     SceneObject& one = Create("one");
     Box(one, {1, 1}, true);
@@ -138,9 +138,9 @@ TEST_F(TriggerContact, DestroyingObjectsInsideTheHookIsSafe) {
         TriggerLog heard;
     };
     const Case cases[] = {
-        {"the coin destroys itself at once", [](SceneObject& coin, SceneObject&) { SceneObject::DestroyImmediate(&coin); },
+        {"the coin destroys itself at once", [](SceneObject& coin, SceneObject&) { SceneObject::DestroyNow(&coin); },
          {"a<-knife", "knife<-a", "b<-knife", "knife<-b"}},
-        {"the coin destroys the knife at once", [](SceneObject&, SceneObject& knife) { SceneObject::DestroyImmediate(&knife); },
+        {"the coin destroys the knife at once", [](SceneObject&, SceneObject& knife) { SceneObject::DestroyNow(&knife); },
          {"a<-knife"}},
         {"the coin destroys both at the end of the frame",
          [](SceneObject& coin, SceneObject& knife) {
@@ -164,7 +164,7 @@ TEST_F(TriggerContact, DestroyingObjectsInsideTheHookIsSafe) {
         const Ref<SceneObject> alive[] = {&a, &b, &knife};
         Frames(3);
         EXPECT_EQ(triggers, c.heard);
-        for (const Ref<SceneObject>& left : alive) SceneObject::DestroyImmediate(left.Get());
+        for (const Ref<SceneObject>& left : alive) SceneObject::DestroyNow(left.Get());
         Frames(1);
         EXPECT_EQ(runtime.LiveObjectCount(), 0u);
     }

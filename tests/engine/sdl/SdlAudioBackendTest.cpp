@@ -143,7 +143,7 @@ TEST_F(SdlAudioBackendTest, ASourceOfTheSceneStopsItsSoundWhenDestroyed) {
         runtime.Frame(1.0f / 60);
         EXPECT_TRUE(source->IsPlaying());
         const AudioSourceId id = source->Id();
-        SceneObject::DestroyImmediate(&source->Object());
+        SceneObject::DestroyNow(&source->Object());
         EXPECT_FALSE(backend->IsPlaying(id));
     }
     Audio::UseBackend(nullptr);

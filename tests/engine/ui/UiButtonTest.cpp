@@ -160,7 +160,7 @@ TEST_F(UiButtonTest, AHandlerMayDestroyItsButtonAndTheRestOfTheListStillRuns) {
     button->ClearOnClick();
     int after = 0;
     SceneObject* object = &button->Object();
-    button->AddOnClick([object] { SceneObject::DestroyImmediate(object); });
+    button->AddOnClick([object] { SceneObject::DestroyNow(object); });
     button->AddOnClick([&after] { ++after; });
     scene.Tap({150, 150});
     EXPECT_EQ(after, 1);

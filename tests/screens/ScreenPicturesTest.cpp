@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,20 +48,43 @@ double ChangedShare(const std::vector<std::uint8_t>& drawn, const std::vector<st
     return static_cast<double>(changed) / (kWidth * kHeight);
 }
 
-// The README's picture of the revive offer is this frame: a loss, the offer over the frozen
-// field with the target and its knives, a second of the countdown gone.
-// RIMSHOT_UPDATE_SCREENS=1 draws the picture anew.
-TEST(RevivePanelPicture, TheRevivePanelLooksAsTheReadmeShowsIt) {
-    GameplayScreensDriver d;
+// A picture of the README: a scene brought to the moment it shows, and the file in docs/.
+struct Picture {
+    const char* name;
+    void (*bring)(GameplayScreensDriver&);
+};
+void PrintTo(const Picture& picture, std::ostream* out) { *out << picture.name; }
+
+// A loss after one knife stuck: the offer over the frozen field with the target and its
+// knives, a second of the countdown gone.
+void ToTheReviveOffer(GameplayScreensDriver& d) {
     ASSERT_NO_FATAL_FAILURE(d.Play());
     ASSERT_TRUE(d.StepUntilClear());
     d.Throw();
     ASSERT_NO_FATAL_FAILURE(d.LoseToTheOffer());
     d.harness.StepSeconds(1);
+}
+
+// Stage 1 cleared, the best stage 1; stage 2 lost, the offer declined: the game-over panel
+// with the daily reward due and no free coins offered (their place left empty).
+void ToTheGameOverPanel(GameplayScreensDriver& d) {
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    ASSERT_TRUE(d.ClearStage());
+    ASSERT_TRUE(d.StepUntilNextLoadPlays());
+    ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
+}
+
+class ScreenPictures : public ::testing::TestWithParam<Picture> {};
+
+// Each picture is the frame as the program draws it. RIMSHOT_UPDATE_SCREENS=1 draws them anew.
+TEST_P(ScreenPictures, TheScreenLooksAsTheReadmeShowsIt) {
+    GameplayScreensDriver d;
+    ASSERT_NO_FATAL_FAILURE(GetParam().bring(d));
     const std::vector<std::uint8_t> drawn = Draw(d.harness.GetRuntime());
     ASSERT_EQ(drawn.size(), std::size_t{kWidth * kHeight * 4});
 
-    const std::string path = std::string(RIMSHOT_SOURCE_DIR) + "/docs/revive.png";
+    const std::string name = GetParam().name;
+    const std::string path = std::string(RIMSHOT_SOURCE_DIR) + "/docs/" + name + ".png";
     const char* update = std::getenv("RIMSHOT_UPDATE_SCREENS");
     std::string error;
     if (update && std::string(update) == "1") {
@@ -72,9 +96,14 @@ TEST(RevivePanelPicture, TheRevivePanelLooksAsTheReadmeShowsIt) {
     ASSERT_EQ(pictured.width, kWidth);
     ASSERT_EQ(pictured.height, kHeight);
     const double changed = ChangedShare(drawn, pictured.rgba);
-    if (changed > kChangedShare) engine::PngWriter::Write("revive.actual.png", kWidth, kHeight, drawn.data());
-    EXPECT_LE(changed, kChangedShare) << "drawn picture in revive.actual.png beside the test program";
+    const std::string actual = name + ".actual.png";
+    if (changed > kChangedShare) engine::PngWriter::Write(actual, kWidth, kHeight, drawn.data());
+    EXPECT_LE(changed, kChangedShare) << "drawn picture in " << actual << " beside the test program";
 }
+
+INSTANTIATE_TEST_SUITE_P(Readme, ScreenPictures,
+                         ::testing::Values(Picture{"revive", ToTheReviveOffer}, Picture{"gameover", ToTheGameOverPanel}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace screens::test
