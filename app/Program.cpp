@@ -15,6 +15,7 @@
 #include "app/RunTally.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/ManualClock.h"
+#include "engine/render/PictureLibrary.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ShownText.h"
@@ -133,6 +134,7 @@ int Program::RunHeadless(const Options& options, std::shared_ptr<AttemptReport> 
     if (options.seed) clock->SetTickMillis(kFirstTickMillis + *options.seed);
     engine::Runtime runtime(std::move(clock));
     RunTally tally;
+    engine::PictureLibrary::KeepPixels(false);  // nothing is drawn: pictures are only their sizes
     GameSession::Start(runtime, options, std::move(report));
     std::optional<std::int64_t> frameLimit = options.frames;
     if (!frameLimit && !options.stages) frameLimit = kDefaultFrames;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "art/AppIconArt.h"
@@ -10,20 +11,25 @@
 #include "art/CheeseArt.h"
 #include "art/ClockArt.h"
 #include "art/CoinArt.h"
+#include "art/CompassArt.h"
+#include "art/CookieArt.h"
 #include "art/DiscBreaker.h"
+#include "art/DonutArt.h"
 #include "art/IconArt.h"
 #include "art/KnifeArt.h"
 #include "art/KnifeStyles.h"
+#include "art/LifebuoyArt.h"
 #include "art/ObstacleArt.h"
 #include "art/ParticleArt.h"
 #include "art/PictureNames.h"
 #include "art/PizzaArt.h"
 #include "art/PlanetArt.h"
+#include "art/RecordArt.h"
 #include "art/ShieldArt.h"
+#include "art/SunflowerArt.h"
 #include "art/TargetArt.h"
 #include "art/TyreArt.h"
 #include "art/UiArt.h"
-#include "engine/core/ParallelJobs.h"
 #include "engine/render/PictureLibrary.h"
 
 namespace art {
@@ -32,15 +38,22 @@ namespace {
 
 using engine::Picture;
 using Pictures = std::vector<Picture>;
-// Draws one picture or a few that belong together; the makers run at once on the cores.
-using Maker = std::function<Pictures()>;
+
+// A group of pictures made together, registered under the names it makes. `ahead` groups
+// are shown by every run and made at start-up on the cores; the others (the bosses, which
+// a stage may never reach, and the knife skins, which the shop shows) when first asked for.
+struct Maker {
+    std::vector<std::string> names;
+    std::function<Pictures()> make;
+    bool ahead;
+};
 
 constexpr float kWorld = 128;
 constexpr int kDiscSize = 384;
 constexpr float kDiscRadius = 188;
 constexpr int kCoinSize = 58;
 
-using DrawDisc = void (*)(Canvas&, engine::Vec2, float);
+using DrawDisc = std::function<void(Canvas&, engine::Vec2, float)>;
 
 Picture DiscPicture(const char* name, DrawDisc draw, int size, float radius, float pixelsPerUnit) {
     Canvas canvas(size, size);
@@ -55,67 +68,97 @@ Pictures Breakable(Picture whole, const DiscBreaker& breaker) {
     return pictures;
 }
 
-Maker One(Picture (*make)()) {
-    return [make] { return Pictures{make()}; };
+std::vector<std::string> WithPieces(const std::string& whole, int pieces) {
+    std::vector<std::string> names{whole};
+    for (int i = 0; i < pieces; ++i) names.push_back(PictureNames::Piece(whole, i));
+    return names;
+}
+
+Maker One(const char* name, Picture (*make)()) {
+    return {{name}, [make] { return Pictures{make()}; }, true};
 }
 
 void AddDiscs(std::vector<Maker>& makers) {
     // The target and the bosses break along the same cracks, laid once.
     static const DiscBreaker discs(kDiscSize, kDiscSize, {0.5f, 0.5f}, PictureNames::DiscPieces,
                                    PictureNames::FirstPieceAngle, 1);
-    makers.push_back([] {
-        return Breakable(DiscPicture(PictureNames::Target, TargetArt::Draw, kDiscSize, kDiscRadius, kWorld), discs);
-    });
-    const std::array<DrawDisc, PictureNames::Bosses.size()> bosses{CheeseArt::Draw, ShieldArt::Draw, TyreArt::Draw,
-                                                                   PizzaArt::Draw,  PlanetArt::Draw, ClockArt::Draw};
+    // The scene's own wood is shown by every run; the others when a range of stages asks.
+    for (std::size_t i = 0; i < PictureNames::Targets.size(); ++i)
+        makers.push_back({WithPieces(PictureNames::Targets[i], PictureNames::DiscPieces), [i] {
+                              const TargetArt::Wood& wood = TargetArt::Woods()[i];
+                              DrawDisc draw = [&wood](Canvas& canvas, engine::Vec2 o, float r) {
+                                  TargetArt::Draw(canvas, o, r, wood);
+                              };
+                              return Breakable(DiscPicture(PictureNames::Targets[i], draw, kDiscSize, kDiscRadius, kWorld),
+                                               discs);
+                          },
+                          i == 0});
+    const std::array<DrawDisc, PictureNames::Bosses.size()> bosses{
+        CheeseArt::Draw,   ShieldArt::Draw, TyreArt::Draw,    PizzaArt::Draw,  PlanetArt::Draw,    ClockArt::Draw,
+        DonutArt::Draw,    CompassArt::Draw, RecordArt::Draw, CookieArt::Draw, LifebuoyArt::Draw, SunflowerArt::Draw};
     for (std::size_t i = 0; i < bosses.size(); ++i)
-        makers.push_back([i, draw = bosses[i]] {
-            return Breakable(DiscPicture(PictureNames::Bosses[i], draw, kDiscSize, kDiscRadius, kWorld), discs);
-        });
-    makers.push_back([] {
-        const DiscBreaker coin(kCoinSize, kCoinSize, {0.5f, 0.5f}, PictureNames::CoinPieces,
-                               PictureNames::FirstPieceAngle, 9);
-        return Breakable(DiscPicture(PictureNames::Coin, CoinArt::Draw, kCoinSize, kCoinSize * 0.5f - 0.5f, kWorld),
-                         coin);
-    });
+        makers.push_back({WithPieces(PictureNames::Bosses[i], PictureNames::DiscPieces), [i, draw = bosses[i]] {
+                              return Breakable(DiscPicture(PictureNames::Bosses[i], draw, kDiscSize, kDiscRadius, kWorld),
+                                               discs);
+                          },
+                          false});
+    makers.push_back({WithPieces(PictureNames::Coin, PictureNames::CoinPieces), [] {
+                          const DiscBreaker coin(kCoinSize, kCoinSize, {0.5f, 0.5f}, PictureNames::CoinPieces,
+                                                 PictureNames::FirstPieceAngle, 9);
+                          return Breakable(
+                              DiscPicture(PictureNames::Coin, CoinArt::Draw, kCoinSize, kCoinSize * 0.5f - 0.5f, kWorld), coin);
+                      },
+                      true});
 }
 
 void AddKnives(std::vector<Maker>& makers) {
     for (int i = 0; i < KnifeStyles::kSkinCount; ++i)
-        makers.push_back([i] {
-            return Pictures{KnifeArt::Picture(PictureNames::KnifeSkin(i), KnifeStyles::Skins()[i], 1, kWorld)};
-        });
-    makers.push_back([] {
-        return Pictures{KnifeArt::Picture(PictureNames::Knife, KnifeStyles::Skins()[0], 1, kWorld),
-                        KnifeArt::Picture(PictureNames::StuckKnife, KnifeStyles::Stuck(), 1, kWorld)};
-    });
+        makers.push_back({{PictureNames::KnifeSkin(i)}, [i] {
+                              return Pictures{KnifeArt::Picture(PictureNames::KnifeSkin(i), KnifeStyles::Skins()[i], 1, kWorld)};
+                          },
+                          false});
+    makers.push_back({{PictureNames::Knife, PictureNames::StuckKnife}, [] {
+                          return Pictures{KnifeArt::Picture(PictureNames::Knife, KnifeStyles::Skins()[0], 1, kWorld),
+                                          KnifeArt::Picture(PictureNames::StuckKnife, KnifeStyles::Stuck(), 1, kWorld)};
+                      },
+                      true});
 }
 
 void AddField(std::vector<Maker>& makers) {
-    makers.push_back(One(BackdropArt::Picture));
-    makers.push_back([] {
-        Canvas apple(64, 64);
-        ObstacleArt::Draw(apple);
-        return Pictures{apple.ToPicture(PictureNames::Obstacle, kWorld)};
-    });
-    for (Picture (*particle)() :
-         {ParticleArt::Spark, ParticleArt::Chip, ParticleArt::Shard, ParticleArt::Dot, ParticleArt::Square})
-        makers.push_back(One(particle));
+    for (int sky = 0; sky < BackdropArt::kSkies; ++sky)
+        makers.push_back({{PictureNames::Backdrops[static_cast<std::size_t>(sky)]},
+                          [sky] { return Pictures{BackdropArt::Picture(sky)}; },
+                          sky == 0});
+    makers.push_back({{PictureNames::Obstacle}, [] {
+                          Canvas apple(64, 64);
+                          ObstacleArt::Draw(apple);
+                          return Pictures{apple.ToPicture(PictureNames::Obstacle, kWorld)};
+                      },
+                      true});
+    makers.push_back(One(PictureNames::Spark, ParticleArt::Spark));
+    makers.push_back(One(PictureNames::Chip, ParticleArt::Chip));
+    makers.push_back(One(PictureNames::Shard, ParticleArt::Shard));
+    makers.push_back(One(PictureNames::Dot, ParticleArt::Dot));
+    makers.push_back(One(PictureNames::Square, ParticleArt::Square));
 }
 
 void AddInterface(std::vector<Maker>& makers) {
-    for (Picture (*background)() : {UiArt::Button, UiArt::RoundButton, UiArt::Panel, UiArt::CountdownRing})
-        makers.push_back(One(background));
-    makers.push_back([] {
-        return Pictures{DiscPicture(PictureNames::CoinIcon, CoinArt::Draw, 64, 31.5f, 1),
-                        KnifeArt::Picture(PictureNames::KnifeIcon, KnifeStyles::Silhouette(), 0.6f, 1)};
-    });
+    makers.push_back(One(PictureNames::Button, UiArt::Button));
+    makers.push_back(One(PictureNames::RoundButton, UiArt::RoundButton));
+    makers.push_back(One(PictureNames::Panel, UiArt::Panel));
+    makers.push_back(One(PictureNames::CountdownRing, UiArt::CountdownRing));
+    makers.push_back({{PictureNames::CoinIcon, PictureNames::KnifeIcon}, [] {
+                          return Pictures{DiscPicture(PictureNames::CoinIcon, CoinArt::Draw, 64, 31.5f, 1),
+                                          KnifeArt::Picture(PictureNames::KnifeIcon, KnifeStyles::Silhouette(), 0.6f, 1)};
+                      },
+                      true});
     for (const IconArt::Icon& icon : IconArt::All())
-        makers.push_back([&icon] {
-            Canvas canvas(IconArt::kSize, IconArt::kSize);
-            icon.draw(canvas);
-            return Pictures{canvas.ToPicture(icon.name, 1)};
-        });
+        makers.push_back({{icon.name}, [&icon] {
+                              Canvas canvas(IconArt::kSize, IconArt::kSize);
+                              icon.draw(canvas);
+                              return Pictures{canvas.ToPicture(icon.name, 1)};
+                          },
+                          true});
 }
 
 } // namespace
@@ -126,8 +169,8 @@ void ArtLibrary::BuildAll() {
     AddDiscs(makers);
     AddKnives(makers);
     AddInterface(makers);
-    for (Pictures& pictures : engine::ParallelJobs::Collect(makers))
-        for (Picture& picture : pictures) engine::PictureLibrary::Add(std::move(picture));
+    for (Maker& maker : makers) engine::PictureLibrary::Register(std::move(maker.names), std::move(maker.make), maker.ahead);
+    engine::PictureLibrary::MakeAhead();
 }
 
 engine::Picture ArtLibrary::AppIcon(int size) { return AppIconArt::Picture(size); }

@@ -18,6 +18,7 @@
 
 namespace engine {
 class SceneObject;
+class SpriteRenderer;
 }
 class TargetController;
 class DynamicKnifeController;
@@ -54,6 +55,8 @@ public:
     std::vector<NormalStateConfig> listNormalStateConfig;
     // Gameplay references
     TargetController* targetControl = nullptr;
+    // The backdrop behind the field, which a normal stage's record may dress.
+    engine::SpriteRenderer* backdropRenderer = nullptr;
     engine::SceneObject* knifeCountUI = nullptr;
     engine::SceneObject* coinTemplate = nullptr;
     engine::SceneObject* staticKnifeTemplate = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Picture.h"
+#include "engine/render/PictureGroup.h"
 
 namespace engine {
 
@@ -31,6 +32,8 @@ void EngineContext::Reset() {
     context.programName.clear();
     context.systemName.clear();
     context.pictures.clear();
+    context.pictureGroups.clear();
+    context.picturePixelsKept = true;
     context.clips.clear();
     for (EventBase* event : context.events) event->Reset();
 }

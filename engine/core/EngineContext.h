@@ -16,6 +16,7 @@ class Runtime;
 class UrlOpener;
 struct AudioClip;
 struct Picture;
+struct PictureGroup;
 
 // Everything the engine keeps for the whole process, in one place: the current runtime and
 // the services and libraries its static front doors (Preferences, Audio, Platform, Log,
@@ -45,6 +46,8 @@ struct EngineContext {
     bool logEchoesDebug = false;
     std::string programName;
     std::map<std::string, std::shared_ptr<const Picture>, std::less<>> pictures;
+    std::map<std::string, std::shared_ptr<PictureGroup>, std::less<>> pictureGroups;
+    bool picturePixelsKept = true;
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;
     std::vector<EventBase*> events;  // every event that exists, for Reset
 };

@@ -1,25 +1,134 @@
 #include "engine/render/PictureLibrary.h"
 
+#include <mutex>
+#include <set>
+
 #include "engine/core/EngineContext.h"
+#include "engine/core/ParallelJobs.h"
+#include "engine/render/PictureGroup.h"
 
 namespace engine {
+namespace {
+
+// Guards the maps: a group may be made on another core while the program asks for others.
+std::recursive_mutex& Guard() {
+    static std::recursive_mutex guard;
+    return guard;
+}
+
+auto& Groups() { return EngineContext::Get().pictureGroups; }
+
+// The library's pictures are made as non-const objects, so that it may drop their pixels.
+Picture& Mutable(const Picture& picture) { return const_cast<Picture&>(picture); }
+
+} // namespace
 
 std::map<std::string, std::shared_ptr<const Picture>, std::less<>>& PictureLibrary::Entries() {
     return EngineContext::Get().pictures;
 }
 
 void PictureLibrary::Add(Picture picture) {
+    std::lock_guard lock(Guard());
+    if (!EngineContext::Get().picturePixelsKept) picture.rgba = {};
     std::string name = picture.name;
-    Entries()[name] = std::make_shared<const Picture>(std::move(picture));
+    Entries()[name] = std::make_shared<Picture>(std::move(picture));
+}
+
+void PictureLibrary::Register(std::vector<std::string> names, Maker make, bool ahead) {
+    auto group = std::make_shared<PictureGroup>();
+    group->names = std::move(names);
+    group->make = std::move(make);
+    group->ahead = ahead;
+    std::lock_guard lock(Guard());
+    for (const std::string& name : group->names) {
+        Entries().erase(name);
+        Groups()[name] = group;
+    }
+}
+
+// The group's maker runs outside the guard, so groups are made on several cores at once.
+void PictureLibrary::Make(const std::shared_ptr<PictureGroup>& group) {
+    std::call_once(group->made, [&] {
+        for (Picture& picture : group->make()) Add(std::move(picture));
+    });
+}
+
+void PictureLibrary::MakeAhead() {
+    std::set<std::shared_ptr<PictureGroup>> ahead;
+    {
+        std::lock_guard lock(Guard());
+        for (const auto& [name, group] : Groups())
+            if (group->ahead && !Entries().count(name)) ahead.insert(group);
+    }
+    std::vector<std::function<void()>> jobs;
+    for (const auto& group : ahead) jobs.push_back([group] { Make(group); });
+    ParallelJobs::Run(jobs);
 }
 
 std::shared_ptr<const Picture> PictureLibrary::Find(const std::string& name) {
+    std::shared_ptr<PictureGroup> group;
+    {
+        std::lock_guard lock(Guard());
+        if (auto it = Entries().find(name); it != Entries().end()) return it->second;
+        auto registered = Groups().find(name);
+        if (registered == Groups().end()) return nullptr;
+        group = registered->second;
+    }
+    Make(group);
+    std::lock_guard lock(Guard());
     auto it = Entries().find(name);
     return it == Entries().end() ? nullptr : it->second;
 }
 
-bool PictureLibrary::Has(const std::string& name) { return Entries().count(name) != 0; }
-std::size_t PictureLibrary::Count() { return Entries().size(); }
-void PictureLibrary::Clear() { Entries().clear(); }
+bool PictureLibrary::Has(const std::string& name) {
+    std::lock_guard lock(Guard());
+    return Entries().count(name) != 0 || Groups().count(name) != 0;
+}
+
+std::size_t PictureLibrary::Count() {
+    std::lock_guard lock(Guard());
+    std::size_t count = Groups().size();
+    for (const auto& [name, picture] : Entries())
+        if (!Groups().count(name)) ++count;
+    return count;
+}
+
+std::size_t PictureLibrary::MadeCount() {
+    std::lock_guard lock(Guard());
+    return Entries().size();
+}
+
+void PictureLibrary::Clear() {
+    std::lock_guard lock(Guard());
+    Entries().clear();
+    Groups().clear();
+}
+
+void PictureLibrary::KeepPixels(bool kept) {
+    std::lock_guard lock(Guard());
+    EngineContext::Get().picturePixelsKept = kept;
+    if (kept) return;
+    for (const auto& [name, picture] : Entries()) Mutable(*picture).rgba = {};
+}
+
+bool PictureLibrary::Owns(const Picture& picture) {
+    auto it = Entries().find(picture.name);
+    return it != Entries().end() && it->second.get() == &picture;
+}
+
+void PictureLibrary::LetPixelsGo(const Picture& picture) {
+    std::lock_guard lock(Guard());
+    if (Owns(picture) && Groups().count(picture.name)) Mutable(picture).rgba = {};
+}
+
+// The group is made again on the side and the picture takes its pixels back.
+const std::vector<std::uint8_t>& PictureLibrary::Pixels(const Picture& picture) {
+    std::lock_guard lock(Guard());
+    auto group = Groups().find(picture.name);
+    if (!picture.rgba.empty() || !Owns(picture) || group == Groups().end()) return picture.rgba;
+    for (Picture& made : group->second->make())
+        if (made.name == picture.name) Mutable(picture).rgba = std::move(made.rgba);
+    return picture.rgba;
+}
 
 } // namespace engine

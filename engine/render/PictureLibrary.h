@@ -1,24 +1,51 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Picture.h"
 
 namespace engine {
 
-// Pictures by name, filled once at start-up by the art code. A name looked up that was
-// never added answers null; renderers draw nothing for it.
+// Pictures by name. The art code registers each group of pictures that belong together
+// with the names it makes and how to make them; a group is made the first time one of its
+// pictures is asked for (Find), so a run holds only the pictures it shows. Groups marked
+// `ahead` are made by MakeAhead, on the cores, where a program has time to spare (while its
+// window opens). A name that is neither made nor registered answers null; renderers draw
+// nothing for it.
+//
+// Pixels are kept only while something may read them: a renderer that has uploaded a
+// picture lets its pixels go (LetPixelsGo), and a program that draws nothing drops them as
+// pictures are made (KeepPixels(false)). Pixels asks for them again and remakes the group
+// when they were let go.
 class PictureLibrary {
 public:
+    using Maker = std::function<std::vector<Picture>()>;
+
     static void Add(Picture picture);
+    static void Register(std::vector<std::string> names, Maker make, bool ahead);
+    static void MakeAhead();
     static std::shared_ptr<const Picture> Find(const std::string& name);
     static bool Has(const std::string& name);
+    // Names made or registered.
     static std::size_t Count();
+    // Names whose pictures have been made.
+    static std::size_t MadeCount();
     static void Clear();
+
+    static void KeepPixels(bool kept);
+    // The library's own picture's pixels are dropped (others are left alone).
+    static void LetPixelsGo(const Picture& picture);
+    // The picture's pixels, made again when they were let go; empty for a picture that has
+    // none and is not the library's.
+    static const std::vector<std::uint8_t>& Pixels(const Picture& picture);
 
 private:
     static std::map<std::string, std::shared_ptr<const Picture>, std::less<>>& Entries();
+    static void Make(const std::shared_ptr<struct PictureGroup>& group);
+    static bool Owns(const Picture& picture);
 };
 
 } // namespace engine

@@ -3,13 +3,14 @@
 #include <SDL.h>
 
 #include "engine/platform/Log.h"
+#include "engine/render/PictureLibrary.h"
 
 namespace engine {
 namespace {
 
-bool AllOpaque(const Picture& picture) {
-    for (std::size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4)
-        if (picture.rgba[alpha] != 255) return false;
+bool AllOpaque(const std::vector<std::uint8_t>& rgba) {
+    for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4)
+        if (rgba[alpha] != 255) return false;
     return true;
 }
 
@@ -36,15 +37,21 @@ SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const Picture>& picture)
         Destroy(found->second);
         entries_.erase(found);
     }
+    const std::vector<std::uint8_t>& rgba = PictureLibrary::Pixels(*picture);
+    if (rgba.size() < static_cast<std::size_t>(picture->width) * picture->height * 4) {
+        Log::Error("Cannot make a texture of picture '" + picture->name + "': it has no pixels");
+        return nullptr;
+    }
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, picture->width, picture->height);
-    if (!texture || SDL_UpdateTexture(texture, nullptr, picture->rgba.data(), picture->width * 4) != 0) {
+    if (!texture || SDL_UpdateTexture(texture, nullptr, rgba.data(), picture->width * 4) != 0) {
         Log::Error("Cannot make a texture of picture '" + picture->name + "': " + SDL_GetError());
         SDL_DestroyTexture(texture);
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    entries_[picture.get()] = Entry{picture, texture, AllOpaque(*picture)};
+    entries_[picture.get()] = Entry{picture, texture, AllOpaque(rgba)};
+    PictureLibrary::LetPixelsGo(*picture);  // the texture holds them now
     return texture;
 }
 

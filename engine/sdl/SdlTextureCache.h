@@ -10,8 +10,10 @@ struct SDL_Texture;
 namespace engine {
 
 // Textures of pictures for one renderer, made on first use and kept while the picture
-// lives: a picture drawn every frame is uploaded once. Textures blend with straight alpha.
-// The cache notes which pictures have no transparent pixel at all.
+// lives: a picture drawn every frame is uploaded once, and the library's own pictures let
+// their pixels go once uploaded (PictureLibrary::LetPixelsGo; another renderer asking for
+// them has them made again). Textures blend with straight alpha. The cache notes which
+// pictures have no transparent pixel at all.
 class SdlTextureCache {
 public:
     explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}

@@ -1,0 +1,89 @@
+#include "engine/render/PictureLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineContext.h"
+
+namespace engine {
+namespace {
+
+Picture Plain(const std::string& name, std::uint8_t value) {
+    Picture picture;
+    picture.name = name;
+    picture.width = picture.height = 2;
+    picture.rgba.assign(16, value);
+    return picture;
+}
+
+struct Library : ::testing::Test {
+    Library() { EngineContext::Reset(); }
+    ~Library() override { EngineContext::Reset(); }
+
+    // A group of a disc and its piece that counts how often it is made.
+    void RegisterDisc(bool ahead) {
+        PictureLibrary::Register({"disc", "disc_piece"}, [this] {
+            ++made;
+            return std::vector<Picture>{Plain("disc", 7), Plain("disc_piece", 9)};
+        }, ahead);
+    }
+    int made = 0;
+};
+
+TEST_F(Library, AGroupIsMadeOnceWhenTheFirstOfItsPicturesIsAskedFor) {
+    RegisterDisc(false);
+    PictureLibrary::MakeAhead();
+    EXPECT_EQ(made, 0) << "not a group to make ahead";
+    EXPECT_TRUE(PictureLibrary::Has("disc_piece"));
+    EXPECT_EQ(PictureLibrary::Count(), 2u);
+    EXPECT_EQ(PictureLibrary::MadeCount(), 0u);
+    const auto piece = PictureLibrary::Find("disc_piece");
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->rgba[0], 9);
+    EXPECT_EQ(PictureLibrary::Find("disc")->rgba[0], 7);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(PictureLibrary::Find("unknown"), nullptr);
+}
+
+TEST_F(Library, GroupsMarkedAheadAreMadeByMakeAhead) {
+    RegisterDisc(true);
+    PictureLibrary::MakeAhead();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(PictureLibrary::MadeCount(), 2u);
+    PictureLibrary::Find("disc");
+    EXPECT_EQ(made, 1);
+}
+
+// A renderer lets uploaded pixels go; another that needs them has the group made again.
+// Pictures the library cannot make again keep theirs.
+TEST_F(Library, PixelsLetGoAreMadeAgainWhenAskedFor) {
+    RegisterDisc(false);
+    PictureLibrary::Add(Plain("given", 3));
+    const auto disc = PictureLibrary::Find("disc");
+    const auto given = PictureLibrary::Find("given");
+    PictureLibrary::LetPixelsGo(*disc);
+    PictureLibrary::LetPixelsGo(*given);
+    EXPECT_TRUE(disc->rgba.empty());
+    EXPECT_EQ(disc->width, 2) << "the size stays";
+    EXPECT_EQ(given->rgba.size(), 16u);
+    EXPECT_EQ(PictureLibrary::Pixels(*disc), std::vector<std::uint8_t>(16, 7));
+    EXPECT_EQ(made, 2);
+    const Picture stranger = Plain("disc", 1);  // not the library's, though of the same name
+    PictureLibrary::LetPixelsGo(stranger);
+    EXPECT_EQ(stranger.rgba.size(), 16u);
+}
+
+TEST_F(Library, AProgramThatDrawsNothingKeepsOnlySizes) {
+    RegisterDisc(false);
+    PictureLibrary::Add(Plain("early", 3));
+    PictureLibrary::KeepPixels(false);
+    EXPECT_TRUE(PictureLibrary::Find("early")->rgba.empty());
+    const auto disc = PictureLibrary::Find("disc");
+    EXPECT_TRUE(disc->rgba.empty());
+    EXPECT_EQ(disc->height, 2);
+}
+
+} // namespace
+} // namespace engine
