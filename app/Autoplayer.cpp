@@ -50,7 +50,9 @@ std::optional<engine::Vec2> Autoplayer::ThrowTap(GameManager& game) {
     return now ? std::optional<engine::Vec2>(kThrowPoint) : std::nullopt;
 }
 
-// The chance is taken when seen; the tap follows a reaction time later.
+// A person judges the chance by the reaction time they are used to, and waits for a path
+// that stays clear however quick or slow they turn out to be (a spread either way); the
+// tap follows this throw's own reaction time later.
 bool Autoplayer::HumanThrowsNow(GameManager& game) {
     forecast_.Watch(game);
     const double now = engine::Time::SinceStart();
@@ -60,8 +62,10 @@ bool Autoplayer::HumanThrowsNow(GameManager& game) {
         return true;
     }
     if (!ReadyToThrow(game)) return false;
-    const float reaction = reaction_.Draw();
-    if (forecast_.ClearAfter(game, reaction)) tapAt_ = now + reaction;
+    const float mean = reaction_.Mean(), spread = reaction_.Spread();
+    for (float ahead : {mean - spread, mean, mean + spread})
+        if (!forecast_.ClearAfter(game, ahead)) return false;
+    tapAt_ = now + reaction_.Draw();
     return false;
 }
 

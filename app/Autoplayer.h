@@ -20,9 +20,10 @@ class UIManager;
 // throws with a tap where no button is. Careful, it throws only when a throw's three rays
 // say the path is clear, so it never loses; reckless, as soon as the touch lock is open.
 // Human, it plays as a person: it sees the rim and the target's turn so far, and when the
-// rim, turned on at the speed it has seen for its reaction time (a fresh draw for every
-// throw), shows a clear path, it taps that reaction time later, whatever the target did
-// meanwhile. A tap is a press in one frame and a release in the next.
+// rim, turned on at the speed it has seen for about its reaction time (the mean, give or
+// take the spread), shows a clear path, it taps a reaction time later (a fresh draw for
+// every throw), whatever the target did meanwhile. A tap is a press in one frame and a
+// release in the next.
 class Autoplayer {
 public:
     // `seed` draws the human's reaction times; `reactionMs` is their mean.

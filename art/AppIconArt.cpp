@@ -29,7 +29,7 @@ engine::Picture AppIconArt::Picture(int size) {
         Frame frame{tip, {KnifeArt::kWidth * 0.5f, 0}, 1.2f * radius / KnifeArt::kHeight, at + 90};
         KnifeArt::Draw(canvas, frame, skins[static_cast<int>(knife[1])]);
     }
-    TargetArt::Draw(canvas, centre, radius);
+    TargetArt::Draw(canvas, centre, radius, TargetArt::Woods()[0]);
     return canvas.ToPicture("app_icon", 1);
 }
 

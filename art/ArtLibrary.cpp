@@ -11,16 +11,22 @@
 #include "art/CheeseArt.h"
 #include "art/ClockArt.h"
 #include "art/CoinArt.h"
+#include "art/CompassArt.h"
+#include "art/CookieArt.h"
 #include "art/DiscBreaker.h"
+#include "art/DonutArt.h"
 #include "art/IconArt.h"
 #include "art/KnifeArt.h"
 #include "art/KnifeStyles.h"
+#include "art/LifebuoyArt.h"
 #include "art/ObstacleArt.h"
 #include "art/ParticleArt.h"
 #include "art/PictureNames.h"
 #include "art/PizzaArt.h"
 #include "art/PlanetArt.h"
+#include "art/RecordArt.h"
 #include "art/ShieldArt.h"
+#include "art/SunflowerArt.h"
 #include "art/TargetArt.h"
 #include "art/TyreArt.h"
 #include "art/UiArt.h"
@@ -47,7 +53,7 @@ constexpr int kDiscSize = 384;
 constexpr float kDiscRadius = 188;
 constexpr int kCoinSize = 58;
 
-using DrawDisc = void (*)(Canvas&, engine::Vec2, float);
+using DrawDisc = std::function<void(Canvas&, engine::Vec2, float)>;
 
 Picture DiscPicture(const char* name, DrawDisc draw, int size, float radius, float pixelsPerUnit) {
     Canvas canvas(size, size);
@@ -76,13 +82,20 @@ void AddDiscs(std::vector<Maker>& makers) {
     // The target and the bosses break along the same cracks, laid once.
     static const DiscBreaker discs(kDiscSize, kDiscSize, {0.5f, 0.5f}, PictureNames::DiscPieces,
                                    PictureNames::FirstPieceAngle, 1);
-    makers.push_back({WithPieces(PictureNames::Target, PictureNames::DiscPieces), [] {
-                          return Breakable(DiscPicture(PictureNames::Target, TargetArt::Draw, kDiscSize, kDiscRadius, kWorld),
-                                           discs);
-                      },
-                      true});
-    const std::array<DrawDisc, PictureNames::Bosses.size()> bosses{CheeseArt::Draw, ShieldArt::Draw, TyreArt::Draw,
-                                                                   PizzaArt::Draw,  PlanetArt::Draw, ClockArt::Draw};
+    // The scene's own wood is shown by every run; the others when a range of stages asks.
+    for (std::size_t i = 0; i < PictureNames::Targets.size(); ++i)
+        makers.push_back({WithPieces(PictureNames::Targets[i], PictureNames::DiscPieces), [i] {
+                              const TargetArt::Wood& wood = TargetArt::Woods()[i];
+                              DrawDisc draw = [&wood](Canvas& canvas, engine::Vec2 o, float r) {
+                                  TargetArt::Draw(canvas, o, r, wood);
+                              };
+                              return Breakable(DiscPicture(PictureNames::Targets[i], draw, kDiscSize, kDiscRadius, kWorld),
+                                               discs);
+                          },
+                          i == 0});
+    const std::array<DrawDisc, PictureNames::Bosses.size()> bosses{
+        CheeseArt::Draw,   ShieldArt::Draw, TyreArt::Draw,    PizzaArt::Draw,  PlanetArt::Draw,    ClockArt::Draw,
+        DonutArt::Draw,    CompassArt::Draw, RecordArt::Draw, CookieArt::Draw, LifebuoyArt::Draw, SunflowerArt::Draw};
     for (std::size_t i = 0; i < bosses.size(); ++i)
         makers.push_back({WithPieces(PictureNames::Bosses[i], PictureNames::DiscPieces), [i, draw = bosses[i]] {
                               return Breakable(DiscPicture(PictureNames::Bosses[i], draw, kDiscSize, kDiscRadius, kWorld),
@@ -112,7 +125,10 @@ void AddKnives(std::vector<Maker>& makers) {
 }
 
 void AddField(std::vector<Maker>& makers) {
-    makers.push_back(One(PictureNames::Backdrop, BackdropArt::Picture));
+    for (int sky = 0; sky < BackdropArt::kSkies; ++sky)
+        makers.push_back({{PictureNames::Backdrops[static_cast<std::size_t>(sky)]},
+                          [sky] { return Pictures{BackdropArt::Picture(sky)}; },
+                          sky == 0});
     makers.push_back({{PictureNames::Obstacle}, [] {
                           Canvas apple(64, 64);
                           ObstacleArt::Draw(apple);

@@ -33,6 +33,24 @@ const std::array<KnifeStyle, KnifeStyles::kSkinCount>& KnifeStyles::Skins() {
         // 7 Crystal: a magenta needle on gold.
         {Blade::Needle, Grip::Rings, Color::Hex(0xFF9AD5), Palette::Magenta, Palette::Gold, Palette::Purple,
          Palette::Gold},
+        // 8 Frost: an icy dagger on a white grip ringed in cyan.
+        {Blade::Dagger, Grip::Rings, Color::Hex(0xDDF6FF), Color::Hex(0x8ED3F0), Palette::Steel, Palette::White,
+         Palette::Cyan},
+        // 9 Ember: a glowing orange scimitar, black wrap.
+        {Blade::Scimitar, Grip::Wrap, Color::Hex(0xFFB35C), Palette::Red, Palette::Iron, Palette::Ink, Palette::Orange},
+        // 10 Ocean: a wavy sea-blue blade, gold guard, navy grip.
+        {Blade::Wavy, Grip::Rivets, Palette::Cyan, Palette::Blue, Palette::Gold, Color::Hex(0x1E3A78), Palette::White},
+        // 11 Candy: a pink classic blade on a purple grip with white rings.
+        {Blade::Classic, Grip::Rings, Color::Hex(0xFFC2E2), Palette::Magenta, Palette::White, Palette::Purple,
+         Palette::White},
+        // 12 Pirate: a steel cleaver, gold guard, dark wood wrapped in red.
+        {Blade::Cleaver, Grip::Wrap, Palette::Steel, Palette::SteelShade, Palette::Gold, Palette::Bark, Palette::RedDark},
+        // 13 Toxic: a serrated green blade on purple.
+        {Blade::Serrated, Grip::Rings, Palette::Green, Palette::GreenDark, Palette::Ink, Palette::Purple, Palette::Green},
+        // 14 Sunburst: a golden tanto on crimson.
+        {Blade::Tanto, Grip::Rings, Palette::Yellow, Palette::GoldDark, Palette::Ink, Palette::RedDark, Palette::Gold},
+        // 15 Galaxy: a violet needle, cyan guard, night wrap.
+        {Blade::Needle, Grip::Wrap, Color::Hex(0xC7A8FF), Palette::Purple, Palette::Cyan, Palette::Ink, Palette::Magenta},
     }};
     return skins;
 }

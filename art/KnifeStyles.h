@@ -5,11 +5,11 @@
 
 namespace art {
 
-// The knives of the game: the eight skins (0 is the default knife), the muted pre-stuck
+// The knives of the game: the sixteen skins (0 is the default knife), the muted pre-stuck
 // knife and a white silhouette for the HUD icon.
 class KnifeStyles {
 public:
-    static constexpr int kSkinCount = 8;
+    static constexpr int kSkinCount = 16;
     static const std::array<KnifeStyle, kSkinCount>& Skins();
     static KnifeStyle Stuck();
     static KnifeStyle Silhouette();

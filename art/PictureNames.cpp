@@ -3,11 +3,12 @@
 namespace art {
 
 std::vector<std::string> PictureNames::All() {
-    std::vector<std::string> names{Backdrop, Knife, StuckKnife, Obstacle, Coin, Spark, Chip, Shard, Dot, Square,
+    std::vector<std::string> names{Knife, StuckKnife, Obstacle, Coin, Spark, Chip, Shard, Dot, Square,
                                    Button, RoundButton, Panel, CountdownRing, CoinIcon, KnifeIcon, PlayIcon,
                                    RestartIcon, ShopIcon, SettingsIcon, SoundOnIcon, SoundOffIcon, MusicOnIcon,
                                    MusicOffIcon, StarIcon, GiftIcon, VideoIcon, BackIcon, LockIcon, CheckIcon};
-    std::vector<std::string> discs{Target};
+    names.insert(names.end(), Backdrops.begin(), Backdrops.end());
+    std::vector<std::string> discs(Targets.begin(), Targets.end());
     discs.insert(discs.end(), Bosses.begin(), Bosses.end());
     for (const std::string& disc : discs) {
         names.push_back(disc);

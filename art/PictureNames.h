@@ -9,8 +9,8 @@ namespace art {
 //
 // World pictures use 128 pixels per world unit (the camera shows 10 units of height
 // on a 1280-pixel reference screen, so they are drawn 1:1) and pivot at their centre:
-//   Backdrop       180 x 320 at 32 px/unit: 5.625 x 10 units, the view at the reference screen.
-//   Target, Bosses 384 x 384: discs of radius 188 px (1.47 units) around the pivot.
+//   Backdrops      180 x 320 at 32 px/unit: 5.625 x 10 units, the view at the reference screen.
+//   Targets, Bosses 384 x 384: discs of radius 188 px (1.47 units) around the pivot.
 //   Piece(disc, i) the DiscPieces wedges of a disc (CoinPieces for the coin), cut
 //                  from the very picture along jagged cracks from its centre: each keeps
 //                  the disc's pivot, so a piece put at the disc's position, rotation and
@@ -41,13 +41,17 @@ class PictureNames {
 public:
     static constexpr const char* Backdrop = "backdrop";
     static constexpr const char* Target = "target";
-    static constexpr std::array<const char*, 6> Bosses{"boss_cheese", "boss_shield", "boss_tyre",
-                                                       "boss_pizza",  "boss_planet", "boss_clock"};
+    // The looks of the ranges of normal stages, the scene's own first.
+    static constexpr std::array<const char*, 4> Backdrops{Backdrop, "backdrop_dusk", "backdrop_forest", "backdrop_ember"};
+    static constexpr std::array<const char*, 4> Targets{Target, "target_birch", "target_cherry", "target_ebony"};
+    static constexpr std::array<const char*, 12> Bosses{"boss_cheese",  "boss_shield",  "boss_tyre",   "boss_pizza",
+                                                        "boss_planet",  "boss_clock",   "boss_donut",  "boss_compass",
+                                                        "boss_record",  "boss_cookie",  "boss_lifebuoy", "boss_sunflower"};
     static constexpr int DiscPieces = 4;
     static constexpr float FirstPieceAngle = 90;
 
     static constexpr const char* Knife = "knife";
-    static constexpr int KnifeSkins = 8;
+    static constexpr int KnifeSkins = 16;
     static constexpr const char* StuckKnife = "knife_stuck";
     static constexpr const char* Obstacle = "obstacle";
     static constexpr const char* Coin = "coin";

@@ -22,25 +22,35 @@ Polygon Check(engine::Vec2 o, float r, float degrees, float inner, float kink) {
 
 } // namespace
 
-void TargetArt::Draw(Canvas& canvas, engine::Vec2 o, float r) {
+const std::array<TargetArt::Wood, TargetArt::kWoods>& TargetArt::Woods() {
+    using engine::Color;
+    static const std::array<Wood, kWoods> woods{{
+        {Palette::WoodLight, Palette::Wood, Palette::WoodDark, Palette::Bark},                                   // oak
+        {Color::Hex(0xFBF1DC), Color::Hex(0xE8D3AC), Color::Hex(0xB59A6E), Color::Hex(0xE9E6DF)},               // birch
+        {Color::Hex(0xE98A6A), Color::Hex(0xB9553A), Color::Hex(0x7E2E1E), Color::Hex(0x4A1A12)},               // cherry
+        {Color::Hex(0x6A5A66), Color::Hex(0x3E3340), Color::Hex(0x1E1822), Color::Hex(0x8C7A5A)},               // ebony
+    }};
+    return woods;
+}
+
+void TargetArt::Draw(Canvas& canvas, engine::Vec2 o, float r, const Wood& wood) {
     Circle disc(o, r);
     // The end grain, painted only as far as the bark (drawn over its edge) leaves it visible.
-    canvas.Fill(Circle(o, 0.9f * r),
-                RadialGradient(o + engine::Vec2{-0.3f, -0.3f} * r, 1.4f * r, Palette::WoodLight, Palette::Wood));
+    canvas.Fill(Circle(o, 0.9f * r), RadialGradient(o + engine::Vec2{-0.3f, -0.3f} * r, 1.4f * r, wood.light, wood.grain));
 
     // Growth rings around a heart a little off the middle, as in a real log.
     engine::Vec2 heart = o + engine::Vec2{0.05f, 0.04f} * r;
     const float rings[] = {0.13f, 0.25f, 0.36f, 0.49f, 0.6f, 0.72f};
-    for (float ring : rings) canvas.Fill(Ring(heart, ring * r, 0.022f * r), Palette::WoodDark.WithAlpha(0.55f));
-    canvas.Fill(Circle(heart, 0.045f * r), Palette::WoodDark);
+    for (float ring : rings) canvas.Fill(Ring(heart, ring * r, 0.022f * r), wood.rings.WithAlpha(0.55f));
+    canvas.Fill(Circle(heart, 0.045f * r), wood.rings);
 
     // Drying checks: thin wedges that open at the bark and taper toward the heart, kinked
     // once on the way.
     const float checks[][3] = {{35, 0.5f, 2}, {160, 0.6f, -3}, {248, 0.42f, 3}, {302, 0.68f, -2}};
-    for (const auto& check : checks) canvas.Fill(Check(o, r, check[0], check[1], check[2]), Palette::Bark.WithAlpha(0.8f));
+    for (const auto& check : checks) canvas.Fill(Check(o, r, check[0], check[1], check[2]), wood.rings.WithAlpha(0.8f));
 
-    canvas.Fill(Ring(o, 0.935f * r, 0.13f * r), Palette::Bark);
-    canvas.Fill(Ring(o, 0.87f * r, 0.02f * r), Palette::WoodDark);
+    canvas.Fill(Ring(o, 0.935f * r, 0.13f * r), wood.bark);
+    canvas.Fill(Ring(o, 0.87f * r, 0.02f * r), wood.rings);
     for (int i = 0; i < 18; ++i)
         canvas.Fill(Circle(o + ScreenAngle::Direction(i * 20.0f + 7) * (0.935f * r), 0.022f * r),
                     Palette::Ink.WithAlpha(0.35f));

@@ -1,12 +1,23 @@
 #pragma once
+#include <array>
+
 #include "art/Canvas.h"
+#include "engine/core/Color.h"
 
 namespace art {
 
 // The wooden target: end grain with growth rings inside a ring of bark. Drawn as a disc of the given radius around centre, at any size.
+// Four woods, one for each range of normal stages: oak (PictureNames::Targets[0], the
+// scene's own), birch, cherry and ebony.
 class TargetArt {
 public:
-    static void Draw(Canvas& canvas, engine::Vec2 centre, float radius);
+    struct Wood {
+        engine::Color light, grain, rings, bark;
+    };
+    static constexpr int kWoods = 4;
+    static const std::array<Wood, kWoods>& Woods();
+
+    static void Draw(Canvas& canvas, engine::Vec2 centre, float radius, const Wood& wood);
 };
 
 } // namespace art

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/PictureLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "field/EasyType.h"
 #include "field/Launch.h"
@@ -76,8 +77,16 @@ void TargetController::SetRenderers(bool active) {
         renderer->SetEnabled(active);
 }
 
+// The pieces break from the picture shown: piece i takes "<sp>_piece_<i>" when the picture
+// library has it (every breakable disc is drawn with its pieces).
 void TargetController::SetTargetSprite(const std::string& sp) {
     if (spRender) spRender->SetPicture(sp);
+    for (std::size_t i = 0; i < brokenPieces.size(); ++i) {
+        const std::string piece = sp + "_piece_" + std::to_string(i);
+        engine::RigidBody* body = brokenPieces[i].Get();
+        auto* renderer = body ? body->Object().GetComponent<engine::SpriteRenderer>() : nullptr;
+        if (renderer && engine::PictureLibrary::Has(piece)) renderer->SetPicture(piece);
+    }
 }
 
 void TargetController::BounceTarget() { StartSequence(Bouncing()); }

@@ -169,6 +169,8 @@ void GameManager::HandleState(const StageSelector& selector) {
 }
 
 void GameManager::CreateState(NormalStateConfig o) {
+    if (targetControl && !o.TargetSprite.empty()) targetControl->SetTargetSprite(o.TargetSprite);
+    if (backdropRenderer && !o.BackdropSprite.empty()) backdropRenderer->SetPicture(o.BackdropSprite);
     knifeCount = engine::Random::Range(o.MinKnifeNumber, o.MaxKnifeNumber);
     CreateKnifeCountImages();
     listLerpType = o.LerpTypes;

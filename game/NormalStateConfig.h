@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "field/LerpType.h"
@@ -25,4 +26,7 @@ struct NormalStateConfig {
     int maxObstacleNumber = 0;
     // The easing curves the target may turn along; never empty.
     std::vector<LerpType> LerpTypes;
+    // The range's look: the target's and the backdrop's pictures; empty keeps the scene's.
+    std::string TargetSprite;
+    std::string BackdropSprite;
 };

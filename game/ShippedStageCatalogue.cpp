@@ -1,59 +1,161 @@
 #include "game/ShippedStageCatalogue.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
+#include <cmath>
+#include <string>
 
 namespace {
 
 using L = LerpType;
 
-std::vector<NormalStateConfig> NormalStages() {
-    const std::vector<L> gentle{L::Liner, L::EaseInOutQuad};
-    const std::vector<L> quad{L::Liner, L::EaseInOutQuad, L::EaseOutQuad, L::EaseInQuad};
-    const std::vector<L> cubic{L::EaseInOutQuad, L::EaseOutQuad, L::EaseInOutCubic, L::EaseOutCubic, L::EaseInCubic};
-    const std::vector<L> quart{L::EaseInOutCubic, L::EaseOutCubic, L::EaseInCubic, L::EaseInOutQuart,
-                               L::EaseOutQuart, L::EaseInQuart};
-    const std::vector<L> quint{L::EaseInOutCubic, L::EaseInOutQuart, L::EaseOutQuart, L::EaseInQuart,
-                               L::EaseInOutQuint, L::EaseOutQuint, L::EaseInQuint};
-    // Stages, knives, speed (degrees per second), then coins, pre-stuck knives and obstacles
-    // as frequency and count bounds; upper bounds are exclusive.
-    return {
-        {1, 2, 4, 6, 60, 80, 0, 0, 0, 0, 0, 0, 0, 0, 0, {L::Liner}},
-        {2, 5, 5, 7, 70, 100, 0.5f, 1, 3, 0.3f, 1, 2, 0, 0, 0, gentle},
-        {5, 10, 6, 8, 90, 130, 0.5f, 1, 3, 0.5f, 1, 3, 0, 0, 0, quad},
-        {10, 15, 7, 9, 110, 150, 0.5f, 1, 4, 0.6f, 1, 4, 0.2f, 1, 2, quad},
-        {15, 20, 7, 10, 130, 170, 0.5f, 1, 4, 0.7f, 2, 4, 0.3f, 1, 3, cubic},
-        {20, 30, 8, 11, 150, 190, 0.5f, 1, 4, 0.8f, 2, 5, 0.4f, 1, 3, cubic},
-        {30, 40, 8, 12, 170, 210, 0.5f, 1, 5, 0.8f, 2, 5, 0.5f, 1, 4, quart},
-        {40, 50, 9, 12, 190, 230, 0.5f, 2, 5, 0.9f, 3, 6, 0.5f, 2, 4, quart},
-        {50, 75, 9, 13, 210, 250, 0.5f, 2, 5, 0.9f, 3, 6, 0.6f, 2, 4, quint},
-        {75, 100, 10, 14, 230, 270, 0.5f, 2, 6, 1, 3, 7, 0.6f, 2, 5, quint},
-        {100, INT_MAX, 10, 15, 250, 300, 0.5f, 2, 6, 1, 3, 7, 0.7f, 2, 5, quint},
-    };
+constexpr int kStagesPerRange = 5;
+constexpr int kLooks = 4;
+constexpr int kStagesPerLook = 10;
+constexpr const char* kTargets[kLooks] = {"target", "target_birch", "target_cherry", "target_ebony"};
+constexpr const char* kBackdrops[kLooks] = {"backdrop", "backdrop_dusk", "backdrop_forest", "backdrop_ember"};
+
+// How hard a stage is, at the anchor stages; the ranges between take the values in
+// between. Knives and the speed (degrees per second, the mean of a turn) are the lower
+// ends of their draws; pre-stuck knives and obstacles the most a stage may have, with the
+// chance that it has any.
+struct Anchor {
+    int stage;
+    float knives, speed, stuck, stuckChance, obstacles, obstacleChance, coins, coinChance;
+};
+constexpr Anchor kAnchors[] = {
+    {1, 4, 50, 0, 0, 0, 0, 1, 0.5f},          {6, 5, 70, 1, 0.6f, 0, 0, 2, 0.6f},
+    {11, 5, 74, 1, 0.6f, 1, 0.3f, 2, 0.6f},   {21, 6, 78, 1.5f, 0.7f, 1, 0.45f, 3, 0.7f},
+    {41, 7, 95, 2, 0.8f, 1.6f, 0.6f, 3, 0.7f},  {61, 7.6f, 110, 2.4f, 0.9f, 2, 0.7f, 3, 0.7f},
+    {101, 9, 150, 3, 1, 3, 0.8f, 4, 0.8f},    {201, 10, 190, 4, 1, 3, 0.9f, 4, 0.8f},
+    {ShippedStageCatalogue::kHardestFrom, 11, 230, 4, 1, 3, 1, 4, 0.8f},
+};
+
+Anchor At(int stage) {
+    const Anchor* next = std::find_if(std::begin(kAnchors), std::end(kAnchors), [stage](const Anchor& a) { return a.stage > stage; });
+    if (next == std::begin(kAnchors)) return *next;
+    if (next == std::end(kAnchors)) return *(next - 1);
+    const Anchor& a = *(next - 1);
+    const float t = static_cast<float>(stage - a.stage) / static_cast<float>(next->stage - a.stage);
+    auto mix = [t](float x, float y) { return x + (y - x) * t; };
+    return {stage,
+            mix(a.knives, next->knives),
+            mix(a.speed, next->speed),
+            mix(a.stuck, next->stuck),
+            mix(a.stuckChance, next->stuckChance),
+            mix(a.obstacles, next->obstacles),
+            mix(a.obstacleChance, next->obstacleChance),
+            mix(a.coins, next->coins),
+            mix(a.coinChance, next->coinChance)};
 }
 
-std::vector<BossStateConfig> Bosses() {
-    const std::vector<L> early{L::EaseInOutQuad, L::EaseOutQuad, L::EaseInOutCubic};
-    const std::vector<L> middle{L::EaseInOutCubic, L::EaseOutCubic, L::EaseInOutQuart, L::EaseOutQuart};
-    const std::vector<L> late{L::EaseInOutQuart, L::EaseOutQuart, L::EaseInOutQuint, L::EaseOutQuint, L::EaseInQuint};
-    // Picture, name, the stage it follows, knives, speed bounds, coins, pre-stuck knives, obstacles.
-    return {
-        {"boss_cheese", "Captain Cheddar", 5, 7, 120, 160, 2, 1, 0, early},
-        {"boss_shield", "Sir Shieldsworth", 10, 8, 130, 170, 2, 2, 0, early},
-        {"boss_tyre", "Rubber Rex", 15, 8, 150, 190, 3, 2, 1, early},
-        {"boss_pizza", "Pepperoni Pete", 20, 9, 160, 200, 3, 3, 1, middle},
-        {"boss_planet", "Planet Wobble", 25, 9, 170, 220, 3, 3, 2, middle},
-        {"boss_clock", "The Tick-Tock Tyrant", 30, 10, 180, 230, 3, 4, 2, middle},
-        {"boss_cheese", "The Big Gouda", 35, 10, 200, 250, 4, 4, 2, middle},
-        {"boss_shield", "Baron Bulwark", 40, 11, 210, 260, 4, 4, 3, late},
-        {"boss_tyre", "Retread Rita", 45, 11, 220, 280, 4, 5, 3, late},
-        {"boss_pizza", "The Deep Dish Duke", 50, 12, 240, 300, 4, 5, 3, late},
-        {"boss_planet", "Lord Orbit", 55, 12, 260, 320, 5, 5, 4, late},
-        {"boss_clock", "The Midnight Mechanist", 60, 13, 280, 350, 5, 6, 4, late},
-    };
+int Whole(float x) { return static_cast<int>(std::lround(x)); }
+
+// The curves of the turns: eased both ways while the player learns (no jump in turning
+// speed between frames), then one and later two sudden ones among five or six.
+std::vector<L> Curves(int stage) {
+    if (stage <= 10) return {L::EaseInOutQuad};
+    if (stage <= 20) return {L::EaseInOutQuad, L::EaseInOutCubic};
+    if (stage <= 40) return {L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseOutQuad};
+    if (stage <= 60)
+        return {L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuart, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseOutQuad};
+    if (stage <= 80)
+        return {L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuart, L::EaseInOutCubic, L::EaseOutQuad, L::EaseInQuad};
+    return {L::EaseInOutCubic, L::EaseInOutQuart, L::EaseInOutQuint, L::EaseInOutQuad, L::EaseOutCubic, L::Liner};
+}
+
+// One to `most` objects with that chance; none at all without a chance (a frequency of 0
+// still lets a chance draw of exactly 0 through, so the counts are 0 too).
+void SetObjects(float chance, float most, float& frequency, int& min, int& max) {
+    frequency = chance;
+    min = chance > 0 ? 1 : 0;
+    max = chance > 0 ? std::max(1, Whole(most)) + 1 : 0;
+}
+
+NormalStateConfig Range(int first, int end) {
+    const Anchor a = At(first);
+    NormalStateConfig r;
+    r.MinState = first;
+    r.MaxState = end;
+    r.MinKnifeNumber = Whole(a.knives);
+    r.MaxKnifeNumber = r.MinKnifeNumber + 2;
+    r.MinTargetRotatingSpeed = Whole(a.speed);
+    r.MaxTargetRotatingSpeed = r.MinTargetRotatingSpeed + 15;
+    SetObjects(a.coinChance, a.coins, r.CoinFrequency, r.minCoinNumber, r.maxCoinNumber);
+    SetObjects(a.stuckChance, a.stuck, r.StaticKnifeFrequency, r.minStaticKnifeNumber, r.maxStaticKnifeNumber);
+    SetObjects(a.obstacleChance, a.obstacles, r.ObstacleFrequency, r.minObstacleNumber, r.maxObstacleNumber);
+    r.LerpTypes = Curves(first);
+    const int look = ((first - 1) / kStagesPerLook) % kLooks;
+    r.TargetSprite = kTargets[look];
+    r.BackdropSprite = kBackdrops[look];
+    return r;
+}
+
+std::vector<NormalStateConfig> NormalStages() {
+    std::vector<NormalStateConfig> stages;
+    for (int first = 1; first < ShippedStageCatalogue::kHardestFrom; first += kStagesPerRange)
+        stages.push_back(Range(first, first + kStagesPerRange));
+    const int last = stages.back().MaxState;
+    // The rest at the hardest settings, still changing their look every ten stages up to
+    // the last boss; beyond it one record goes on for ever.
+    for (int first = last; first <= ShippedStageCatalogue::kLastBoss; first += kStagesPerRange)
+        stages.push_back(Range(first, first + kStagesPerRange));
+    NormalStateConfig endless = Range(stages.back().MaxState, INT_MAX);
+    stages.push_back(endless);
+    return stages;
+}
+
+struct BossLook {
+    const char* picture;
+    const char* name;
+};
+constexpr std::array<BossLook, 12> kBosses{{
+    {"boss_cheese", "Captain Cheddar"},   {"boss_shield", "Sir Shieldsworth"}, {"boss_tyre", "Rubber Rex"},
+    {"boss_pizza", "Pepperoni Pete"},     {"boss_planet", "Planet Wobble"},    {"boss_clock", "The Tick-Tock Tyrant"},
+    {"boss_donut", "Duchess Sprinkles"},  {"boss_compass", "Admiral Northby"}, {"boss_record", "DJ Spindle"},
+    {"boss_cookie", "Count Crumble"},     {"boss_lifebuoy", "Bosun Buoy"},     {"boss_sunflower", "Madame Petal"},
+}};
+// Each later round of the twelve comes back under a title of its own.
+constexpr const char* kRoundTitles[] = {"the Returned",  "Twice Spun",       "the Unbowed",     "of the Iron Rim",
+                                        "the Relentless", "Reforged",         "the Untouched",   "Lord of Knives",
+                                        "the Dizzy Doom", "Evermore",         "the Whirlwind",   "the Last Stand",
+                                        "the Unstoppable", "of a Thousand Turns", "the Legend", "Forever Spinning"};
+
+std::string BossName(std::size_t index) {
+    const std::size_t round = index / kBosses.size();
+    const std::string name = kBosses[index % kBosses.size()].name;
+    if (round == 0) return name;
+    return name + ", " + kRoundTitles[(round - 1) % std::size(kRoundTitles)];
+}
+
+// A step harder than the range it ends: a knife more to throw, as many on the rim as the
+// range's worst draw (one at least), its obstacles as they come on average, a twentieth
+// more speed, and coins worth the fight. It turns along the range's curves.
+BossStateConfig Boss(std::size_t index) {
+    const int stage = static_cast<int>(index + 1) * kStagesPerRange;
+    const Anchor a = At(stage - kStagesPerRange + 1);
+    BossStateConfig b;
+    b.BossSprite = kBosses[index % kBosses.size()].picture;
+    b.BossName = BossName(index);
+    b.FinishedState = stage;
+    b.KnifeNumber = Whole(a.knives) + 1;
+    b.MinRotatingSpeed = Whole(a.speed * 1.05f);
+    b.MaxRotatingSpeed = b.MinRotatingSpeed + 15;
+    b.CoinNumber = std::min(8, 3 + stage / 20);
+    b.StaticKnifeNumber = std::max(1, Whole(a.stuck));
+    b.ObstacleNumber = Whole(a.obstacles * a.obstacleChance);
+    b.LerpTypes = Curves(stage - kStagesPerRange + 1);
+    return b;
 }
 
 } // namespace
 
 StageCatalogue ShippedStageCatalogue::Create() {
-    return {NormalStages(), Bosses(), {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90, 100}};
+    StageCatalogue catalogue{NormalStages(), {}, {}};
+    for (std::size_t i = 0; i < kLastBoss / kStagesPerRange; ++i) {
+        catalogue.listBossStateConfig.push_back(Boss(i));
+        catalogue.listSavedState.push_back(catalogue.listBossStateConfig.back().FinishedState);
+    }
+    return catalogue;
 }

@@ -1,10 +1,14 @@
 #include "game/StageCatalogueValidator.h"
 
 #include "engine/platform/Log.h"
+#include "field/EasyType.h"
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <set>
 #include <utility>
 
 namespace {
@@ -30,12 +34,75 @@ std::string Uncovered(std::int64_t first, std::int64_t last) {
     return span + " covered by no normal record";
 }
 
+// The turning speed of every frame of one turn, in degrees a second, as the target turns
+// it: time moves on a frame at a time and the eased part is clamped, so the last frame may
+// run short.
+std::vector<float> TurnSpeeds(LerpType curve, float turn, float speed, float sign) {
+    constexpr float kFrame = 1.0f / 60;
+    const float duration = turn / speed;
+    std::vector<float> speeds;
+    float before = 0;
+    for (float t = 0; t < duration;) {
+        t += kFrame;
+        const float k = std::clamp(EasyType::MatchedLerpType(curve, t / duration), 0.0f, 1.0f);
+        speeds.push_back(sign * (k - before) * turn / kFrame);
+        before = k;
+    }
+    return speeds;
+}
+
+float GreatestStep(const std::vector<float>& speeds) {
+    float greatest = 0;
+    for (std::size_t i = 1; i < speeds.size(); ++i) greatest = std::max(greatest, std::fabs(speeds[i] - speeds[i - 1]));
+    return greatest;
+}
+
 } // namespace
+
+float StageCatalogueValidator::GreatestTurnJump(float speed, const std::vector<LerpType>& curves, float turn) {
+    if (speed <= 0 || turn <= 0) return 0;
+    float greatest = 0;
+    for (LerpType firstCurve : curves) {
+        // From rest (the target before play) into the first turn, then on into the next.
+        std::vector<float> one{0};
+        const std::vector<float> first = TurnSpeeds(firstCurve, turn, speed, 1);
+        one.insert(one.end(), first.begin(), first.end());
+        for (LerpType next : curves)
+            for (float sign : {1.0f, -1.0f}) {
+                std::vector<float> both = one;
+                const std::vector<float> two = TurnSpeeds(next, turn, speed, sign);
+                both.insert(both.end(), two.begin(), two.end());
+                greatest = std::max(greatest, GreatestStep(both));
+            }
+    }
+    return greatest;
+}
+
+void StageCatalogueValidator::CheckTurns(const std::string& name, int greatestSpeed, const std::vector<LerpType>& curves,
+                                         std::vector<std::string>& problems) {
+    const float jump = GreatestTurnJump(static_cast<float>(greatestSpeed), curves);
+    if (jump <= TurnJumpLimit) return;
+    char figure[32];
+    std::snprintf(figure, sizeof figure, "%.0f", jump);
+    problems.push_back(name + " changes its turning speed by up to " + figure + " degrees a second from one frame to " +
+                       "the next, over " + std::to_string(static_cast<int>(TurnJumpLimit)) + " on the first " +
+                       std::to_string(LearningStages) + " stages");
+}
 
 std::vector<std::string> StageCatalogueValidator::Problems(const StageCatalogue& catalogue) {
     std::vector<std::string> problems;
-    for (std::size_t i = 0; i < catalogue.listNormalStateConfig.size(); ++i)
-        CheckNormal(catalogue.listNormalStateConfig[i], i, problems);
+    const std::vector<NormalStateConfig>& normal = catalogue.listNormalStateConfig;
+    for (std::size_t i = 0; i < normal.size(); ++i) CheckNormal(normal[i], i, problems);
+    // The records that play the learning stages: the first in list order for each.
+    std::set<std::size_t> learning;
+    for (int stage = 1; stage <= LearningStages; ++stage) {
+        auto covers = [stage](const NormalStateConfig& r) { return r.MinState <= stage && stage < r.MaxState; };
+        auto first = std::find_if(normal.begin(), normal.end(), covers);
+        if (first != normal.end()) learning.insert(static_cast<std::size_t>(first - normal.begin()));
+    }
+    for (std::size_t i : learning)
+        CheckTurns(NormalName(normal[i], i), GreatestDraw(normal[i].MinTargetRotatingSpeed, normal[i].MaxTargetRotatingSpeed),
+                   normal[i].LerpTypes, problems);
     CheckCoverage(catalogue.listNormalStateConfig, problems);
     if (catalogue.listBossStateConfig.empty()) problems.push_back("the catalogue has no boss record");
     for (std::size_t i = 0; i < catalogue.listBossStateConfig.size(); ++i) CheckBoss(catalogue, i, problems);
@@ -79,6 +146,8 @@ void StageCatalogueValidator::CheckBoss(const StageCatalogue& catalogue, std::si
     const std::vector<int>& saved = catalogue.listSavedState;
     if (std::find(saved.begin(), saved.end(), r.FinishedState) == saved.end())
         problems.push_back(name + ": its stage is not a checkpoint");
+    if (r.FinishedState <= LearningStages)
+        CheckTurns(name, GreatestDraw(r.MinRotatingSpeed, r.MaxRotatingSpeed), r.LerpTypes, problems);
 }
 
 // Walks the covered ranges in order of their first stage and reports every gap in 1 up to

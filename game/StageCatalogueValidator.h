@@ -13,10 +13,24 @@
 //   (a frequency of 0 still places objects on a chance draw of exactly 0);
 // - bosses come in strictly ascending order of FinishedState, from 1 on, and every boss's
 //   stage is a checkpoint, so a lost fight is met again from that stage;
-// - every checkpoint is a stage number (1 or more).
+// - every checkpoint is a stage number (1 or more);
+// - on the stages where the player learns (1 to LearningStages, bosses included) the
+//   target's turning speed never changes by more than TurnJumpLimit degrees a second
+//   from one frame to the next, at the fastest speed of the record's draw over the
+//   smallest turn, within a turn and where one hands over to the next (either way).
 class StageCatalogueValidator {
 public:
     static constexpr int RimPositions = 16;
+    static constexpr int LearningStages = 20;
+    static constexpr float TurnJumpLimit = 90;
+    // The target's smallest turn in degrees (its minRotatingAngle in the gameplay scene):
+    // the shortest turns at a given speed change it fastest.
+    static constexpr int SmallestTurn = 50;
+
+    // The greatest frame-to-frame change of turning speed, in degrees a second, over turns
+    // of `turn` degrees at `speed` degrees a second along any of the curves, played at 60
+    // frames a second as the target plays them, each followed by any other either way.
+    static float GreatestTurnJump(float speed, const std::vector<LerpType>& curves, float turn = SmallestTurn);
 
     // One line per broken condition, naming the record; empty for a sound catalogue.
     static std::vector<std::string> Problems(const StageCatalogue& catalogue);
@@ -27,4 +41,6 @@ private:
     static void CheckNormal(const NormalStateConfig& record, std::size_t index, std::vector<std::string>& problems);
     static void CheckBoss(const StageCatalogue& catalogue, std::size_t index, std::vector<std::string>& problems);
     static void CheckCoverage(const std::vector<NormalStateConfig>& records, std::vector<std::string>& problems);
+    static void CheckTurns(const std::string& name, int greatestSpeed, const std::vector<LerpType>& curves,
+                           std::vector<std::string>& problems);
 };

@@ -35,9 +35,10 @@ constexpr float kBarY = 84;
 // Under the preview: the price on the middle line, the button below it.
 constexpr Vec2 kPriceOffset{0, 0};
 constexpr Vec2 kButtonOffset{0, 110};
-// Two rows of four skins.
-constexpr Vec2 kCellSize{128, 128};
-constexpr Vec2 kCellSpacing{24, 20};
+// Three rows of six skins.
+constexpr Vec2 kCellSize{96, 96};
+constexpr Vec2 kCellSpacing{8, 8};
+constexpr int kColumns = 6;
 constexpr Vec2 kPanelSize{640, 336};
 constexpr float kPanelBottomMargin = 24;
 
@@ -102,7 +103,7 @@ void CharacterLayout::BuildGrid(SceneObject& safeArea, CharacterHandler& shop) {
     auto& grid = content.AddComponent<engine::UiGridLayout>();
     grid.SetCellSize(kCellSize);
     grid.SetSpacing(kCellSpacing);
-    grid.SetColumnCount(4);
+    grid.SetColumnCount(kColumns);
     grid.SetChildAlignment(UiAlign::Centre);
     shop.contentGrid = &grid;
 }

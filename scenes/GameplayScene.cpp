@@ -62,11 +62,11 @@ std::vector<std::string> GameplayScene::CatalogueProblems() {
 void GameplayScene::Build(engine::Runtime& runtime) {
     runtime.Physics().SetGravity({0, -kGravity});
     BuildCamera();
-    BuildBackdrop();
+    engine::SpriteRenderer& backdrop = BuildBackdrop();
     BuildSurvivingManagers();
     TargetController& target = BuildTarget();
     UIManager& screens = GameplayHud::Build();
-    BuildGameManager(target, GameplayTemplates::Get(), screens);
+    BuildGameManager(target, GameplayTemplates::Get(), screens).backdropRenderer = &backdrop;
     Create("PlayerController").AddComponent<PlayerController>();
     PlayControls::Build();
 }
@@ -80,10 +80,11 @@ void GameplayScene::BuildCamera() {
 
 // The backdrop's picture fills the reference view; on a taller or wider screen it grows to
 // fill that one.
-void GameplayScene::BuildBackdrop() {
+engine::SpriteRenderer& GameplayScene::BuildBackdrop() {
     SceneObject& backdrop = Create("Backdrop");
-    Sprite(backdrop, PictureNames::Backdrop, SortingOrders::kBackdrop);
+    engine::SpriteRenderer& sprite = Sprite(backdrop, PictureNames::Backdrop, SortingOrders::kBackdrop);
     backdrop.AddComponent<engine::ScreenFill>();
+    return sprite;
 }
 
 // A manager that survives from an earlier load keeps its place: the newcomer removes itself.
@@ -115,8 +116,8 @@ TargetController& GameplayScene::BuildTarget() {
     return target.AddComponent<TargetController>();
 }
 
-void GameplayScene::BuildGameManager(TargetController& target, const GameplayTemplates& templates,
-                                     UIManager& screens) {
+GameManager& GameplayScene::BuildGameManager(TargetController& target, const GameplayTemplates& templates,
+                                             UIManager& screens) {
     GameManager& game = Create("GameManager").AddComponent<GameManager>();
     StageCatalogue catalogue = ShippedStageCatalogue::Create();
     game.listNormalStateConfig = std::move(catalogue.listNormalStateConfig);
@@ -135,4 +136,5 @@ void GameplayScene::BuildGameManager(TargetController& target, const GameplayTem
     game.hitTargetParticleTemplate = templates.hitTargetParticle;
     game.coinExplodeParticleTemplate = templates.coinExplodeParticle;
     game.bossExplodeParticleTemplate = templates.bossExplodeParticle;
+    return game;
 }

@@ -5,7 +5,9 @@
 namespace engine {
 class Runtime;
 class SceneObject;
+class SpriteRenderer;
 }
+class GameManager;
 class TargetController;
 class UIManager;
 struct GameplayTemplates;
@@ -33,10 +35,10 @@ public:
     // The pieces the game's other scenes share with this one: the camera, the backdrop, and
     // the managers that outlive a load, which every scene builder makes first.
     static void BuildCamera();
-    static void BuildBackdrop();
+    static engine::SpriteRenderer& BuildBackdrop();
     static void BuildSurvivingManagers();
 
 private:
     static TargetController& BuildTarget();
-    static void BuildGameManager(TargetController& target, const GameplayTemplates& templates, UIManager& screens);
+    static GameManager& BuildGameManager(TargetController& target, const GameplayTemplates& templates, UIManager& screens);
 };

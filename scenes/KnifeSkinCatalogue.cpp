@@ -16,22 +16,19 @@ struct Skin {
     int price;
 };
 
-// Prices in coins. The first twenty stages pay about a coin every other stage, later ones
-// a little over one each (autoplayed runs), so each skin takes a few stages more than the
-// one before it.
+// Prices in coins, worked out from scripts/balance's model player (see the README's
+// balance section): the first paid skin within the first 15 to 20 minutes of play (the
+// first daily reward and about ten minutes of coins), then each a little dearer, so that
+// the whole shop takes about a week of three twenty-minute sessions a day with the daily
+// reward taken.
 constexpr std::array<Skin, art::PictureNames::KnifeSkins> kSkins{{
-    {"Kitchen", 0},
-    {"Royal", 3},
-    {"Butcher", 5},
-    {"Neon", 8},
-    {"Jungle", 10},
-    {"Shadow", 12},
-    {"Hunter", 15},
-    {"Crystal", 20},
+    {"Kitchen", 0},  {"Royal", 220},  {"Butcher", 230},  {"Neon", 250},   {"Jungle", 260}, {"Shadow", 280},
+    {"Hunter", 290}, {"Crystal", 310}, {"Frost", 320},    {"Ember", 340},  {"Ocean", 350},  {"Candy", 370},
+    {"Pirate", 380}, {"Toxic", 400},  {"Sunburst", 420}, {"Galaxy", 450},
 }};
 
 // The knife keeps clear of the round background's edge.
-constexpr engine::Vec2 kKnifeInset{-40, -40};
+constexpr engine::Vec2 kKnifeInset{-24, -24};
 
 void BuildSkin(engine::SceneObject& entry, int index) {
     const Skin& skin = kSkins[static_cast<std::size_t>(index)];

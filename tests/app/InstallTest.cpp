@@ -69,7 +69,21 @@ TEST(Install, PutsTheProgramItsEntryAndItsIconsUnderThePrefixAndItsManifestUnins
         EXPECT_EQ(PngSize(PreferenceStoreTestFolder::Read(icon.string())), std::make_pair(size, size)) << icon;
         expected.insert(icon.string());
     }
+    const fs::path manual = prefix / "share" / "man" / "man6" / "rimshot.6.gz";
+    const fs::path share = prefix / "share";
+    for (const fs::path& file : {manual, share / "metainfo" / "com.quillmere.rimshot.metainfo.xml",
+                                 share / "doc" / "rimshot" / "copyright", share / "doc" / "rimshot" / "changelog.gz"}) {
+        EXPECT_TRUE(fs::exists(file)) << file;
+        expected.insert(file.string());
+    }
     EXPECT_EQ(FilesUnder(prefix), expected) << "nothing else is installed";
+    // The manual page is the program's --help and the README's keys and files.
+    ASSERT_EQ(Shell("gzip -dc '" + manual.string() + "'", folder), 0);
+    const std::string page = PreferenceStoreTestFolder::Read(folder / "output");
+    for (const char* text : {".TH RIMSHOT 6", "\\fB\\-\\-data\\-dir DIR\\fR\nkeep the saved progress in DIR",
+                             "\\fB\\-\\-at\\-frame N\\fR", ".SH KEYS\nSpace, Enter or Up throws",
+                             ".SH FILES\nThe game keeps its progress in \\fBprefs.sqlite3\\fR"})
+        EXPECT_NE(page.find(text), std::string::npos) << text << "\n" << page;
 
     const fs::path manifest = kBuild / "install_manifest_Unspecified.txt";
     std::istringstream listed(PreferenceStoreTestFolder::Read(manifest.string()));
@@ -78,6 +92,15 @@ TEST(Install, PutsTheProgramItsEntryAndItsIconsUnderThePrefixAndItsManifestUnins
     EXPECT_EQ(inManifest, expected);
     ASSERT_EQ(Shell("xargs rm < '" + manifest.string() + "'", folder), 0);
     EXPECT_TRUE(FilesUnder(prefix).empty());
+}
+
+TEST(Install, TheMetainfoIsValid) {
+    if (std::system("command -v appstreamcli >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "appstreamcli is not installed (Debian package appstream)";
+    PreferenceStoreTestFolder folder;
+    const fs::path metainfo = fs::path(RIMSHOT_SOURCE_DIR) / "packaging" / "com.quillmere.rimshot.metainfo.xml";
+    EXPECT_EQ(Shell("appstreamcli validate --no-net --pedantic '" + metainfo.string() + "'", folder), 0)
+        << PreferenceStoreTestFolder::Read(folder / "output");
 }
 
 TEST(Install, TheDesktopEntryIsValidAndNamesTheGameCategories) {

@@ -42,7 +42,7 @@ int FirstSolidRow(const Picture& p) {
 }
 
 std::vector<std::string> Discs() {
-    std::vector<std::string> discs{PictureNames::Target};
+    std::vector<std::string> discs(PictureNames::Targets.begin(), PictureNames::Targets.end());
     discs.insert(discs.end(), PictureNames::Bosses.begin(), PictureNames::Bosses.end());
     return discs;
 }
@@ -69,12 +69,13 @@ struct Size {
 // The sizes PictureNames.h documents, for every whole picture (pieces are cropped).
 std::map<std::string, Size> DocumentedSizes() {
     std::map<std::string, Size> sizes{
-        {PictureNames::Backdrop, {180, 320, 32}},     {PictureNames::Obstacle, {64, 64, 128}},
+        {PictureNames::Obstacle, {64, 64, 128}},
         {PictureNames::Coin, {58, 58, 128}},          {PictureNames::Button, {360, 128, 1}},
         {PictureNames::RoundButton, {144, 144, 1}},   {PictureNames::Panel, {560, 720, 1}},
         {PictureNames::CountdownRing, {240, 240, 1}}, {PictureNames::CoinIcon, {64, 64, 1}},
         {PictureNames::KnifeIcon, {24, 93, 1}},
     };
+    for (const std::string& backdrop : PictureNames::Backdrops) sizes[backdrop] = {180, 320, 32};
     for (const std::string& disc : Discs()) sizes[disc] = {384, 384, 128};
     for (const std::string& knife : Knives()) sizes[knife] = {40, 154, 128};
     for (const std::string& icon : Icons()) sizes[icon] = {96, 96, 1};
@@ -260,7 +261,9 @@ TEST_F(ArtLibraryTest, PicturesARunMayNeverShowAreMadeWhenFirstAskedFor) {
     art::ArtLibrary::BuildAll();
     EXPECT_EQ(PictureLibrary::Count(), PictureNames::All().size());
     const std::size_t atStart = PictureLibrary::MadeCount();
-    const std::size_t lazy = PictureNames::Bosses.size() * (1 + PictureNames::DiscPieces) + PictureNames::KnifeSkins;
+    // The bosses, the targets and backdrops of later stages, and the knife skins.
+    const std::size_t lazy = (PictureNames::Bosses.size() + PictureNames::Targets.size() - 1) * (1 + PictureNames::DiscPieces) +
+                             PictureNames::Backdrops.size() - 1 + PictureNames::KnifeSkins;
     EXPECT_EQ(atStart, PictureNames::All().size() - lazy);
     ASSERT_NE(PictureLibrary::Find(PictureNames::Piece(PictureNames::Bosses[2], 1)), nullptr);
     EXPECT_EQ(PictureLibrary::MadeCount(), atStart + 1 + PictureNames::DiscPieces) << "a boss comes with its pieces";

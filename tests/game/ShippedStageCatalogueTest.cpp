@@ -6,7 +6,13 @@
 #include <set>
 #include <string>
 
+#include "art/PictureNames.h"
+#include "field/TargetController.h"
+#include "game/StageCatalogueValidator.h"
+
 namespace {
+
+using Validator = StageCatalogueValidator;
 
 int RimAtMost(const NormalStateConfig& r) {
     auto greatest = [](int a, int b) { return a < b ? b - 1 : a; };
@@ -14,49 +20,122 @@ int RimAtMost(const NormalStateConfig& r) {
            greatest(r.minObstacleNumber, r.maxObstacleNumber);
 }
 
-TEST(ShippedStageCatalogue, TheFirstStageIsGentleWithNothingOnTheRim) {
-    StageCatalogue catalogue = ShippedStageCatalogue::Create();
-    const NormalStateConfig& first = catalogue.listNormalStateConfig.front();
-    ASSERT_EQ(first.MinState, 1);
-    EXPECT_LE(first.MaxKnifeNumber, 6);
-    EXPECT_LE(first.MaxTargetRotatingSpeed, 100);
-    EXPECT_EQ(RimAtMost(first), 0);
-    EXPECT_EQ(first.LerpTypes, std::vector<LerpType>{LerpType::Liner});
+const NormalStateConfig& Covering(const StageCatalogue& c, int stage) {
+    for (const NormalStateConfig& r : c.listNormalStateConfig)
+        if (r.MinState <= stage && stage < r.MaxState) return r;
+    throw std::out_of_range("no record covers stage " + std::to_string(stage));
 }
 
-TEST(ShippedStageCatalogue, NormalStagesClimbInOrder) {
-    StageCatalogue catalogue = ShippedStageCatalogue::Create();
-    const std::vector<NormalStateConfig>& normal = catalogue.listNormalStateConfig;
+// The validator passes it, and what it checks holds where the catalogue promises more: no
+// stage over the rim's positions, and on the first twenty stages no frame-to-frame change
+// of turning speed over the limit, at the target's own smallest turn.
+TEST(ShippedStageCatalogue, PassesTheValidatorWithEasedTurnsWhereThePlayerLearns) {
+    const StageCatalogue c = ShippedStageCatalogue::Create();
+    EXPECT_EQ(Validator::Problems(c), std::vector<std::string>{});
+    EXPECT_EQ(TargetController().minRotatingAngle, Validator::SmallestTurn) << "the validator's turns are the target's";
+    for (int stage = 1; stage <= Validator::LearningStages; ++stage) {
+        const NormalStateConfig& r = Covering(c, stage);
+        EXPECT_LE(Validator::GreatestTurnJump(static_cast<float>(r.MaxTargetRotatingSpeed - 1), r.LerpTypes),
+                  Validator::TurnJumpLimit) << stage;
+    }
+    for (const NormalStateConfig& r : c.listNormalStateConfig) EXPECT_LE(RimAtMost(r), Validator::RimPositions) << r.MinState;
+    for (const BossStateConfig& b : c.listBossStateConfig)
+        EXPECT_LE(b.CoinNumber + b.StaticKnifeNumber + b.ObstacleNumber, Validator::RimPositions) << b.FinishedState;
+}
+
+// The validator's measure itself: an eased turn hands over smoothly, a linear one reverses
+// at full speed in one frame, and an eased start from rest still jumps at speed.
+TEST(ShippedStageCatalogue, TheTurnJumpMeasureTellsEasedTurnsFromSuddenOnes) {
+    EXPECT_LT(Validator::GreatestTurnJump(100, {LerpType::EaseInOutQuad}), 20);
+    EXPECT_NEAR(Validator::GreatestTurnJump(100, {LerpType::Liner}), 200, 1) << "a reversal: +100 to -100";
+    EXPECT_GT(Validator::GreatestTurnJump(100, {LerpType::EaseInOutQuad, LerpType::EaseOutQuad}), 150);
+    EXPECT_GT(Validator::GreatestTurnJump(200, {LerpType::EaseInOutCubic}), Validator::TurnJumpLimit)
+        << "too fast a cubic over the shortest turn";
+}
+
+TEST(ShippedStageCatalogue, TheFirstStagesAreGentleAndTheClimbNeverGoesBack) {
+    const StageCatalogue c = ShippedStageCatalogue::Create();
+    const std::vector<NormalStateConfig>& normal = c.listNormalStateConfig;
+    const NormalStateConfig& first = normal.front();
+    ASSERT_EQ(first.MinState, 1);
+    EXPECT_LE(first.MaxKnifeNumber, 6);
+    EXPECT_LE(first.MaxTargetRotatingSpeed, 80);
+    EXPECT_EQ(first.maxStaticKnifeNumber + first.maxObstacleNumber, 0) << "nothing in the way on the first stages";
+    EXPECT_EQ(first.LerpTypes, std::vector<LerpType>{LerpType::EaseInOutQuad});
     for (std::size_t i = 1; i < normal.size(); ++i) {
         const NormalStateConfig& before = normal[i - 1];
         const NormalStateConfig& r = normal[i];
         EXPECT_EQ(r.MinState, before.MaxState) << i;
-        EXPECT_GE(r.MaxKnifeNumber, before.MaxKnifeNumber) << i;
-        EXPECT_GT(r.MaxTargetRotatingSpeed, before.MaxTargetRotatingSpeed) << i;
+        EXPECT_GE(r.MinKnifeNumber, before.MinKnifeNumber) << i;
+        EXPECT_GE(r.MinTargetRotatingSpeed, before.MinTargetRotatingSpeed) << i;
         EXPECT_GE(r.maxStaticKnifeNumber, before.maxStaticKnifeNumber) << i;
-        EXPECT_GE(*std::max_element(r.LerpTypes.begin(), r.LerpTypes.end()),
-                  *std::max_element(before.LerpTypes.begin(), before.LerpTypes.end())) << i;
-        bool obstacles = r.ObstacleFrequency > 0 || r.maxObstacleNumber > 0;
-        EXPECT_EQ(obstacles, r.MinState >= 10) << i;
+        EXPECT_GE(r.StaticKnifeFrequency, before.StaticKnifeFrequency) << i;
+        EXPECT_EQ(r.maxObstacleNumber > 0, r.MinState > 10) << "obstacles from stage 11: " << i;
     }
-    EXPECT_GT(normal[1].StaticKnifeFrequency, 0);
+    EXPECT_EQ(normal.back().MaxState, INT_MAX);
 }
 
-TEST(ShippedStageCatalogue, ABossFollowsEveryFifthStage) {
-    StageCatalogue catalogue = ShippedStageCatalogue::Create();
-    const std::vector<BossStateConfig>& bosses = catalogue.listBossStateConfig;
-    ASSERT_GE(bosses.size(), 10u);
-    const std::set<std::string> pictures{"boss_cheese", "boss_shield", "boss_tyre",
-                                         "boss_pizza",  "boss_planet", "boss_clock"};
+// From the hardest stage on, every record plays the same, only its look changes; that
+// includes everything after the last boss.
+TEST(ShippedStageCatalogue, AfterTheLastBossNormalStagesGoOnAtTheHardestSettings) {
+    const StageCatalogue c = ShippedStageCatalogue::Create();
+    const NormalStateConfig& hardest = Covering(c, ShippedStageCatalogue::kHardestFrom);
+    for (int stage : {ShippedStageCatalogue::kHardestFrom + 7, ShippedStageCatalogue::kLastBoss,
+                      ShippedStageCatalogue::kLastBoss + 1, 5000, INT_MAX - 1}) {
+        const NormalStateConfig& r = Covering(c, stage);
+        EXPECT_EQ(r.MinKnifeNumber, hardest.MinKnifeNumber) << stage;
+        EXPECT_EQ(r.MaxTargetRotatingSpeed, hardest.MaxTargetRotatingSpeed) << stage;
+        EXPECT_EQ(r.maxStaticKnifeNumber, hardest.maxStaticKnifeNumber) << stage;
+        EXPECT_EQ(r.maxObstacleNumber, hardest.maxObstacleNumber) << stage;
+        EXPECT_EQ(r.LerpTypes, hardest.LerpTypes) << stage;
+    }
+    EXPECT_LT(Covering(c, 100).MaxTargetRotatingSpeed, hardest.MaxTargetRotatingSpeed);
+}
+
+// A boss after every fifth stage to stage 1,000, each a checkpoint and a step harder than
+// the stages before it, drawn from the twelve boss pictures in turn, no name twice.
+TEST(ShippedStageCatalogue, ABossFollowsEveryFifthStageToStageOneThousand) {
+    const StageCatalogue c = ShippedStageCatalogue::Create();
+    const std::vector<BossStateConfig>& bosses = c.listBossStateConfig;
+    ASSERT_EQ(bosses.size(), static_cast<std::size_t>(ShippedStageCatalogue::kLastBoss / 5));
+    const std::set<std::string> pictures(art::PictureNames::Bosses.begin(), art::PictureNames::Bosses.end());
+    ASSERT_GE(pictures.size(), 12u);
     std::set<std::string> used, names;
     for (std::size_t i = 0; i < bosses.size(); ++i) {
-        EXPECT_EQ(bosses[i].FinishedState, 5 * static_cast<int>(i + 1));
-        EXPECT_EQ(pictures.count(bosses[i].BossSprite), 1u) << bosses[i].BossSprite;
-        used.insert(bosses[i].BossSprite);
-        names.insert(bosses[i].BossName);
+        const BossStateConfig& b = bosses[i];
+        EXPECT_EQ(b.FinishedState, 5 * static_cast<int>(i + 1));
+        EXPECT_NE(std::find(c.listSavedState.begin(), c.listSavedState.end(), b.FinishedState), c.listSavedState.end());
+        EXPECT_EQ(pictures.count(b.BossSprite), 1u) << b.BossSprite;
+        used.insert(b.BossSprite);
+        EXPECT_TRUE(names.insert(b.BossName).second) << "twice: " << b.BossName;
+        const NormalStateConfig& before = Covering(c, b.FinishedState);
+        EXPECT_GT(b.KnifeNumber, before.MinKnifeNumber) << b.FinishedState;
+        EXPECT_GE(b.MinRotatingSpeed, before.MinTargetRotatingSpeed) << b.FinishedState;
+        EXPECT_GE(b.CoinNumber, before.maxCoinNumber) << "more coins on a boss: " << b.FinishedState;
     }
     EXPECT_EQ(used, pictures);
-    EXPECT_EQ(names.size(), bosses.size());
+    EXPECT_EQ(bosses[12].BossSprite, bosses[0].BossSprite);
+    EXPECT_NE(bosses[12].BossName.find(bosses[0].BossName), std::string::npos) << "the same boss, come back";
+    EXPECT_NE(bosses[12].BossName, bosses[0].BossName);
+}
+
+// Each range of ten stages has its look, the next one another; four woods and four skies,
+// all of them pictures the art kit draws.
+TEST(ShippedStageCatalogue, EachRangeOfStagesHasItsOwnLook) {
+    const StageCatalogue c = ShippedStageCatalogue::Create();
+    std::set<std::string> targets, backdrops;
+    for (int stage = 1; stage <= 400; stage += 10) {
+        const NormalStateConfig& r = Covering(c, stage);
+        EXPECT_EQ(r.TargetSprite, Covering(c, stage + 9).TargetSprite) << stage;
+        EXPECT_NE(r.TargetSprite, Covering(c, stage + 10).TargetSprite) << stage;
+        EXPECT_NE(r.BackdropSprite, Covering(c, stage + 10).BackdropSprite) << stage;
+        targets.insert(r.TargetSprite);
+        backdrops.insert(r.BackdropSprite);
+    }
+    EXPECT_EQ(targets, std::set<std::string>(art::PictureNames::Targets.begin(), art::PictureNames::Targets.end()));
+    EXPECT_EQ(backdrops, std::set<std::string>(art::PictureNames::Backdrops.begin(), art::PictureNames::Backdrops.end()));
+    EXPECT_GE(targets.size(), 4u);
+    EXPECT_GE(backdrops.size(), 4u);
 }
 
 } // namespace

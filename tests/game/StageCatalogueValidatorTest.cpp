@@ -36,29 +36,35 @@ TEST(StageCatalogueValidator, EachBrokenConditionIsReportedNamingItsRecord) {
         {"no normal record", [](StageCatalogue& c) { c.listNormalStateConfig.clear(); },
          "the catalogue has no normal record"},
         {"no boss record", [](StageCatalogue& c) { c.listBossStateConfig.clear(); }, "the catalogue has no boss record"},
-        {"a gap", [](StageCatalogue& c) { c.listNormalStateConfig[3].MinState = 12; },
-         "stages 10 to 11 are covered by no normal record"},
-        {"a one-stage gap", [](StageCatalogue& c) { c.listNormalStateConfig[0].MaxState = 1; },
-         "stage 1 is covered by no normal record"},
-        {"an open end", [](StageCatalogue& c) { c.listNormalStateConfig.back().MaxState = 1000; },
-         "stages 1000 to 2147483646 are covered by no normal record"},
+        {"a gap", [](StageCatalogue& c) { c.listNormalStateConfig[3].MinState = 18; },
+         "stages 16 to 17 are covered by no normal record"},
+        {"a one-stage gap", [](StageCatalogue& c) { c.listNormalStateConfig[1].MinState = 7; },
+         "stage 6 is covered by no normal record"},
+        {"an open end", [](StageCatalogue& c) { c.listNormalStateConfig.back().MaxState = 2000; },
+         "stages 2000 to 2147483646 are covered by no normal record"},
         {"no knife", [](StageCatalogue& c) { c.listNormalStateConfig[2].MinKnifeNumber = 0; },
-         "normal record 2 (stages 5 to 10, exclusive) may draw no knife"},
+         "normal record 2 (stages 11 to 16, exclusive) may draw no knife"},
         {"knife bounds the wrong way round", [](StageCatalogue& c) {
              c.listNormalStateConfig[2].MinKnifeNumber = 3;
              c.listNormalStateConfig[2].MaxKnifeNumber = -2;
-         }, "normal record 2 (stages 5 to 10, exclusive) may draw no knife"},
+         }, "normal record 2 (stages 11 to 16, exclusive) may draw no knife"},
         {"no curve", [](StageCatalogue& c) { c.listNormalStateConfig[0].LerpTypes.clear(); },
-         "normal record 0 (stages 1 to 2, exclusive) has no easing curve"},
+         "normal record 0 (stages 1 to 6, exclusive) has no easing curve"},
         {"a crowded rim", [](StageCatalogue& c) {
              NormalStateConfig& r = c.listNormalStateConfig[1];
              r.CoinFrequency = r.StaticKnifeFrequency = r.ObstacleFrequency = 0;
              r.minCoinNumber = 1, r.maxCoinNumber = 9;
              r.minStaticKnifeNumber = 6, r.maxStaticKnifeNumber = 6;
              r.minObstacleNumber = 4, r.maxObstacleNumber = 1;
-         }, "normal record 1 (stages 2 to 5, exclusive) may put 18 objects on the 16 rim positions"},
+         }, "normal record 1 (stages 6 to 11, exclusive) may put 18 objects on the 16 rim positions"},
         {"a crowded boss", [](StageCatalogue& c) { c.listBossStateConfig[0].CoinNumber = 16; },
          "boss record 0 (\"Captain Cheddar\", after stage 5) puts 17 objects on the 16 rim positions"},
+        {"a jerky turn where the player learns", [](StageCatalogue& c) { c.listNormalStateConfig[3].LerpTypes.push_back(LerpType::Liner); },
+         "normal record 3 (stages 16 to 21, exclusive) changes its turning speed by up to 120 degrees a second from one "
+         "frame to the next, over 90 on the first 20 stages"},
+        {"a jerky boss where the player learns", [](StageCatalogue& c) { c.listBossStateConfig[3].LerpTypes = {LerpType::EaseOutQuart}; },
+         "boss record 3 (\"Pepperoni Pete\", after stage 20) changes its turning speed by up to 359 degrees a second from "
+         "one frame to the next, over 90 on the first 20 stages"},
         {"a boss without knives", [](StageCatalogue& c) { c.listBossStateConfig[1].KnifeNumber = 0; },
          "boss record 1 (\"Sir Shieldsworth\", after stage 10) has no knife"},
         {"a boss without curves", [](StageCatalogue& c) { c.listBossStateConfig[1].LerpTypes.clear(); },

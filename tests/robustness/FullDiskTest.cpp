@@ -58,6 +58,9 @@ long long SizeOf(const std::string& file) {
     return stat(file.c_str(), &status) == 0 ? status.st_size : 0;
 }
 
+// The store's bound on its journal after a checkpoint, in bytes.
+constexpr long long kJournalLimit = 32768;
+
 int LinesWith(const std::string& text) {
     return static_cast<int>(std::count_if(engine::Log::Lines().begin(), engine::Log::Lines().end(),
                                           [&](const engine::Log::Line& line) { return line.text.find(text) != std::string::npos; }));
@@ -98,6 +101,11 @@ TEST(FullDisk, SavingGoesOnIn64KilobytesAndWhatAFullDiskHeldBackIsWrittenLater) 
         EXPECT_FALSE(engine::Preferences::Current().SavesFailing());
         EXPECT_EQ(noticeFrames, 0);
 
+        // The disk fills up just after a checkpoint has cut the journal back to its limit,
+        // so that the journal's next growth finds no room (before that it writes over
+        // room it holds already).
+        for (int frame = 0; frame < 6000 && SizeOf(journal) > kJournalLimit; ++frame) session.Frame();
+        ASSERT_LE(SizeOf(journal), kJournalLimit);
         const std::string filler = disk.Fill();
         full = true;
         const int coinsBefore = CoinManager::Instance()->Coins();

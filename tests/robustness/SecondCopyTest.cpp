@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/prefs/PreferenceStore.h"
 #include "tests/engine/prefs/PreferenceStoreTestFolder.h"
@@ -20,6 +23,24 @@ std::string LastCommitted(const WriteTrace& trace, const std::string& key) {
     for (const WriteTrace::Event& event : trace.events)
         if (event.stage == "committed" && event.key == key) value = event.value;
     return value;
+}
+
+// What a store may hold for the key after a kill: its last committed value, or the value of a
+// write begun after it, which the kill may have caught after its commit and before its trace.
+std::vector<std::string> Kept(const WriteTrace& trace, const std::string& key) {
+    std::vector<std::string> kept{LastCommitted(trace, key)};
+    for (const WriteTrace::Event& event : trace.events)
+        if (event.key == key && event.stage == "begun") kept.resize(1), kept.push_back(event.value);
+        else if (event.key == key && event.stage == "committed") kept.resize(1);
+    return kept;
+}
+
+// The number the headless run's JSON line gives for the key.
+std::string Figure(const std::string& out, const std::string& key) {
+    const std::size_t at = out.find("\"" + key + "\":");
+    if (at == std::string::npos) return "";
+    const std::size_t start = at + key.size() + 3;
+    return out.substr(start, out.find_first_of(",}", start) - start);
 }
 
 // Starts a long autoplayed run on the folder and waits for its first committed coin, so it
@@ -46,12 +67,13 @@ TEST(SecondCopy, IsTurnedAwayWithoutWritingAndTheFolderIsFreeAfterAKill) {
 
     first.Kill();
     const WriteTrace trace = WriteTrace::Of(first.Wait().err);
-    const std::string coins = LastCommitted(trace, "QUILLMERE_COINS"), best = LastCommitted(trace, "HIGHESTSTATE");
-    ASSERT_NE(coins, "");
+    ASSERT_NE(LastCommitted(trace, "QUILLMERE_COINS"), "");
     const ProgramChild::Ending next = ProgramChild::Run({"--headless", "--frames", "5", "--data-dir", data.Path()});
     EXPECT_EQ(next.status, 0) << next.err;
-    EXPECT_NE(next.out.find("\"coins\":" + coins + ","), std::string::npos) << next.out;
-    EXPECT_NE(next.out.find("\"highestState\":" + best + "}"), std::string::npos) << next.out;
+    for (const auto& [key, figure] : {std::pair{"QUILLMERE_COINS", "coins"}, std::pair{"HIGHESTSTATE", "highestState"}}) {
+        const std::vector<std::string> kept = Kept(trace, key);
+        EXPECT_NE(std::find(kept.begin(), kept.end(), Figure(next.out, figure)), kept.end()) << key << ": " << next.out;
+    }
 }
 
 } // namespace

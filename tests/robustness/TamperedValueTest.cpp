@@ -190,12 +190,12 @@ TEST(TamperedValues, EveryStoredKeyWithABadValueStillPlaysSanely) {
                                        {"highestState", got.at("highestState")}});
          },
          false, "The stored boss point 7 names no boss; the boss after stage 10 is next"},
-        {"BOSS_SAVED_STATE", 999, "names no boss and lies beyond them all: no boss is left",
+        {"BOSS_SAVED_STATE", 1003, "names no boss and lies beyond them all: no boss is left",
          [](const Figures& got, const Figures& base) {
              ExpectFigures(got, base, {{"bossesCleared", 0}, {"bossPoint", -1}, {"coins", got.at("coins")},
                                        {"highestState", got.at("highestState")}});
          },
-         false, "The stored boss point 999 names no boss; no boss is left"},
+         false, "The stored boss point 1003 names no boss; no boss is left"},
         {"QUILLMERE_CURRENT_CHARACTER", "third", "a text reads as no choice: the first skin", AsUntampered, true,
          "the stored value of 'QUILLMERE_CURRENT_CHARACTER' is the text \"third\""},
         {"QUILLMERE_CURRENT_CHARACTER", -1, "no such skin: the first one", AsUntampered, true, nullptr},

@@ -18,9 +18,9 @@ using art::PictureNames;
 constexpr int kSkins = PictureNames::KnifeSkins;
 constexpr const char* kSelectedKey = "QUILLMERE_CURRENT_CHARACTER";
 constexpr const char* kCoinsKey = "QUILLMERE_COINS";
-// Neon, the fourth skin, costs 8 coins.
+// Neon, the fourth skin, costs 250 coins.
 constexpr int kNeon = 3;
-constexpr int kNeonPrice = 8;
+constexpr int kNeonPrice = 250;
 
 std::shared_ptr<const engine::Picture> Skin(int index) { return engine::PictureLibrary::Find(PictureNames::KnifeSkin(index)); }
 
@@ -129,11 +129,11 @@ TEST(CharacterScene, WithoutEnoughCoinsASkinCannotBeBought) {
 TEST(CharacterScene, BuyingTheSkinShownWithoutATapStoresTheSameBoughtFlag) {
     ShopDriver d;
     d.Store().SetInt(kSelectedKey, kNeon);
-    d.Store().SetInt(kCoinsKey, 20);
+    d.Store().SetInt(kCoinsKey, kNeonPrice + 12);
     d.Open();
     ASSERT_TRUE(d.Press("UnlockBtn"));
     EXPECT_EQ(d.Store().GetInt("NEON", 0), 1);
-    EXPECT_EQ(d.Coins(), 20 - kNeonPrice);
+    EXPECT_EQ(d.Coins(), 12);
     EXPECT_TRUE(d.Info(kNeon).IsUnlocked());
     EXPECT_EQ(d.KnifeTint(kNeon), Color::White()) << "its copy in the grid shows it bought";
 }

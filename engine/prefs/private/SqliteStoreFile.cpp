@@ -1,4 +1,4 @@
-#include "engine/prefs/SqliteStoreFile.h"
+#include "engine/prefs/private/SqliteStoreFile.h"
 
 #include "engine/platform/Log.h"
 #include "engine/platform/ShownText.h"
