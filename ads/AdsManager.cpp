@@ -9,10 +9,10 @@
 #include "engine/platform/Platform.h"
 
 // The instance is taken at wake-up, not at the first frame, so two controllers woken in
-// the same scene cannot both become it and initialise the SDK twice.
+// the same scene cannot both become it and initialise the SDK twice. Only the instance
+// reports the SDK's flag, so the log says it once a run, not once a scene load.
 void AdsManager::Awake() {
-    instance_.Take(*this);
-    LogInitialized();
+    if (instance_.Take(*this)) LogInitialized();
 }
 
 void AdsManager::Start() {

@@ -4,7 +4,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/NewestWins.h"
-#include "engine/core/Ref.h"
 #include "engine/ui/UiAnimationClip.h"
 #include "game/GameHud.h"
 #include "game/GameState.h"

@@ -1,5 +1,6 @@
-# The web build (Emscripten): the game as web/index.html with its scripts, rimshot.js and
-# rimshot.wasm in <build>/page. The libraries come from scripts/web-deps, built for
+# The web build (Emscripten): the game as web/index.html with its scripts, its service worker,
+# manifest and icons, rimshot.js and rimshot.wasm in <build>/page, which web/make-dist.py
+# makes a static site of. The libraries come from scripts/web-deps, built for
 # WebAssembly from Debian's source packages and installed as static libraries only.
 
 # The preferences live in the browser's storage (engine/sdl/BrowserPreferenceStore): the
@@ -51,7 +52,7 @@ target_link_options(rimshot_web PRIVATE
   --pre-js ${PROJECT_SOURCE_DIR}/web/pre.js
   --embed-file ${font_dir}@/fonts)
 
-set(page_sources index.html old-store-reader.js store.js)
+set(page_sources index.html old-store-reader.js store.js sw.js manifest.webmanifest)
 set(page_files "")
 foreach(name IN LISTS page_sources)
   add_custom_command(OUTPUT ${page_dir}/${name}
@@ -59,5 +60,19 @@ foreach(name IN LISTS page_sources)
     DEPENDS ${PROJECT_SOURCE_DIR}/web/${name} VERBATIM)
   list(APPEND page_files ${page_dir}/${name})
 endforeach()
-add_custom_target(rimshot_web_page DEPENDS ${page_files})
+
+# The page's icons, drawn by the art kit: the tool runs under Node.js, writing to the page.
+add_executable(rimshot_web_icons ${PROJECT_SOURCE_DIR}/web/icons/WriteWebIcons.cpp)
+target_link_libraries(rimshot_web_icons PRIVATE rimshot_media)
+# Compiled at once from the file: the old runtime would fetch() a path under a Node.js that has fetch.
+target_link_options(rimshot_web_icons PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sWASM_ASYNC_COMPILATION=0)
+set(icon_files "")
+foreach(name icon-192.png icon-512.png icon-maskable-512.png apple-touch-icon.png favicon-32.png)
+  list(APPEND icon_files ${page_dir}/${name})
+endforeach()
+add_custom_command(OUTPUT ${icon_files}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${page_dir}
+  COMMAND node $<TARGET_FILE:rimshot_web_icons> ${page_dir}
+  DEPENDS rimshot_web_icons COMMENT "Drawing the page's icons" VERBATIM)
+add_custom_target(rimshot_web_page DEPENDS ${page_files} ${icon_files})
 add_dependencies(rimshot_web rimshot_web_page)

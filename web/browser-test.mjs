@@ -17,132 +17,33 @@
 // It reads the game through window.rimshot (app/web/WebStateProbe.h) and waits on it, with
 // time limits, never on fixed sleeps alone.
 //
-//   node browser-test.mjs PAGE_DIR [--screenshot FILE]
-import { spawn, execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+//   node browser-test.mjs SITE_DIR [--screenshot FILE]
+import { cpSync, mkdtempSync, rmSync } from 'node:fs';
 import { inflateSync } from 'node:zlib';
 import { tmpdir } from 'node:os';
-import { join, dirname } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { join } from 'node:path';
+import { check, kPhone, load, openBrowser, results, startServer, tapCanvas, waitFor } from './test/harness.mjs';
+import { printFigures } from './test/figures.mjs';
+import { checkFailedLoads } from './test/load-failures.mjs';
+import { checkNewVersion, checkOffline } from './test/offline.mjs';
+import { checkTheFolder, checkTheServer } from './test/site.mjs';
+import { kStorageCases, playsWithStorageCase } from './test/storage.mjs';
+import { checkOneTab } from './test/tabs.mjs';
 
-const here = dirname(fileURLToPath(import.meta.url));
 const pageDir = process.argv[2];
 const screenshotAt = process.argv.indexOf('--screenshot');
 const screenshot = screenshotAt > 0 ? process.argv[screenshotAt + 1] : join(tmpdir(), 'rimshot-web.png');
 if (!pageDir) {
-  console.error('usage: node browser-test.mjs PAGE_DIR [--screenshot FILE]');
+  console.error('usage: node browser-test.mjs SITE_DIR [--screenshot FILE]');
   process.exit(2);
 }
 
-const kMaxTransferBytes = 1.5 * 1000 * 1000;
-const kPhone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+const kMaxTransferBytes = 1.0 * 1000 * 1000;
 // The game's screen grows from 720 × 1280 to the page's aspect: 720 × 1558 on this phone,
 // shown at 390 / 720 = 0.5417 with no bars, so it takes a notch and a home bar whole:
 // 100 / 0.5417 = 184.6 and 34 / 0.5417 = 62.8 reference pixels.
 const kScreenInsets = {top: 100, bottom: 34, left: 0, right: 0};
 const kCanvasInsets = {top: 184.62, bottom: 62.77};
-
-let passed = 0;
-let failed = 0;
-function check(ok, what, detail = '') {
-  if (ok) passed++;
-  else failed++;
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? ' (' + detail + ')' : ''}`);
-  return ok;
-}
-
-function startServer() {
-  const server = spawn('/usr/bin/python3', [join(here, 'serve.py'), pageDir, '--port', '0'],
-                       {stdio: ['ignore', 'pipe', 'inherit']});
-  return new Promise((resolve, reject) => {
-    let out = '';
-    const timer = setTimeout(() => reject(new Error('the page server did not start')), 10000);
-    server.stdout.on('data', (chunk) => {
-      out += chunk;
-      const match = out.match(/Serving (http:\/\/127\.0\.0\.1:\d+\/)/);
-      if (match) {
-        clearTimeout(timer);
-        resolve({server, base: match[1]});
-      }
-    });
-    server.on('exit', (code) => reject(new Error('the page server ended with ' + code)));
-  });
-}
-
-function chromiumPath() {
-  return execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
-}
-
-// Headless Chromium lets any page play sound; a phone's browser holds a page's audio until
-// the player touches it. Audio contexts here start held in the same way, so only a resume
-// the page makes has them running.
-function holdAudioUntilResumed() {
-  const Real = window.AudioContext;
-  window.AudioContext = window.webkitAudioContext = class extends Real {
-    constructor(...args) {
-      super(...args);
-      this.suspend();
-    }
-  };
-}
-
-// Hiding a page here only tells it so, and lets its animation frames run on; a phone's browser
-// runs none for a hidden page, even those it asked for before it went. window.setPageHidden
-// plays that out: it sets the page's visibility and tells the page, and frames that come due
-// while it is hidden wait for its return.
-function emulateVisibility() {
-  const request = window.requestAnimationFrame.bind(window);
-  const held = [];
-  let hidden = false;
-  window.requestAnimationFrame = (callback) => request((time) => (hidden ? held.push(callback) : callback(time)));
-  window.setPageHidden = (value) => {
-    hidden = value;
-    Object.defineProperty(document, 'hidden', {value, configurable: true});
-    Object.defineProperty(document, 'visibilityState', {value: value ? 'hidden' : 'visible', configurable: true});
-    document.dispatchEvent(new Event('visibilitychange'));
-    if (!value) held.splice(0).forEach((callback) => window.requestAnimationFrame(callback));
-    return JSON.parse(JSON.stringify(window.rimshot));
-  };
-}
-
-async function openBrowser(profile, base, blocked) {
-  const args = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
-                '--disable-sync', '--no-first-run'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath(), headless: true, args, ...kPhone});
-  await context.addInitScript(holdAudioUntilResumed);
-  await context.addInitScript(emulateVisibility);
-  // Only the page's own server is reached; everything else is refused and counted.
-  await context.route('**/*', (route) => {
-    if (route.request().url().startsWith(base)) return route.continue();
-    blocked.push(route.request().url());
-    return route.abort();
-  });
-  return context;
-}
-
-// The game's exposed state, once `test` holds for it.
-async function waitFor(page, what, test, timeout = 15000) {
-  try {
-    await page.waitForFunction(test, null, {timeout, polling: 'raf'});
-  } catch (error) {
-    const state = await page.evaluate(() => window.rimshot).catch(() => undefined);
-    throw new Error(`waiting for ${what}: ${error.message.split('\n')[0]}; state ${JSON.stringify(state)}`);
-  }
-  return page.evaluate(() => window.rimshot);
-}
-
-// A point of the game's screen (window.rimshot.screen, fitted into the page as SDL shows it)
-// in CSS pixels.
-async function tapCanvas(page, point) {
-  const [width, height, screen] = await page.evaluate(() => [innerWidth, innerHeight, window.rimshot.screen]);
-  const scale = Math.min(width / screen.width, height / screen.height);
-  const x = (width - screen.width * scale) / 2 + point.x * scale;
-  const y = (height - screen.height * scale) / 2 + point.y * scale;
-  await page.touchscreen.tap(x, y);
-}
 
 // The game's screen has the page's aspect: one side 720 or 1280, the other grown to match.
 function fillsPage(screen, width, height) {
@@ -189,17 +90,6 @@ function blackAtTopAndBottom(png) {
   return black / all;
 }
 
-async function load(context, base, screenInsets) {
-  const page = context.pages()[0] || (await context.newPage());
-  page.on('pageerror', (error) => console.log('page error: ' + error.message));
-  if (screenInsets) {
-    const devtools = await context.newCDPSession(page);
-    await devtools.send('Emulation.setSafeAreaInsetsOverride', {insets: screenInsets});
-  }
-  await page.goto(base);
-  return page;
-}
-
 async function firstVisit(page) {
   const state = await waitFor(page, 'the first frame', () => window.rimshot && window.rimshot.frame >= 1);
   await waitFor(page, 'the game', () => window.rimshot && window.rimshot.phase === 'Prepare' && !!window.rimshot.play);
@@ -207,7 +97,7 @@ async function firstVisit(page) {
     const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
     return entries.reduce((sum, entry) => sum + entry.transferSize, 0);
   });
-  check(transferred > 0 && transferred <= kMaxTransferBytes, 'the first visit transfers at most 1.5 MB',
+  check(transferred > 0 && transferred <= kMaxTransferBytes, 'the first visit transfers at most 1.0 MB',
         `${(transferred / 1e6).toFixed(3)} MB`);
   const {screen, safeArea: safe} = await page.evaluate(() => window.rimshot);
   check(fillsPage(screen, kPhone.viewport.width, kPhone.viewport.height),
@@ -291,13 +181,19 @@ async function setHidden(page, hidden) {
 // overlay waits for the player, and a tap on its resume button plays on.
 async function pausesInTheBackground(page) {
   await waitFor(page, 'a stage in play', () => window.rimshot.phase === 'Playing');
+  const audio = () => page.evaluate(() => [Module.SDL2.audioContext.state, window.audioCallbacks]);
   const hidden = await setHidden(page, true);
   check(hidden.paused && hidden.soundPaused && hidden.menuPaused,
         'hiding the page in play pauses the game and its sound and shows the pause overlay',
         `paused ${hidden.paused}, sound ${hidden.soundPaused}, overlay ${hidden.menuPaused}`);
-  await new Promise((resolve) => setTimeout(resolve, 300));
+  await new Promise((resolve) => setTimeout(resolve, 200));  // a callback already queued may still come
+  const quiet = await audio();
+  await new Promise((resolve) => setTimeout(resolve, 500));
   const frame = (await page.evaluate(() => window.rimshot)).frame;
   check(frame === hidden.frame, 'no frame runs while the page is hidden', `${hidden.frame} → ${frame}`);
+  const later = await audio();
+  check(quiet[0] === 'suspended' && later[1] === quiet[1], 'the hidden page\'s audio is suspended: no audio callback runs',
+        `${quiet[0]}, callbacks ${quiet[1]} → ${later[1]}`);
   await setHidden(page, false);
   const shown = await waitFor(page, 'the game to come back',
                               () => window.rimshot.paused === false && window.rimshot.soundPaused === false, 3000)
@@ -305,6 +201,10 @@ async function pausesInTheBackground(page) {
   check(!shown.error && shown.menuPaused && shown.phase === 'Playing',
         'showing the page lets time and sound go and keeps the pause overlay up',
         shown.error ? shown.error.message : `overlay ${shown.menuPaused}, ${shown.phase}`);
+  const back = await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, {timeout: 3000})
+    .then(() => audio(), () => audio());
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  check(back[0] === 'running' && (await audio())[1] > back[1], 'its audio resumes with the page', back[0]);
   const {rows, channels} = pngRows(await page.screenshot());
   const row = rows[Math.round(rows.length * 0.2)], x = Math.round(row.length / channels / 2) * channels;
   const under = [...row.subarray(x, x + 3)];
@@ -327,120 +227,33 @@ async function followsTheResize(page) {
           (error) => check(false, error.message));
 }
 
-// A profile whose site data the browser blocks (as a player's "block all cookies and site
-// data" setting does): the page's storage throws SecurityError of itself.
-function blockSiteData(profile) {
-  mkdirSync(join(profile, 'Default'), {recursive: true});
-  writeFileSync(join(profile, 'Default', 'Preferences'),
-                JSON.stringify({profile: {default_content_setting_values: {cookies: 2}}}));
-}
-
-// Fills the site's storage to the last byte, so every later write fails as a full disk's would.
-function fillStorage() {
-  let chunk = 'x'.repeat(1 << 20);
-  for (let i = 0; chunk.length > 0; i++) {
-    try {
-      localStorage.setItem('filler-' + i, chunk);
-    } catch (error) {
-      chunk = chunk.slice(0, chunk.length >> 1);
-    }
-  }
-}
-
-// The earlier build's store (web/fixtures: its SQLite file and WAL journal, as that build left
-// them after three stages were cleared) put back where that build kept it: Emscripten's
-// IndexedDB file system, database "/persistent" at its version 21, object store FILE_DATA by
-// path, the file's bytes as that build held them (an Int8Array for the file it made first).
-function plantOldStore(files) {
-  return new Promise((resolve, reject) => {
-    const request = indexedDB.open('/persistent', 21);
-    request.onupgradeneeded = () => request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
-    request.onerror = () => reject(request.error);
-    request.onsuccess = () => {
-      const transaction = request.result.transaction(['FILE_DATA'], 'readwrite');
-      for (const [path, bytes] of Object.entries(files))
-        transaction.objectStore('FILE_DATA').put(
-          {timestamp: new Date(), mode: 33188, contents: path.endsWith('3') ? new Int8Array(bytes) : new Uint8Array(bytes)},
-          path);
-      transaction.oncomplete = () => resolve();
-      transaction.onerror = () => reject(transaction.error);
-    };
-  });
-}
-const kOldStore = {best: 3, nextBoss: 5};
-
-// A storage that never answers: IndexedDB's open request stays pending for ever (a browser's
-// storage can hang so, which no setting of a real profile brings about).
-function hangIndexedDb() {
-  IDBFactory.prototype.open = function () { return {}; };
-}
-
-// Each case: how the browser is set up before the page loads, what the page must say (null:
-// nothing), and what the stored best stage must read after play begins.
-const kStorageCases = [
-  {name: 'with site data blocked', profile: blockSiteData,
-   notice: /^Progress will not be kept: the browser does not let this page keep data\.$/},
-  {name: 'with full storage', before: fillStorage,
-   notice: /^Progress could not be saved: the browser's storage for this page is full\.$/},
-  {name: 'with storage that does not answer', script: hangIndexedDb,
-   notice: /^Progress will not be kept: the browser's storage did not answer in time\.$/},
-  {name: 'after the earlier build', before: plantOldStore, notice: null, best: kOldStore.best},
-];
-
-async function playsWithStorageCase(setup, base, blocked) {
-  const profile = mkdtempSync(join(tmpdir(), 'rimshot-storage-'));
-  if (setup.profile) setup.profile(profile);
-  const context = await openBrowser(profile, base, blocked);
-  try {
-    if (setup.script) await context.addInitScript(setup.script);
-    const page = context.pages()[0] || (await context.newPage());
-    if (setup.before) {
-      await page.goto(base + 'robots.txt');  // the site's origin, without the game
-      const fixture = setup.before === plantOldStore ? oldStoreFiles() : undefined;
-      await page.evaluate(setup.before, fixture);
-    }
-    await load(context, base);
-    let state = await waitFor(page, `the game ${setup.name}`, () => window.rimshot && window.rimshot.play);
-    const notice = setup.notice &&
-      (await page.waitForFunction(() => document.getElementById('notice').textContent, null, {timeout: 8000})
-         .then(() => page.locator('#notice').textContent(), () => ''));
-    if (setup.notice) check(setup.notice.test(notice), `${setup.name} the page says so`, notice);
-    else check(await page.locator('#notice').isHidden(), `${setup.name} the page has nothing to say`);
-    if (setup.best !== undefined) {
-      check(state.best === setup.best, `${setup.name} the stored progress is carried over`, `best ${state.best}`);
-      await page.reload();
-      state = await waitFor(page, 'the reloaded game', () => window.rimshot && window.rimshot.play);
-      const carried = await page.evaluate(() => [localStorage.getItem('rimshot.carried-over'),
-                                                 localStorage.getItem('rimshot.pref.BOSS_SAVED_STATE')]);
-      check(state.best === setup.best && carried[0] === 'from-indexeddb' && carried[1] === `i:${kOldStore.nextBoss}`,
-            `${setup.name} the carried-over store is the store from then on`, `best ${state.best}, ${carried}`);
-    }
-    await tapCanvas(page, state.play);
-    await waitFor(page, `play ${setup.name}`, () => window.rimshot.phase === 'Playing')
-      .then(() => check(true, `${setup.name} the game plays`), (error) => check(false, error.message));
-  } finally {
-    await context.close();
-    rmSync(profile, {recursive: true, force: true});
-  }
-}
-
-function oldStoreFiles() {
-  const files = {};
-  for (const name of ['prefs.sqlite3', 'prefs.sqlite3-wal'])
-    files['/persistent/' + name] = [...readFileSync(join(here, 'fixtures', name))];
-  return files;
+// The page's console: the game's info lines at the log level, its warnings as warnings, and the
+// advertising SDK's start-up said once though the scene has been loaded again.
+function logsAtTheirLevels(page) {
+  const lines = page.consoleLines.filter((line) => /^rimshot (info|warning|error): /.test(line.text));
+  const misplaced = lines.filter((line) => line.type !== {info: 'log', warning: 'warning', error: 'error'}[line.text.split(' ')[1].slice(0, -1)]);
+  const started = lines.filter((line) => line.text.includes('Advertising SDK initialized: True')).length;
+  check(lines.length > 0 && misplaced.length === 0, 'the game\'s log lines reach the console at their levels',
+        misplaced.map((line) => `${line.type}: ${line.text}`).join('; ') || `${lines.length} lines`);
+  check(started === 1, 'the advertising SDK\'s start-up is logged once, not once a stage', `${started} times`);
 }
 
 async function main() {
-  const {server, base} = await startServer();
+  const site = mkdtempSync(join(tmpdir(), 'rimshot-site-'));
+  cpSync(pageDir, site, {recursive: true});  // the new-version check changes the site
+  const {server, base} = await startServer(site);
   const blocked = [];
   const profile = mkdtempSync(join(tmpdir(), 'rimshot-profile-'));
   const started = Date.now();
   try {
+    checkTheFolder(site);
+    await checkTheServer(base, site);
+
     let context = await openBrowser(profile, base, blocked);
     let page = await load(context, base, kScreenInsets);
     await firstVisit(page);
     const {best} = await clearAStage(page);
+    logsAtTheirLevels(page);
     await pausesInTheBackground(page);
     await followsTheResize(page);
 
@@ -448,6 +261,9 @@ async function main() {
     let state = await waitFor(page, 'the reloaded game', () => window.rimshot && window.rimshot.play);
     check(state.best === best, 'the best stage is kept across a reload', `${state.best}`);
     await staysPut(page);
+    await checkOneTab(context, page, base);
+    await checkOffline(context, page);
+    await checkNewVersion(page, site);
     await context.close();
 
     context = await openBrowser(profile, base, blocked);
@@ -457,16 +273,19 @@ async function main() {
     await context.close();
 
     for (const setup of kStorageCases) await playsWithStorageCase(setup, base, blocked);
+    await checkFailedLoads(base, site, blocked);
     check(blocked.length === 0, 'the page asks for nothing but its own server', blocked.join(' '));
+    await printFigures(base, blocked);
   } catch (error) {
-    check(false, error.message);
+    check(false, error.stack);
   } finally {
     server.kill();
     rmSync(profile, {recursive: true, force: true});
+    rmSync(site, {recursive: true, force: true});
   }
   console.log(`browser test took ${((Date.now() - started) / 1000).toFixed(1)} s`);
-  console.log(`browser: ${passed} passed, ${failed} failed`);
-  process.exit(failed === 0 ? 0 : 1);
+  console.log(`browser: ${results.passed} passed, ${results.failed} failed`);
+  process.exit(results.failed === 0 ? 0 : 1);
 }
 
 main();

@@ -1,13 +1,18 @@
 #!/usr/bin/python3
-"""serve.py ROOT [--host HOST] [--port PORT]: serves the files of the built page in ROOT and
-nothing else, on 127.0.0.1 unless another address is given (0 picks a free port). It prints
-"Serving http://HOST:PORT/" once it listens. GET and HEAD only; a path that leaves ROOT,
-names a hidden file or is no regular file is 404. Responses are gzip-compressed when the
-browser accepts it (kept per file until the file changes) and never cached by the browser,
-so a rebuilt page is picked up on reload. The page's files are compressed before it listens,
-so the first visit waits for no compression."""
+"""serve.py ROOT [--host HOST] [--port PORT]: serves the static site that web/make-dist.py wrote
+to ROOT, and nothing else, on 127.0.0.1 unless another address is given (0 picks a free port).
+It prints "Serving http://HOST:PORT/" once it listens.
+
+HTTP/1.1 with keep-alive; GET and HEAD only. A path that leaves ROOT, names a hidden file, the
+_headers note or a precompressed copy, or is no regular file is 404. A file with a brotli
+(.br) or gzip (.gz) copy beside it is sent in the form the browser accepts (brotli first).
+The cache rules are those of ROOT/_headers: files under assets/ (whose names carry their
+content's hash) are cached for a year and immutable, everything else is revalidated on every
+use. Every answer has an ETag (of the form sent) and a Last-Modified date; a request that
+names them (If-None-Match, If-Modified-Since) is answered 304 when the file has not changed."""
 import argparse
-import gzip
+import email.utils
+import hashlib
 import http.server
 import os
 import posixpath
@@ -16,14 +21,19 @@ import threading
 import urllib.parse
 
 TYPES = {".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
-         ".wasm": "application/wasm", ".png": "image/png", ".json": "application/json"}
+         ".wasm": "application/wasm", ".png": "image/png", ".json": "application/json",
+         ".webmanifest": "application/manifest+json", ".txt": "text/plain; charset=utf-8"}
+IMMUTABLE = "public, max-age=31536000, immutable"
+REVALIDATE = "no-cache"
+ENCODINGS = [("br", ".br"), ("gzip", ".gz")]
 
 
-class PageHandler(http.server.BaseHTTPRequestHandler):
+class SiteHandler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"  # keep-alive: every answer has a Content-Length
     root = ""
-    compressed = {}  # path -> (mtime, size, gzip bytes)
+    tags = {}  # path -> ((mtime, size), etag)
     lock = threading.Lock()
-    server_version = "RimshotPage"
+    server_version = "RimshotSite"
     sys_version = ""
 
     def do_GET(self):
@@ -33,75 +43,111 @@ class PageHandler(http.server.BaseHTTPRequestHandler):
         self.respond(with_body=False)
 
     def resolve(self):
-        """The file the request names inside the root, or None."""
+        """The file the request names inside the root, and its path in the site; or None."""
         path = urllib.parse.unquote(urllib.parse.urlsplit(self.path).path)
         if "\0" in path:
             return None
         parts = [part for part in posixpath.normpath("/" + path).split("/") if part]
         if not parts:
             parts = ["index.html"]
-        if any(part.startswith(".") for part in parts):
+        if any(part.startswith((".", "_")) for part in parts) or parts[-1].endswith((".br", ".gz")):
             return None
         candidate = os.path.realpath(os.path.join(self.root, *parts))
         if os.path.commonpath([candidate, self.root]) != self.root or not os.path.isfile(candidate):
             return None
-        return candidate
+        return candidate, "/".join(parts)
+
+    def chosen_form(self, path):
+        """The file to send for `path` and its Content-Encoding (None for the file itself)."""
+        accepted = [part.split(";")[0].strip() for part in self.headers.get("Accept-Encoding", "").split(",")]
+        for encoding, suffix in ENCODINGS:
+            if encoding in accepted and os.path.isfile(path + suffix):
+                return path + suffix, encoding
+        return path, None
 
     @classmethod
-    def body_of(cls, path, gzipped):
+    def etag_of(cls, path, stat):
+        key = (stat.st_mtime_ns, stat.st_size)
+        with cls.lock:
+            kept = cls.tags.get(path)
+            if kept and kept[0] == key:
+                return kept[1]
         with open(path, "rb") as file:
-            raw = file.read()
-        if not gzipped:
-            return raw
-        stat = os.stat(path)
+            tag = '"' + hashlib.sha256(file.read()).hexdigest()[:20] + '"'
         with cls.lock:
-            kept = cls.compressed.get(path)
-            if kept and kept[:2] == (stat.st_mtime_ns, stat.st_size):
-                return kept[2]
-        packed = gzip.compress(raw, compresslevel=9, mtime=0)
-        with cls.lock:
-            cls.compressed[path] = (stat.st_mtime_ns, stat.st_size, packed)
-        return packed
+            cls.tags[path] = (key, tag)
+        return tag
+
+    def unchanged(self, etag, modified):
+        match = self.headers.get("If-None-Match")
+        if match is not None:
+            return etag in [tag.strip() for tag in match.split(",")] or match.strip() == "*"
+        since = self.headers.get("If-Modified-Since")
+        if since:
+            try:
+                return int(modified) <= email.utils.parsedate_to_datetime(since).timestamp()
+            except (TypeError, ValueError):
+                return False
+        return False
 
     def respond(self, with_body):
-        path = self.resolve()
-        if not path:
+        found = self.resolve()
+        if not found:
             self.send_error(404, "Not found")
             return
-        gzipped = "gzip" in self.headers.get("Accept-Encoding", "")
-        body = self.body_of(path, gzipped)
+        path, site_path = found
+        sent, encoding = self.chosen_form(path)
+        stat = os.stat(sent)
+        etag = self.etag_of(sent, stat)
+        modified = stat.st_mtime
+        if self.unchanged(etag, modified):
+            self.send_response(304)
+            self.send_common(site_path, etag, modified, encoding)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
         self.send_response(200)
+        self.send_common(site_path, etag, modified, encoding)
         self.send_header("Content-Type", TYPES.get(os.path.splitext(path)[1], "application/octet-stream"))
-        self.send_header("Content-Length", str(len(body)))
-        self.send_header("Cache-Control", "no-cache")
-        self.send_header("X-Content-Type-Options", "nosniff")
-        if gzipped:
-            self.send_header("Content-Encoding", "gzip")
-            self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Content-Length", str(stat.st_size))
         self.end_headers()
         if with_body:
-            self.wfile.write(body)
+            with open(sent, "rb") as file:
+                self.wfile.write(file.read())
+
+    def send_common(self, site_path, etag, modified, encoding):
+        self.send_header("Cache-Control", IMMUTABLE if site_path.startswith("assets/") else REVALIDATE)
+        self.send_header("ETag", etag)
+        self.send_header("Last-Modified", email.utils.formatdate(modified, usegmt=True))
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("X-Content-Type-Options", "nosniff")
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
 
     def log_message(self, format, *args):
         if os.environ.get("RIMSHOT_SERVE_LOG"):
             sys.stderr.write("serve: " + format % args + "\n")
 
 
+class SiteServer(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        """A browser that drops a connection (a reload, a closed tab) is no error of the site."""
+        if not isinstance(sys.exc_info()[1], (ConnectionError, TimeoutError)):
+            super().handle_error(request, client_address)
+
+
 def main():
-    parser = argparse.ArgumentParser(description="Serves the built web page.")
+    parser = argparse.ArgumentParser(description="Serves the game's static site.")
     parser.add_argument("root")
     parser.add_argument("--host", default="127.0.0.1")
     parser.add_argument("--port", type=int, default=8080)
     options = parser.parse_args()
-    PageHandler.root = os.path.realpath(options.root)
-    if not os.path.isfile(os.path.join(PageHandler.root, "index.html")):
-        sys.exit("serve: no index.html in " + PageHandler.root)
-    for name in os.listdir(PageHandler.root):
-        path = os.path.join(PageHandler.root, name)
-        if not name.startswith(".") and os.path.isfile(path):
-            PageHandler.body_of(path, gzipped=True)
-    server = http.server.ThreadingHTTPServer((options.host, options.port), PageHandler)
-    server.daemon_threads = True
+    SiteHandler.root = os.path.realpath(options.root)
+    if not os.path.isfile(os.path.join(SiteHandler.root, "index.html")):
+        sys.exit("serve: no index.html in " + SiteHandler.root)
+    server = SiteServer((options.host, options.port), SiteHandler)
     print("Serving http://%s:%d/" % (options.host, server.server_address[1]), flush=True)
     try:
         server.serve_forever()

@@ -1,7 +1,7 @@
 // The page's preference store, window.rimshotStore, made ready before the game's main():
 // - one tab plays: the tab holds the Web Lock "rimshot-play" while it plays; a second tab
 //   waits for the player to choose to play there, which takes the lock from the first, and
-//   the first then stops writing (onStopped tells its page);
+//   the first then stops writing;
 // - the values live in the browser's localStorage, one item per preference ("rimshot.pref."
 //   and the key), an integer as "i:<decimal>" and a text as "s:<text>", each written at once
 //   by set(), so it is kept when the call returns;
@@ -10,6 +10,8 @@
 //   journal) is read once, by OldStoreReader, into an empty new store.
 // Where the browser keeps nothing for the page, or its storage does not answer in time,
 // the game plays on values kept in memory: kept is false and problem says why.
+// The page (window.rimshotPage) hears what the player should know: tell(text), waiting(playHere)
+// when another tab plays (playHere() takes the game over), stopped() when another tab took it.
 (function () {
   'use strict';
   var kPrefix = 'rimshot.pref.';
@@ -27,9 +29,6 @@
     stopped: false,      // another tab took the game over
     carriedOver: 0,      // values read from the earlier build's store on this visit
     ready: null,         // resolves when the game may read the store
-    onWaiting: null,     // function (playHere): another tab plays; playHere() takes over
-    onStopped: null,     // function (): another tab took over
-    onProblem: null,     // function (text): something the player should be told
     failedWrites: 0,
     entries: function () {
       var list = [];
@@ -57,10 +56,11 @@
     }
   };
 
-  function tell(text) {
-    if (store.onProblem) store.onProblem(text);
-    else console.warn(text);
+  function page(name) {
+    var hooks = window.rimshotPage || {};
+    return hooks[name] || function () {};
   }
+  function tell(text) { page('tell')(text); }
 
   // What the player is told of a storage error; anything else goes to the console only.
   function describe(error) {
@@ -195,7 +195,7 @@
         store.playing = false;
         store.stopped = true;
         console.log('Another tab took the game over: this one keeps nothing more');
-        if (store.onStopped) store.onStopped();
+        page('stopped')();
       }
       function takeOver() {
         navigator.locks.request(kLock, {steal: true}, held).catch(lost);
@@ -209,7 +209,7 @@
       navigator.locks.request(kLock, {ifAvailable: true}, held).then(function (result) {
         if (result !== false || store.playing) return;
         console.log('The game is open in another tab');
-        if (store.onWaiting) store.onWaiting(takeOver);
+        page('waiting')(takeOver);
       }).catch(lost);
     });
   }

@@ -20,6 +20,7 @@
 #include "scenes/GameplayScene.h"
 
 int WebProgram::Start() {
+    WebStateProbe::MarkMain();
     engine::Log::SetProgramName(ProductName::kCommand);
     engine::Log::SetEchoDebug(std::getenv(ProductName::kDebugVariable) != nullptr);
     // A catalogue that breaks a condition of play is a fault of the build.
@@ -85,7 +86,8 @@ std::string WebProgram::BrowserSystem() {
 
 int WebProgram::Fail(const std::string& why) {
     std::fprintf(stderr, "rimshot: %s\n", why.c_str());
-    EM_ASM({ if (Module.notice) Module.notice("The game cannot start: " + UTF8ToString($0)); }, why.c_str());
+    // The reason is for the console; the player is told in words and offered a retry.
+    EM_ASM({ if (Module.fail) Module.fail("The game could not start in this browser. Retry to try again."); });
     return 1;
 }
 

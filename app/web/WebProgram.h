@@ -20,8 +20,8 @@ public:
     static constexpr const char* kRegularFont = "/fonts/DejaVuSans.ttf";
     static constexpr const char* kBoldFont = "/fonts/DejaVuSans-Bold.ttf";
 
-    // Starts the game and its frame loop and returns; 1 (after saying why on the page and in
-    // the log) when it cannot.
+    // Starts the game and its frame loop and returns; 1 (after saying why in the log and
+    // offering the player a retry on the page) when it cannot.
     static int Start();
 
 private:

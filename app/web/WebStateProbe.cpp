@@ -18,7 +18,8 @@ namespace {
 
 EM_JS(void, rimshot_publish_frame, (int frame, bool paused, bool soundPaused, float width, float height, float left,
                                     float top, float right, float bottom), {
-    var state = window.rimshot || (window.rimshot = {firstFrameMs: performance.now()});
+    var state = window.rimshot || (window.rimshot = {});
+    if (!state.firstFrameMs) state.firstFrameMs = performance.now();
     state.frame = frame;
     state.paused = !!paused;
     state.soundPaused = !!soundPaused;
@@ -39,6 +40,8 @@ EM_JS(void, rimshot_publish_game, (int stage, int best, int knivesLeft, const ch
     state.play = hasPlay ? {x: playX, y: playY} : null;
     state.restart = hasRestart ? {x: restartX, y: restartY} : null;
 });
+
+EM_JS(void, rimshot_mark_main, (), { window.rimshot = {mainMs: performance.now()}; });
 
 const char* PhaseName(GameState state) {
     switch (state) {
@@ -64,6 +67,8 @@ std::optional<engine::Vec2> WebStateProbe::Centre(const engine::SceneObject* but
     if (!rect) return std::nullopt;
     return rect->CanvasRect().Center();
 }
+
+void WebStateProbe::MarkMain() { rimshot_mark_main(); }
 
 void WebStateProbe::Publish() {
     ++frame_;

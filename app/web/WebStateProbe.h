@@ -11,7 +11,8 @@ class SceneObject;
 // What the page shows of the game to scripts (the browser test reads it), as the object
 // window.rimshot, written after every frame:
 //   frame         frames run so far
-//   firstFrameMs  performance.now() at the end of the first frame (ms since navigation)
+//   mainMs        performance.now() as main() began (ms since navigation)
+//   firstFrameMs  performance.now() at the end of the first frame
 //   stage, best   the current stage and the best one reached (stored progress)
 //   knivesLeft    the knives the stage has left to throw
 //   phase         "Prepare", "Playing", "Revive", "GameOver" or "FinishState"
@@ -22,11 +23,13 @@ class SceneObject;
 //   safeArea      the UI's safe-area insets on the screen: {left, top, right, bottom}
 //   throwClear    a knife thrown now would meet nothing but the target
 //   play, restart the centre of that button on the screen, or null when hidden
-// Before the game's scene is up, only frame, firstFrameMs, paused, soundPaused, screen and
-// safeArea are there.
+// Before the game's scene is up, only mainMs, frame, firstFrameMs, paused, soundPaused, screen
+// and safeArea are there.
 class WebStateProbe {
 public:
     explicit WebStateProbe(const engine::SdlApp& app) : app_(app) {}
+    // As main() begins.
+    static void MarkMain();
     // After each frame.
     void Publish();
 

@@ -79,8 +79,8 @@ TEST_F(AdsManagerTest, TheFirstControllerInitialisesTheSdkOnceAndServesTheWholeR
     std::vector<AdsManager*> controllers;
     harness.GetRuntime().FindAllOfType(controllers, true);
     EXPECT_EQ(controllers, std::vector<AdsManager*>{first}) << "the newcomer's object is gone";
-    // The newcomer reports the flag once on arrival.
-    EXPECT_EQ(LinesWith("Advertising SDK initialized: True", engine::Log::Level::Info), 2u);
+    // The newcomer says nothing: the SDK's start-up is logged once a run.
+    EXPECT_EQ(LinesWith("Advertising SDK initialized: True", engine::Log::Level::Info), 1u);
 }
 
 TEST_F(AdsManagerTest, NoInterstitialPassesInTheFirstTwentySecondsOfGameTime) {

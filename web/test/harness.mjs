@@ -1,0 +1,135 @@
+// What every part of the browser test shares: its checks and their tally, the page's server,
+// a browser opened on a phone-sized touch screen that reaches nothing but that server, and
+// waits and taps on the game through window.rimshot (app/web/WebStateProbe.h).
+import { spawn, execFileSync } from 'node:child_process';
+import { join, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = dirname(fileURLToPath(import.meta.url));
+export const kPhone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+export const results = {passed: 0, failed: 0};
+export function check(ok, what, detail = '') {
+  if (ok) results.passed++;
+  else results.failed++;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? ' (' + detail + ')' : ''}`);
+  return ok;
+}
+
+// Serves the site in `dir` (web/serve.py) on a free port of 127.0.0.1.
+export function startServer(dir) {
+  const server = spawn('/usr/bin/python3', [join(here, '..', 'serve.py'), dir, '--port', '0'],
+                       {stdio: ['ignore', 'pipe', 'inherit']});
+  return new Promise((resolve, reject) => {
+    let out = '';
+    const timer = setTimeout(() => reject(new Error('the page server did not start')), 10000);
+    server.stdout.on('data', (chunk) => {
+      out += chunk;
+      const match = out.match(/Serving (http:\/\/127\.0\.0\.1:\d+\/)/);
+      if (match) {
+        clearTimeout(timer);
+        resolve({server, base: match[1]});
+      }
+    });
+    server.on('exit', (code) => reject(new Error('the page server ended with ' + code)));
+  });
+}
+
+function chromiumPath() {
+  return execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
+}
+
+// Headless Chromium lets any page play sound; a phone's browser holds a page's audio until
+// the player touches it. Audio contexts here start held in the same way, so only a resume
+// the page makes has them running.
+// window.audioCallbacks counts the calls of the page's audio processing.
+function holdAudioUntilResumed() {
+  const Real = window.AudioContext;
+  window.audioCallbacks = 0;
+  window.AudioContext = window.webkitAudioContext = class extends Real {
+    constructor(...args) {
+      super(...args);
+      this.suspend();
+    }
+    createScriptProcessor(...args) {
+      const node = super.createScriptProcessor(...args);
+      node.addEventListener('audioprocess', () => window.audioCallbacks++);
+      return node;
+    }
+  };
+}
+
+// Hiding a page here only tells it so, and lets its animation frames run on; a phone's browser
+// runs none for a hidden page, even those it asked for before it went. window.setPageHidden
+// plays that out: it sets the page's visibility and tells the page, and frames that come due
+// while it is hidden wait for its return.
+function emulateVisibility() {
+  const request = window.requestAnimationFrame.bind(window);
+  const held = [];
+  let hidden = false;
+  window.requestAnimationFrame = (callback) => request((time) => (hidden ? held.push(callback) : callback(time)));
+  window.setPageHidden = (value) => {
+    hidden = value;
+    Object.defineProperty(document, 'hidden', {value, configurable: true});
+    Object.defineProperty(document, 'visibilityState', {value: value ? 'hidden' : 'visible', configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+    if (!value) held.splice(0).forEach((callback) => window.requestAnimationFrame(callback));
+    return JSON.parse(JSON.stringify(window.rimshot));
+  };
+}
+
+export async function openBrowser(profile, base, blocked) {
+  const args = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
+                '--disable-sync', '--no-first-run'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath(), headless: true, args, ...kPhone});
+  await context.addInitScript(holdAudioUntilResumed);
+  await context.addInitScript(emulateVisibility);
+  // Only the page's own server is reached; everything else is refused and counted.
+  await context.route('**/*', (route) => {
+    if (route.request().url().startsWith(base)) return route.continue();
+    blocked.push(route.request().url());
+    return route.abort();
+  });
+  return context;
+}
+
+// The game's exposed state, once `test` holds for it.
+export async function waitFor(page, what, test, timeout = 15000) {
+  try {
+    await page.waitForFunction(test, null, {timeout, polling: 'raf'});
+  } catch (error) {
+    const state = await page.evaluate(() => window.rimshot).catch(() => undefined);
+    throw new Error(`waiting for ${what}: ${error.message.split('\n')[0]}; state ${JSON.stringify(state)}`);
+  }
+  return page.evaluate(() => window.rimshot);
+}
+
+// A point of the game's screen (window.rimshot.screen, fitted into the page as SDL shows it)
+// in CSS pixels.
+export async function tapCanvas(page, point) {
+  const [width, height, screen] = await page.evaluate(() => [innerWidth, innerHeight, window.rimshot.screen]);
+  const scale = Math.min(width / screen.width, height / screen.height);
+  const x = (width - screen.width * scale) / 2 + point.x * scale;
+  const y = (height - screen.height * scale) / 2 + point.y * scale;
+  await page.touchscreen.tap(x, y);
+}
+
+// The first tab of the browser (or a new one) on the site; `screenInsets` emulate a notch.
+// page.consoleLines collects what the page writes to the console: {type, text}.
+export async function load(context, base, screenInsets) {
+  const page = context.pages()[0] || (await context.newPage());
+  if (!page.consoleLines) {
+    page.consoleLines = [];
+    page.on('console', (message) => page.consoleLines.push({type: message.type(), text: message.text()}));
+    page.on('pageerror', (error) => console.log('page error: ' + error.message));
+  }
+  if (screenInsets) {
+    const devtools = await context.newCDPSession(page);
+    await devtools.send('Emulation.setSafeAreaInsetsOverride', {insets: screenInsets});
+  }
+  await page.goto(base);
+  return page;
+}
+
