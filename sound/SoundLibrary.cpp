@@ -40,10 +40,10 @@ Maker Effect(std::string_view name, StereoBuffer (*render)()) {
 
 } // namespace
 
-// The clips are made at once on the cores; the tune, the longest, goes first.
+// The effects are made at once on the cores; the tune is a stream, made as it plays.
 void SoundLibrary::BuildAll() {
     const std::vector<Maker> makers{
-        [] { return BackgroundMusic::Render(std::string(names::kBackground)); },
+        [] { return BackgroundMusic::Stream(std::string(names::kBackground)); },
         Effect(names::kButton, ButtonSound::Render),
         Effect(names::kThrowKnife, ThrowKnifeSound::Render),
         Effect(names::kHitTarget, HitTargetSound::Render),
@@ -56,6 +56,11 @@ void SoundLibrary::BuildAll() {
         Effect(names::kTick, TickSound::Render),
         Effect(names::kLoseStage, LoseStageSound::Render)};
     for (engine::AudioClip& clip : engine::ParallelJobs::Collect(makers)) engine::ClipLibrary::Add(std::move(clip));
+}
+
+void SoundLibrary::PrepareStreams() {
+    if (auto music = engine::ClipLibrary::Find(std::string(names::kBackground)); music && music->stream)
+        music->stream->Prepare();
 }
 
 } // namespace sound
