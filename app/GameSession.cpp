@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AttemptReport.h"
+#include "ads/Constants.h"
 #include "app/Autoplayer.h"
 #include "art/ArtLibrary.h"
 #include "engine/core/ParallelJobs.h"
@@ -67,5 +68,6 @@ void GameSession::Start(engine::Runtime& runtime, const Options& options, std::s
     });
     for (const SceneEntry& scene : kScenes) scene.registerIn(runtime);
     PlayerController::SetDebugKeys(options.debugKeys);
+    Constants::StorePageUrl = RIMSHOT_STORE_URL;
     runtime.LoadNow(options.scene.empty() ? kFirstScene : options.scene);
 }

@@ -11,7 +11,8 @@ namespace engine {
 class Runtime;
 }
 
-// Puts the game into a runtime: the pictures and sounds, the UI's input step (with the autoplayer
+// Puts the game into a runtime: the build's store page (RIMSHOT_STORE_URL) for the rate
+// button, the pictures and sounds, the UI's input step (with the autoplayer
 // feeding it when --autoplay asks), the seed, and the scenes ("Gameplay", then the shop,
 // "Character"), with the one --scene names (else "Gameplay") loaded. A report, when given,
 // watches every frame of the run and writes its lines until the runtime ends.

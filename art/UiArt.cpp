@@ -32,8 +32,11 @@ engine::Picture UiArt::Panel() { return Slab(PictureNames::Panel, 560, 720, 48, 
 engine::Picture UiArt::RoundButton() {
     constexpr int kSize = 144;
     constexpr float kLip = 8, kRadius = (kSize - kLip) * 0.5f;
+    // The lip is a smaller disc set lower, so it shows below the face only: one the face's
+    // size would widen the sides into straight lines between the two.
+    constexpr float kLipRadius = kRadius - kLip * 0.5f;
     Canvas canvas(kSize, kSize);
-    canvas.Fill(Circle({kSize * 0.5f, kRadius + kLip}, kRadius), Palette::Mist);
+    canvas.Fill(Circle({kSize * 0.5f, kSize - kLipRadius}, kLipRadius), Palette::Mist);
     canvas.Fill(Circle({kSize * 0.5f, kRadius}, kRadius), Palette::White);
     return canvas.ToPicture(PictureNames::RoundButton, 1);
 }

@@ -1,5 +1,6 @@
 #include "economy/CharacterHandler.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiGridLayout.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -34,6 +36,8 @@ void Show(engine::SceneObject* object, bool shown) {
 void CharacterHandler::Start() {
     BuildGrid();
     OpenOnSelected();
+    const CharacterManager* skins = CharacterManager::Instance();
+    ShowPage(skins ? skins->SelectedInCatalogue() / kPerPage : 0);
     ShowBalance();
     if (unlockedParticle) unlockedParticle->Object().SetActive(false);
 }
@@ -65,19 +69,59 @@ void CharacterHandler::ShowBalance() {
 void CharacterHandler::SetSelectedKnife(std::shared_ptr<const engine::Picture> sprite, CharacterInfo& info) {
     selectedCharInfo = &info;
     const bool bought = info.IsUnlocked();
+    const CharacterManager* skins = CharacterManager::Instance();
+    const bool equipped = bought && skins && info.characterSequenceNumber == skins->SelectedInCatalogue();
     if (selectedKnife) {
         selectedKnife->SetPicture(std::move(sprite));
         selectedKnife->SetColor(bought ? unlockedColor : lockedColor);
     }
-    Show(characterPriceUI, true);
+    if (characterNameTxt) characterNameTxt->SetText(info.ShownName());
+    Show(lockBadge, !bought);
+    Show(characterPriceUI, !bought);
     if (characterPriceTxt) characterPriceTxt->SetText(std::to_string(info.characterPrice));
-    Show(unlockBtn, !bought && Coins() >= info.characterPrice);
-    Show(selectBtn, bought);
+    if (characterStatusTxt) {
+        characterStatusTxt->Object().SetActive(bought);
+        characterStatusTxt->SetText(equipped ? "EQUIPPED" : "OWNED");
+    }
+    ShowUnlock(info);
+    Show(selectBtn, bought && !equipped);
+}
+
+// Offered for every skin not bought; with too few coins it stays, greyed, saying how many.
+void CharacterHandler::ShowUnlock(const CharacterInfo& info) {
+    const bool bought = info.IsUnlocked();
+    const int missing = info.characterPrice - Coins();
+    Show(unlockBtn, !bought);
+    if (auto* button = unlockBtn ? unlockBtn->GetComponent<engine::UiButton>() : nullptr)
+        button->SetInteractable(missing <= 0);
+    if (unlockTxt) unlockTxt->SetText(missing <= 0 ? "UNLOCK" : "NEED " + std::to_string(missing) + " MORE");
+}
+
+int CharacterHandler::PageCount() const {
+    const CharacterManager* skins = CharacterManager::Instance();
+    const int count = skins ? static_cast<int>(skins->characters.size()) : 0;
+    return std::max(1, (count + kPerPage - 1) / kPerPage);
+}
+
+void CharacterHandler::NextPage() { ShowPage((page_ + 1) % PageCount()); }
+
+void CharacterHandler::PreviousPage() { ShowPage((page_ + PageCount() - 1) % PageCount()); }
+
+// The grid lays out the shown entries only.
+void CharacterHandler::ShowPage(int page) {
+    page_ = std::clamp(page, 0, PageCount() - 1);
+    if (contentGrid) {
+        const std::vector<engine::SceneObject*>& entries = contentGrid->Object().Children();
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            entries[i]->SetActive(static_cast<int>(i) / kPerPage == page_);
+    }
+    Show(pageUI, PageCount() > 1);
+    if (pageTxt) pageTxt->SetText(std::to_string(page_ + 1) + " / " + std::to_string(PageCount()));
 }
 
 std::vector<CharacterInfo*> CharacterHandler::Entries() const {
     std::vector<CharacterInfo*> entries;
-    Object().Owner().FindAllOfType(entries);
+    Object().Owner().FindAllOfType(entries, true);  // those of the pages not shown too
     return entries;
 }
 

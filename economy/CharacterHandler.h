@@ -15,8 +15,12 @@ class UiText;
 }
 class CharacterInfo;
 
-// The knife-skin shop: a grid of the catalogue's skins, a large preview of the current one
-// with its price, and the unlock (buy), select and back buttons. Select stores the current
+// The knife-skin shop: a grid of the catalogue's skins, a page of kPerPage at a time, a large
+// preview of the current one with its name, and the unlock (buy), select and back buttons.
+// The preview shows the skin in its colours whether bought or not. An unbought skin shows a
+// lock badge and its price, and the unlock button, which stays when the wallet is short,
+// not interactable and reading "NEED N MORE"; a bought skin shows "OWNED" and select, the
+// equipped one (the selected skin) "EQUIPPED" and no select. Select stores the current
 // skin's number as the selected skin; select and back then load "Gameplay".
 //
 // Before its first frame it fills the grid with copies of the catalogue's entries, numbered
@@ -39,6 +43,18 @@ public:
     engine::SceneObject* characterPriceUI = nullptr;
     engine::SceneObject* selectBtn = nullptr;
     engine::SceneObject* unlockBtn = nullptr;
+    engine::UiText* unlockTxt = nullptr;
+    engine::UiText* characterNameTxt = nullptr;
+    // "OWNED" or "EQUIPPED", in the price's place for a bought skin.
+    engine::UiText* characterStatusTxt = nullptr;
+    engine::SceneObject* lockBadge = nullptr;
+    // The paging row (shown when the catalogue fills more than one page) and its "1 / 2".
+    engine::SceneObject* pageUI = nullptr;
+    engine::UiText* pageTxt = nullptr;
+
+    static constexpr int kPerPage = 8;
+    int Page() const { return page_; }
+    int PageCount() const;
 
     CharacterInfo* SelectedCharInfo() const { return selectedCharInfo; }
 
@@ -54,6 +70,9 @@ public:
     void UnlockBtn();
     void SelectBtn();
     void BackBtn();
+    // The next or the previous page of the grid, going round.
+    void NextPage();
+    void PreviousPage();
 
     void Start() override;
 
@@ -63,10 +82,13 @@ private:
     void BuildGrid();
     void OpenOnSelected();
     void ShowBalance();
-    // The entries in the scene: the grid's.
+    void ShowPage(int page);
+    void ShowUnlock(const CharacterInfo& info);
+    // The entries in the scene, shown or not: the grid's.
     std::vector<CharacterInfo*> Entries() const;
     engine::Sequence UnlockEffect();
 
     CharacterInfo* selectedCharInfo = nullptr;
+    int page_ = 0;
     engine::SequenceId unlockEffect = 0;
 };

@@ -10,6 +10,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 
 namespace {
 constexpr int kBought = 1;
@@ -44,7 +45,14 @@ void CharacterInfo::HandleOnClick() {
 }
 
 void CharacterInfo::UpdateKnifeImg() {
-    if (knifeImg) knifeImg->SetColor(IsUnlocked() ? kUnlockedTint : kLockedTint);
+    if (knifeImg) knifeImg->SetColor(engine::Color::White());
+    const CharacterManager* skins = CharacterManager::Instance();
+    ShowBadge("LockBadge", !IsUnlocked());
+    ShowBadge("EquippedBadge", skins && characterSequenceNumber == skins->SelectedInCatalogue());
+}
+
+void CharacterInfo::ShowBadge(const char* name, bool shown) const {
+    if (engine::SceneObject* badge = Object().Find(name)) badge->SetActive(shown);
 }
 
 void CharacterInfo::SetNormalColor() {
@@ -66,6 +74,8 @@ void CharacterInfo::Start() {
     knifeImg = FindKnifeImage();
     buttonImg = Object().GetComponent<engine::UiImage>();
     if (buttonImg) originalColor = buttonImg->GetColor();
+    if (engine::SceneObject* name = Object().Find("NameTxt"))
+        if (auto* text = name->GetComponent<engine::UiText>()) text->SetText(ShownName());
     UpdateKnifeImg();
     const CharacterManager* skins = CharacterManager::Instance();
     if (charHandler && buttonImg && skins && characterSequenceNumber == skins->SelectedInCatalogue())

@@ -16,8 +16,10 @@ class CharacterHandler;
 // UiButton on the root, and the skin's knife picture as the image of its first child. A
 // copy binds its own button to HandleOnClick as it wakes (a handler copied from a template
 // could not name the copy) and upper-cases its name; before its first frame it finds the
-// shop, shows an unbought skin as a black silhouette and takes the shop's highlight when it
-// is the selected skin.
+// shop, shows its name, marks an unbought skin with a lock badge (the knife in its colours,
+// so a player sees what they would buy) and the equipped skin with a check badge, and
+// takes the shop's highlight when it is the selected skin. The badges and the name are the
+// entry's children named "LockBadge", "EquippedBadge" and "NameTxt", each optional.
 //
 // A skin is bought when it is free or when the store holds 1 under its upper-cased name; the
 // key is always worked out from the name as it is now, so a template whose name was never
@@ -35,12 +37,15 @@ public:
     engine::Color originalColor = engine::Color::White();
 
     bool IsUnlocked() const;
+    // The name as the shop shows it: upper-cased, as the copies hold it.
+    std::string ShownName() const { return BoughtKey(); }
     // True when the skin is (now) bought. A purchase stores and flushes the bought flag
     // before it takes the price from the wallet; without the coins nothing changes.
     bool Unlock();
     // The entry's button: it becomes the shop's current entry and its only highlighted one.
     void HandleOnClick();
-    // Full colour when bought, a black silhouette otherwise.
+    // The knife in full colour; the lock badge on an unbought skin, the check badge on the
+    // equipped one.
     void UpdateKnifeImg();
     void SetNormalColor();
     // The first child's image, which holds the skin's knife picture; null when there is none.
@@ -50,8 +55,7 @@ public:
     void Start() override;
 
 private:
-    static constexpr engine::Color kUnlockedTint = engine::Color::White();
-    static constexpr engine::Color kLockedTint = engine::Color::Black();
+    void ShowBadge(const char* name, bool shown) const;
 
     std::string BoughtKey() const;
 };

@@ -4,7 +4,6 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/OldestWins.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 class SceneObject;

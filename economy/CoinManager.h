@@ -2,7 +2,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/OldestWins.h"
-#include "engine/core/Ref.h"
 
 #include <cstdint>
 

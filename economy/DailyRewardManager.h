@@ -6,7 +6,6 @@
 #include "economy/TimeSpan.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/OldestWins.h"
-#include "engine/core/Ref.h"
 
 namespace QuillmereGames {
 

@@ -2,7 +2,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/NewestWins.h"
-#include "engine/core/Ref.h"
 #include "field/PlayerState.h"
 #include "game/GameState.h"
 

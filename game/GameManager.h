@@ -25,8 +25,10 @@ class DynamicKnifeController;
 class StageSelector;
 
 // The game controller of one load of the gameplay scene: the play phase and its event, the
-// throw input behind the touch lock, the layout of the stage, its outcomes and the pooled
-// effects. The newest controller wins: a newcomer destroys the older one's object at once.
+// throw input behind the touch lock, the layout of the stage and its outcomes. It owns the
+// effect pools (field/EffectPool) and the music cues (audio/MusicCue), which run on its
+// object and so end with the load, and tells the screens through the GameHud the scene hands
+// it. The newest controller wins (NewestWins).
 class GameManager : public engine::Cloneable<GameManager, engine::Behaviour> {
 public:
     static GameManager* Instance() { return instance_.Get(); }

@@ -30,16 +30,20 @@ constexpr Vec2 kTop{0.5f, 0};
 constexpr Vec2 kTopRight{1, 0};
 constexpr Vec2 kMiddle{0.5f, 0.5f};
 constexpr Vec2 kBottom{0.5f, 1};
-// The top bar's row, from the top of the safe area.
+// The top bar's row, from the top of the safe area; the skin's name under it.
 constexpr float kBarY = 84;
-// Under the preview: the price on the middle line, the button below it.
-constexpr Vec2 kPriceOffset{0, 0};
-constexpr Vec2 kButtonOffset{0, 110};
-// Three rows of six skins.
-constexpr Vec2 kCellSize{96, 96};
-constexpr Vec2 kCellSpacing{8, 8};
-constexpr int kColumns = 6;
-constexpr Vec2 kPanelSize{640, 336};
+constexpr float kNameY = 190;
+// Under the preview: the price (or the bought skin's state) a little above the middle
+// line, the button below it; the lock badge at the preview's side.
+constexpr Vec2 kPriceOffset{0, -34};
+constexpr Vec2 kButtonOffset{0, 76};
+constexpr Vec2 kLockOffset{96, -150};
+// Pages of two rows of four skins, each named under its button, and the paging row.
+constexpr Vec2 kCellSize{128, 128};
+constexpr Vec2 kCellSpacing{24, 48};
+constexpr Vec2 kPanelSize{640, 430};
+constexpr float kGridTop = 20;
+constexpr float kPagingY = 392;
 constexpr float kPanelBottomMargin = 24;
 
 // A handler that finds the shop alive when it fires.
@@ -78,6 +82,12 @@ void CharacterLayout::BuildTopBar(SceneObject& safeArea, CharacterHandler& shop)
 }
 
 void CharacterLayout::BuildPriceAndButtons(SceneObject& safeArea, CharacterHandler& shop) {
+    shop.characterNameTxt = &UiPieces::Text(UiPieces::Element("CharacterNameTxt", safeArea, kTop, {0, kNameY}, {600, 64}),
+                                            "", 48, UiAlign::Centre, true);
+    shop.lockBadge = &UiPieces::Icon("LockBadge", safeArea, kMiddle, kLockOffset, {76, 76}, PictureNames::LockIcon, kGold)
+                          .Object();
+    shop.characterStatusTxt = &UiPieces::Text(
+        UiPieces::Element("CharacterStatusTxt", safeArea, kMiddle, kPriceOffset, {360, 64}), "OWNED", 40, UiAlign::Centre, true);
     SceneObject& price = UiPieces::Element("CharacterPriceUI", safeArea, kMiddle, kPriceOffset, {220, 80});
     UiPieces::Image(price, PictureNames::Button, kPanelColor);
     UiPieces::Image(UiPieces::Element("PriceCoinIcon", price, {0, 0.5f}, {52, -3}, {52, 52}), PictureNames::CoinIcon,
@@ -87,10 +97,11 @@ void CharacterLayout::BuildPriceAndButtons(SceneObject& safeArea, CharacterHandl
     shop.characterPriceTxt->SetColor(kGold);
     shop.characterPriceUI = &price;
 
-    SceneObject& unlock = UiPieces::Button("UnlockBtn", safeArea, kMiddle, kButtonOffset, "UNLOCK",
+    SceneObject& unlock = UiPieces::Button("UnlockBtn", safeArea, kMiddle, kButtonOffset,
+                                           {kUnlockColor, {420, 120}, "", 40}, "UNLOCK",
                                            OnShop(shop, &CharacterHandler::UnlockBtn));
-    unlock.GetComponent<engine::UiImage>()->SetColor(kUnlockColor);
     shop.unlockBtn = &unlock;
+    shop.unlockTxt = unlock.Find("Label")->GetComponent<engine::UiText>();
     shop.selectBtn = &UiPieces::Button("SelectBtn", safeArea, kMiddle, kButtonOffset, "SELECT",
                                        OnShop(shop, &CharacterHandler::SelectBtn));
 }
@@ -99,11 +110,25 @@ void CharacterLayout::BuildGrid(SceneObject& safeArea, CharacterHandler& shop) {
     SceneObject& panel = UiPieces::Element("GridPanel", safeArea, kBottom,
                                            {0, -kPanelBottomMargin - kPanelSize.y / 2}, kPanelSize);
     UiPieces::Image(panel, PictureNames::Panel, kPanelColor);
-    SceneObject& content = UiPieces::Stretched("ContentGrid", panel);
+    const float gridHeight = 2 * kCellSize.y + kCellSpacing.y;
+    SceneObject& content =
+        UiPieces::Element("ContentGrid", panel, kTop, {0, kGridTop + gridHeight / 2}, {kPanelSize.x - 20, gridHeight});
     auto& grid = content.AddComponent<engine::UiGridLayout>();
     grid.SetCellSize(kCellSize);
     grid.SetSpacing(kCellSpacing);
-    grid.SetColumnCount(kColumns);
-    grid.SetChildAlignment(UiAlign::Centre);
+    grid.SetColumnCount(4);
+    grid.SetChildAlignment(UiAlign::Top);
     shop.contentGrid = &grid;
+    BuildPaging(panel, shop);
+}
+
+void CharacterLayout::BuildPaging(SceneObject& panel, CharacterHandler& shop) {
+    SceneObject& paging = UiPieces::Element("PageUI", panel, kTop, {0, kPagingY}, {400, 56});
+    UiPieces::Button("PreviousPageBtn", paging, {0, 0.5f}, {44, 0}, {kRoundButtonColor, {88, 56}, "", 40}, "<",
+                     OnShop(shop, &CharacterHandler::PreviousPage));
+    UiPieces::Button("NextPageBtn", paging, {1, 0.5f}, {-44, 0}, {kRoundButtonColor, {88, 56}, "", 40}, ">",
+                     OnShop(shop, &CharacterHandler::NextPage));
+    shop.pageTxt =
+        &UiPieces::Text(UiPieces::Element("PageTxt", paging, kMiddle, {0, -2}, {200, 56}), "1 / 1", 36, UiAlign::Centre, true);
+    shop.pageUI = &paging;
 }

@@ -18,7 +18,7 @@ namespace {
 
 // The preview stands in the backdrop's glow, above the price and the buttons, clear of the
 // top bar even below a notch.
-constexpr engine::Vec3 kPreviewPosition{0, 1.6f, 0};
+constexpr engine::Vec3 kPreviewPosition{0, 1.9f, 0};
 constexpr float kPreviewScale = 2;
 constexpr Color kGold = Color::Hex(0xFFC93C);
 constexpr Color kSelectedEntryColor = Color::Hex(0xFFC93C);
@@ -34,7 +34,7 @@ void CharacterScene::Build(engine::Runtime&) {
     GameplayScene::BuildBackdrop();
     GameplayScene::BuildSurvivingManagers();
     CharacterHandler& shop = Create("CharacterHandler").AddComponent<CharacterHandler>();
-    shop.lockedColor = Color::Black();
+    shop.lockedColor = Color::White();  // a skin not bought is seen as it is
     shop.unlockedColor = Color::White();
     shop.selectedKnifeColor = kSelectedEntryColor;
     BuildPreview(shop);

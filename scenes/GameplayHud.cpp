@@ -50,6 +50,15 @@ void GameplayHud::BuildInPlay(SceneObject& canvas, UIManager& screens) {
     BuildCoins(hud, screens);
     BuildBossBanner(hud, screens);
     BuildKnifeColumn(hud, screens);
+    BuildHint(hud, screens);
+}
+
+// Above the waiting knife, clear of the target and its knives.
+void GameplayHud::BuildHint(SceneObject& hud, UIManager& screens) {
+    screens.hintTxt = &UiPieces::Text(UiPieces::Element("HintTxt", hud, {0.5f, 1}, {0, -300}, {640, 60}), "TAP TO THROW", 40,
+                                      UiAlign::Centre, true);
+    screens.hintTxt->SetColor(ScreenColors::kGold);
+    screens.hintTxt->Object().SetActive(false);
 }
 
 void GameplayHud::BuildStage(SceneObject& hud, UIManager& screens) {

@@ -6,7 +6,8 @@ class SceneObject;
 class UIManager;
 
 // The UI of the gameplay scene, for a phone held upright: the in-play HUD (stage number or
-// boss banner with the boss's name, coins, the column of knife icons) inside the safe area,
+// boss banner with the boss's name, coins, the column of knife icons, the first-play hint)
+// inside the safe area,
 // the flash of the failure cue over the field, the cover that hides the world between stages over the whole screen, then the revive
 // panel (RevivePanel) and the title and game-over screen (GameplayMenu) on top. Everything
 // is wired into the scene's screen controller.
@@ -21,5 +22,6 @@ private:
     static void BuildCoins(engine::SceneObject& hud, UIManager& screens);
     static void BuildBossBanner(engine::SceneObject& hud, UIManager& screens);
     static void BuildKnifeColumn(engine::SceneObject& hud, UIManager& screens);
+    static void BuildHint(engine::SceneObject& hud, UIManager& screens);
     static void BuildFailureCue(engine::SceneObject& canvas, UIManager& screens);
 };

@@ -1,6 +1,7 @@
 #include "scenes/KnifeSkinCatalogue.h"
 
 #include <array>
+#include <utility>
 
 #include "art/PictureNames.h"
 #include "economy/CharacterInfo.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
 
 namespace {
 
@@ -27,8 +29,38 @@ constexpr std::array<Skin, art::PictureNames::KnifeSkins> kSkins{{
     {"Pirate", 380}, {"Toxic", 400},  {"Sunburst", 420}, {"Galaxy", 450},
 }};
 
+// Dark, to show on the white button and on the gold highlight alike.
+constexpr engine::Color kBadgeColor = engine::Color::Hex(0x1E2640);
 // The knife keeps clear of the round background's edge.
 constexpr engine::Vec2 kKnifeInset{-24, -24};
+
+// After the knife, which must be the entry's first child: its badges and its name.
+void Decorate(engine::SceneObject& entry) {
+    engine::Runtime& runtime = engine::Runtime::Current();
+    const std::pair<const char*, const char*> badges[] = {{"LockBadge", art::PictureNames::LockIcon},
+                                                          {"EquippedBadge", art::PictureNames::CheckIcon}};
+    for (const auto& [name, icon] : badges) {
+        engine::SceneObject& badge = runtime.Create(name, &entry);
+        auto& rect = badge.AddComponent<engine::UiRect>();
+        rect.SetAnchor({1, 0});
+        rect.SetAnchoredPosition({-30, 30});
+        rect.SetSizeDelta({40, 40});
+        auto& image = badge.AddComponent<engine::UiImage>();
+        image.SetPicture(icon);
+        image.SetColor(kBadgeColor);
+        image.SetPreserveAspect(true);
+        badge.SetActive(false);
+    }
+    engine::SceneObject& name = runtime.Create("NameTxt", &entry);
+    auto& rect = name.AddComponent<engine::UiRect>();
+    rect.SetAnchor({0.5f, 1});
+    rect.SetAnchoredPosition({0, 22});
+    rect.SetSizeDelta({150, 32});
+    auto& text = name.AddComponent<engine::UiText>();
+    text.SetFontSize(22);
+    text.SetBold(true);
+    text.SetAlignment(engine::UiAlign::Centre);
+}
 
 void BuildSkin(engine::SceneObject& entry, int index) {
     const Skin& skin = kSkins[static_cast<std::size_t>(index)];
@@ -37,14 +69,17 @@ void BuildSkin(engine::SceneObject& entry, int index) {
     info.characterName = skin.name;
     info.characterPrice = skin.price;
     info.isFree = skin.price == 0;
-    entry.AddComponent<engine::UiRect>().SetSizeDelta({150, 150});
-    entry.AddComponent<engine::UiImage>().SetPicture(art::PictureNames::RoundButton);
+    entry.AddComponent<engine::UiRect>().SetSizeDelta({128, 128});
+    auto& background = entry.AddComponent<engine::UiImage>();
+    background.SetPicture(art::PictureNames::RoundButton);
+    background.SetPreserveAspect(true);  // drawn whole, round
     entry.AddComponent<engine::UiButton>();
     engine::SceneObject& knife = engine::Runtime::Current().Create("KnifeImg", &entry);
     knife.AddComponent<engine::UiRect>().SetSizeDelta(kKnifeInset);
     auto& picture = knife.AddComponent<engine::UiImage>();
     picture.SetPicture(art::PictureNames::KnifeSkin(index));
     picture.SetPreserveAspect(true);
+    Decorate(entry);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/OldestWins.h"
-#include "engine/core/Ref.h"
 
 // The keyboard's and game controllers' shortcuts, for the whole run of the program: the
 // first one made survives scene loads, and one that arrives with a later load removes its

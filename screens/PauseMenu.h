@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/NewestWins.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 class SceneObject;

@@ -11,10 +11,14 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/ui/UiAnimator.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "field/DynamicKnifeController.h"
+#include "field/TargetController.h"
 #include "game/GameManager.h"
 #include "game/StateManager.h"
 #include "screens/FailureCue.h"
@@ -85,10 +89,34 @@ void UIManager::Start() {
 }
 
 void UIManager::Update() {
+    WatchForTheFirstStick();
     ShowSwitches();
     if (QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance())
         SetText(coinsTxt, std::to_string(wallet->Coins()));
     ShowDailyReward();
+}
+
+// A keyboard's player is told the key too; a phone's (or a phone's browser's) only the tap.
+void UIManager::ShowHint() {
+    if (!hintTxt) return;
+    const bool shown = engine::Preferences::Current().GetInt(kFirstStickKey, 0) != 1;
+    hintTxt->Object().SetActive(shown);
+    const std::string& system = engine::Platform::SystemName();
+    const bool touchOnly = system == "Android" || system == "iOS";
+    hintTxt->SetText(touchOnly ? "TAP TO THROW" : "TAP OR PRESS SPACE TO THROW");
+}
+
+// Once a knife rides the target the hint has done its work, for good.
+void UIManager::WatchForTheFirstStick() {
+    if (!hintTxt || !hintTxt->Object().ActiveSelf()) return;
+    GameManager* game = GameManager::Instance();
+    if (!game || !game->targetControl) return;
+    for (const engine::Ref<DynamicKnifeController>& knife : game->Knives()) {
+        if (!knife || knife->Object().Parent() != &game->targetControl->Object()) continue;
+        engine::Preferences::Current().SetInt(kFirstStickKey, 1);
+        hintTxt->Object().SetActive(false);
+        return;
+    }
 }
 
 void UIManager::ShowSwitches() {
@@ -228,6 +256,7 @@ void UIManager::ShowPlayingHud() {
     Show(stateUI, !boss);
     Show(coinUI, !boss);
     Show(bossFightUI, boss);
+    ShowHint();
     if (!boss) {
         QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
         SetText(stateTxt, "State: " + std::to_string(progress ? progress->CurrentState() : 0));

@@ -4,7 +4,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/NewestWins.h"
-#include "engine/core/Ref.h"
 #include "engine/ui/UiAnimationClip.h"
 #include "game/GameHud.h"
 #include "game/GameState.h"
@@ -47,6 +46,10 @@ public:
     engine::SceneObject* bossFightUI = nullptr;
     engine::UiText* bossNameTxt = nullptr;
     engine::SceneObject* knifeCountUI = nullptr;
+    // The first-play hint ("TAP TO THROW"), shown in play until a knife first sticks on
+    // this store (kFirstStickKey), then never again.
+    engine::UiText* hintTxt = nullptr;
+    static constexpr const char* kFirstStickKey = "FIRST_KNIFE_STUCK";
     engine::UiImage* gameplayPanel = nullptr;
     engine::SceneObject* reviveUI = nullptr;
     engine::UiImage* reviveCoverImg = nullptr;
@@ -119,6 +122,8 @@ private:
     void ShowPlayingHud();
     void ShowSwitches();
     void ShowDailyReward();
+    void ShowHint();
+    void WatchForTheFirstStick();
     engine::Sequence ShowGameOverUI(float delay);
     engine::Sequence ShowReviveUI(float delay);
     engine::Sequence DisableAndEnableGameOverUI();

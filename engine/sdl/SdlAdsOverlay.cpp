@@ -11,6 +11,7 @@
 #include "engine/platform/AdsStandIn.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/ScreenSize.h"
+#include "engine/sdl/FrameSignature.h"
 #include "engine/sdl/SdlFrameDrawer.h"
 #include "engine/sdl/SdlTextCache.h"
 
@@ -50,7 +51,7 @@ std::string Countdown(double secondsLeft) {
 
 SdlAdsOverlay::SdlAdsOverlay(SdlFrameDrawer& drawer, Runtime& runtime, SdlTextCache& texts, bool shown)
     : renderer_(drawer.Renderer()), runtime_(runtime), texts_(texts), shown_(shown) {
-    drawer.AddOverlay([this](SDL_Renderer*) { Frame(); });
+    drawer.AddOverlay([this](SDL_Renderer*) { Draw(); }, [this] { return Tick(); });
     if (shown_) SDL_SetEventFilter(&SdlAdsOverlay::Filter, this);
 }
 
@@ -122,12 +123,30 @@ PixelRect SdlAdsOverlay::BannerRect(BannerPosition position) {
     return {0, top ? 0 : screen.y - kBannerHeight, screen.x, kBannerHeight};
 }
 
-void SdlAdsOverlay::Frame() {
+std::uint64_t SdlAdsOverlay::Tick() {
     Platform::Ads().AdvanceVirtual(runtime_.Clock().UnscaledDeltaTime());
     AdsStandIn* ads = StandIn();
-    if (!ads) return;
+    if (!ads) return 0;
     if (std::exchange(dismissWanted_, false)) ads->Dismiss();
-    if (!shown_) return;
+    FrameSignature signature;
+    signature.Add(shown_);
+    if (!shown_) return signature.Value();
+    signature.Add(ads->BannerShown());
+    if (ads->BannerShown()) {
+        signature.Add(ads->CurrentBannerPosition());
+        signature.Add(std::string_view(ads->BannerPlacement()));
+    }
+    signature.Add(ads->IsShowing());
+    if (ads->IsShowing()) {
+        signature.Add(std::string_view(ads->ShowingPlacement()));
+        signature.Add(std::string_view(Countdown(ads->CardSecondsLeft())));
+    }
+    return signature.Value();
+}
+
+void SdlAdsOverlay::Draw() {
+    AdsStandIn* ads = StandIn();
+    if (!ads || !shown_) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (ads->BannerShown()) DrawBanner(*ads);
     if (ads->IsShowing()) DrawCard(*ads);

@@ -59,7 +59,10 @@ private:
     bool CardOpen() const;
     // An event's pointer position on the reference canvas.
     Vec2 CanvasPoint(const SDL_Event& event) const;
-    void Frame();
+    // Every frame, drawn or not: the stand-in's clock moves on and a pressed card closes;
+    // answers what the overlay shows.
+    std::uint64_t Tick();
+    void Draw();
     void DrawBanner(const AdsStandIn& ads);
     void DrawCard(const AdsStandIn& ads);
     void Fill(const PixelRect& rect, Rgba colour);

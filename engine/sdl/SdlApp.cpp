@@ -16,13 +16,36 @@ std::unique_ptr<SdlApp> SdlApp::Open(const SdlWindowSettings& settings, std::str
 SdlApp::SdlApp(std::unique_ptr<SdlVideo> video, std::unique_ptr<SdlWindow> window)
     : video_(std::move(video)), window_(std::move(window)), drawer_(window_->Renderer()) {
     pacer_.SetVsyncRate(window_->VsyncRate());
+    drawer_.SkipStillFrames(true);
 }
 
 void SdlApp::Run(Runtime& runtime, std::optional<std::int64_t> frames) {
     Attach(runtime);
-    for (std::int64_t done = 0; !quit_ && (!frames || done < *frames); ++done)
+    for (std::int64_t done = 0; !quit_ && (!frames || done < *frames); ++done) {
         Step(runtime, pacer_.Next(runtime.Clock().TargetFrameRate()));
+        Rest();
+    }
     Detach(runtime);
+}
+
+// A window nobody sees, or a picture that has not changed for half a second, needs no
+// frame at 60 a second: the loop waits for an event, a few frames a second at most, so a
+// change the game makes by itself (a timer's end) still shows within a tenth of a second.
+void SdlApp::Rest() {
+    stillFrames_ = drawnLast_ ? 0 : stillFrames_ + 1;
+    if (hidden_) WaitForEvent(kHiddenWaitMs);
+    else if (stillFrames_ >= kStillFramesBeforeRest) WaitForEvent(kStillWaitMs);
+}
+
+// Looks for events in short sleeps, leaving them queued for the frame's input stage (the
+// event filter has seen them already, and sees nothing twice).
+void SdlApp::WaitForEvent(int milliseconds) {
+    const Uint64 until = SDL_GetTicks64() + static_cast<Uint64>(milliseconds);
+    for (;;) {
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || SDL_GetTicks64() >= until) return;
+        SDL_Delay(kWaitSliceMs);
+    }
 }
 
 void SdlApp::Attach(Runtime& runtime) {
@@ -31,7 +54,8 @@ void SdlApp::Attach(Runtime& runtime) {
         while (SDL_PollEvent(&event)) HandleEvent(event, input);
     });
     runtime.SetRenderStage([this, &runtime] {
-        drawer_.Draw(runtime);
+        drawnLast_ = drawer_.Draw(runtime, !hidden_);
+        if (!drawnLast_) return;  // hidden, or the same picture as the one shown
         window_->Present();
         // Once, so start-up can be timed from outside (the start-up benchmark reads it).
         if (!presented_) Log::Info("first frame shown");
@@ -70,10 +94,19 @@ void SdlApp::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST: pause_.Set(BackgroundPause::Reason::Unfocused, true); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: pause_.Set(BackgroundPause::Reason::Unfocused, false); break;
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: pause_.Set(BackgroundPause::Reason::Minimised, true); break;
+    case SDL_WINDOWEVENT_HIDDEN:
+        pause_.Set(BackgroundPause::Reason::Minimised, true);
+        hidden_ = true;
+        break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: pause_.Set(BackgroundPause::Reason::Minimised, false); break;
+    case SDL_WINDOWEVENT_SHOWN:
+        pause_.Set(BackgroundPause::Reason::Minimised, false);
+        hidden_ = false;
+        drawer_.Invalidate();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: drawer_.Invalidate(); break;
     case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
     default: break;
     }

@@ -23,7 +23,11 @@ class Runtime;
 // - in the frame's input stage, reads the window's events: pointer and keys into the
 //   frame's input (SdlInputMapper), F11 toggles fullscreen, closing the window ends the loop;
 // - in the frame's render stage, draws the frame (SdlFrameDrawer: backdrop, world, then the
-//   overlays) and presents it; the first time, the log says "first frame shown".
+//   overlays) and presents it; the first time, the log says "first frame shown". Nothing is
+//   drawn while the window is minimised or hidden, nor a frame that would show the same
+//   picture as the last one presented (a pause panel, a title with nothing moving); while
+//   either lasts (the picture half a second), Run waits for an event instead of running 60
+//   frames a second: a frame at least every 250 ms hidden, every 100 ms still.
 //
 // Other drawers join the frame through AddOverlay and draw their pictures through
 // Textures() (see SdlFrameDrawer).
@@ -63,6 +67,13 @@ public:
 private:
     SdlApp(std::unique_ptr<SdlVideo> video, std::unique_ptr<SdlWindow> window);
     void HandleWindowEvent(const SDL_WindowEvent& event);
+    void Rest();
+    static void WaitForEvent(int milliseconds);
+
+    static constexpr int kHiddenWaitMs = 250;
+    static constexpr int kStillWaitMs = 100;
+    static constexpr int kStillFramesBeforeRest = 30;
+    static constexpr int kWaitSliceMs = 20;
 
     std::unique_ptr<SdlVideo> video_;
     std::unique_ptr<SdlWindow> window_;
@@ -72,6 +83,9 @@ private:
     FramePacer pacer_;
     bool quit_ = false;
     bool presented_ = false;
+    bool hidden_ = false;     // minimised or hidden: nobody sees the window
+    bool drawnLast_ = false;  // the last frame was drawn and presented
+    int stillFrames_ = 0;     // frames in a row not drawn
 };
 
 } // namespace engine

@@ -9,18 +9,26 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ReferenceScreen.h"
 #include "engine/render/ScreenSize.h"
+#include "engine/sdl/FrameSignature.h"
 
 namespace engine {
 namespace {
 Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 } // namespace
 
-void SdlFrameDrawer::Draw(const Runtime& runtime) {
+bool SdlFrameDrawer::Draw(const Runtime& runtime, bool seen) {
     FollowScreen();
     const Camera* camera = Camera::Main();
     const bool hidden = hidesWorld_ && hidesWorld_();
     const bool drawn = camera && !hidden;
     if (drawn) list_.Build(runtime);
+    const std::optional<std::uint64_t> signature = Sign(camera, drawn);
+    if (!seen) {
+        drawnSignature_.reset();
+        return false;
+    }
+    if (skipStill_ && signature && signature == drawnSignature_) return false;
+    drawnSignature_ = signature;
     Clear(hidden || (drawn && world_.CoversCanvas(list_, *camera)));
     if (drawn) {
         world_.Draw(renderer_, list_, *camera);
@@ -29,6 +37,31 @@ void SdlFrameDrawer::Draw(const Runtime& runtime) {
         Log::Warning("no camera is live; the world is not drawn");
     }
     for (const Overlay& overlay : overlays_) overlay(renderer_);
+    return true;
+}
+
+std::optional<std::uint64_t> SdlFrameDrawer::Sign(const Camera* camera, bool worldDrawn) const {
+    FrameSignature signature;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    signature.Add(width);
+    signature.Add(height);
+    signature.Add(ScreenSize::Current());
+    signature.Add(backdrop_);
+    signature.Add(camera);
+    if (worldDrawn)
+        for (const RenderList::Quad& quad : list_.Quads()) {
+            signature.Add(quad.picture.get());
+            signature.Add(quad.corners);
+            signature.Add(quad.color);
+        }
+    bool known = true;
+    for (const Signature& overlay : signatures_) {
+        if (overlay) signature.Add(overlay());
+        else known = false;
+    }
+    if (!known) return std::nullopt;
+    return signature.Value();
 }
 
 void SdlFrameDrawer::FollowScreen() {

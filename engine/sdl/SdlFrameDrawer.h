@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -25,9 +27,15 @@ class Runtime;
 // with the renderer after the world, its coordinates in reference canvas pixels, origin at
 // the top left. They draw their pictures through Textures(), the one texture cache of this
 // renderer.
+//
+// A drawer told to skip still frames (SkipStillFrames) draws a frame only when it would
+// differ from the last one it drew: the world's quads, what each overlay says it shows
+// (its signature, asked every frame, drawn or not) and the output's size are compared. An
+// overlay with no signature is taken to change every frame.
 class SdlFrameDrawer {
 public:
     using Overlay = std::function<void(SDL_Renderer*)>;
+    using Signature = std::function<std::uint64_t()>;
 
     explicit SdlFrameDrawer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), world_(textures_) {}
     SdlFrameDrawer(const SdlFrameDrawer&) = delete;
@@ -35,17 +43,27 @@ public:
 
     SDL_Renderer* Renderer() const { return renderer_; }
     SdlTextureCache& Textures() { return textures_; }
-    void AddOverlay(Overlay overlay) { overlays_.push_back(std::move(overlay)); }
+    void AddOverlay(Overlay overlay, Signature signature = {}) {
+        overlays_.push_back(std::move(overlay));
+        signatures_.push_back(std::move(signature));
+    }
+    void SkipStillFrames(bool skip) { skipStill_ = skip; }
+    // The next frame is drawn whatever it shows (the window's contents were lost).
+    void Invalidate() { drawnSignature_.reset(); }
     // Asked once a frame before the world: true when an overlay will hide the whole screen,
     // and the world (with the canvas under it) need not be drawn.
     void SetWorldCover(std::function<bool()> hidesWorld) { hidesWorld_ = std::move(hidesWorld); }
     Color Backdrop() const { return backdrop_; }
     void SetBackdrop(Color color) { backdrop_ = color; }
 
-    void Draw(const Runtime& runtime);
+    // Draws the frame; with `seen` false (nobody can see the output) it only asks the
+    // overlays' signatures. True when it drew.
+    bool Draw(const Runtime& runtime, bool seen = true);
 
 private:
     void FollowScreen();
+    // What this frame shows; none when an overlay without a signature draws.
+    std::optional<std::uint64_t> Sign(const Camera* camera, bool worldDrawn) const;
     // Clears the letterbox bars, and the canvas too unless the world's first quad covers it.
     void Clear(bool canvasCovered);
 
@@ -54,7 +72,10 @@ private:
     SdlWorldDrawer world_;
     RenderList list_;
     std::vector<Overlay> overlays_;
+    std::vector<Signature> signatures_;
     std::function<bool()> hidesWorld_;
+    bool skipStill_ = false;
+    std::optional<std::uint64_t> drawnSignature_;
     Color backdrop_ = Color::Hex(0x171a22);
     bool warnedNoCamera_ = false;
 };

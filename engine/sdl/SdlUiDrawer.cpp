@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sdl/FrameSignature.h"
 #include "engine/sdl/SdlFrameDrawer.h"
 #include "engine/sdl/SdlTextureCache.h"
 
@@ -31,13 +32,37 @@ void SdlUiDrawer::Draw(const Runtime& runtime) {
     Draw(list_);
 }
 
+// The world cover is asked first in a frame: it collects the list that the signature and
+// the drawing then use.
 void SdlUiDrawer::JoinFrame(SdlFrameDrawer& frame, const Runtime& runtime) {
-    frame.AddOverlay([this, &runtime](SDL_Renderer*) { Draw(runtime); });
+    frame.AddOverlay([this, &runtime](SDL_Renderer*) { Draw(runtime); }, [this] { return Signature(); });
     frame.SetWorldCover([this, &runtime] {
         list_.Collect(runtime);
         collected_ = true;
         return list_.HidesWorld();
     });
+}
+
+std::uint64_t SdlUiDrawer::Signature() const {
+    FrameSignature signature;
+    float density = 1;
+    SDL_RenderGetScale(renderer_, nullptr, &density);
+    signature.Add(density);
+    for (std::size_t i = list_.FirstShown(); i < list_.Items().size(); ++i) {
+        const UiDrawItem& item = list_.Items()[i];
+        signature.Add(item.kind);
+        signature.Add(item.rect);
+        signature.Add(item.color);
+        signature.Add(item.picture.get());
+        signature.Add(item.fillMethod);
+        signature.Add(item.fillAmount);
+        signature.Add(std::string_view(item.text));
+        signature.Add(item.fontSize);
+        signature.Add(item.bold);
+        signature.Add(item.alignment);
+        signature.Add(item.scale);
+    }
+    return signature.Value();
 }
 
 // A plain image (no picture) is drawn in the renderer's draw blend mode, which the frame

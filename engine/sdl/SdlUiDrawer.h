@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,11 +42,13 @@ public:
     void Draw(const UiDrawList& list);
     // Joins the drawer's frame: drawn as an overlay after the world, which is not drawn
     // while the UI hides it (UiDrawList::HidesWorld).
+    // Its signature is that of the UI it collected for the frame.
     void JoinFrame(SdlFrameDrawer& frame, const Runtime& runtime);
 
     SdlTextCache& Texts() { return *texts_; }
 
 private:
+    std::uint64_t Signature() const;
     void DrawImage(const UiDrawItem& item);
     // False when the rect is not one the renderer can fill or copy without triangles.
     bool DrawPlainRect(const UiDrawItem& item);

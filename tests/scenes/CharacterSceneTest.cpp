@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+#include <string>
+
 #include "art/PictureNames.h"
 #include "audio/SoundManager.h"
 #include "economy/CharacterManager.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/PictureLibrary.h"
+#include "engine/render/ScreenSize.h"
+#include "engine/ui/UiDrawList.h"
 #include "game/StateManager.h"
 #include "game/GameManager.h"
 #include "tests/scenes/ShopDriver.h"
@@ -24,27 +30,146 @@ constexpr int kNeonPrice = 250;
 
 std::shared_ptr<const engine::Picture> Skin(int index) { return engine::PictureLibrary::Find(PictureNames::KnifeSkin(index)); }
 
-TEST(CharacterScene, AFreshInstallOpensOnTheFreeFirstSkinHighlightedAmongSilhouettes) {
+// Every skin in its colours with its name; the unbought ones with a lock badge, the
+// equipped one with a check badge, and in the preview with its name and no price or select.
+TEST(CharacterScene, AFreshInstallOpensOnTheEquippedFreeSkinAmongLockedSkinsInColour) {
     ShopDriver d;
     d.Store().SetInt(kCoinsKey, 42);
     d.Open();
     const CharacterHandler& shop = d.Shop();
     ASSERT_EQ(d.game.harness.FindObject("ContentGrid")->ChildCount(), static_cast<std::size_t>(kSkins));
     for (int i = 0; i < kSkins; ++i) {
+        SCOPED_TRACE(i);
+        if (i > 0 && i % CharacterHandler::kPerPage == 0) {
+            d.Shop().NextPage();
+            d.game.harness.Step();  // an entry shown for the first time sets itself up
+        }
         EXPECT_EQ(d.Info(i).characterSequenceNumber, i);
-        EXPECT_EQ(d.Background(i), i == 0 ? shop.selectedKnifeColor : Color::White()) << i;
-        EXPECT_EQ(d.KnifeTint(i), i == 0 ? Color::White() : Color::Black()) << "unbought skins are silhouettes: " << i;
+        EXPECT_EQ(d.Background(i), i == 0 ? shop.selectedKnifeColor : Color::White());
+        EXPECT_EQ(d.KnifeTint(i), Color::White()) << "seen before it is bought";
+        EXPECT_EQ(d.Badge(i, "LockBadge"), i != 0);
+        EXPECT_EQ(d.Badge(i, "EquippedBadge"), i == 0);
+        EXPECT_EQ(d.Entry(i).Find("NameTxt")->GetComponent<engine::UiText>()->Text(), d.Info(i).characterName);
+        EXPECT_FALSE(d.Info(i).characterName.empty());
     }
     EXPECT_TRUE(d.Info(0).isFree);
     EXPECT_GT(d.Info(1).characterPrice, 0);
     EXPECT_EQ(d.Preview().GetPicture(), Skin(0));
-    EXPECT_EQ(d.Preview().GetColor(), shop.unlockedColor);
-    EXPECT_TRUE(d.Shown("SelectBtn"));
-    EXPECT_FALSE(d.Shown("UnlockBtn"));
-    EXPECT_TRUE(d.Shown("CharacterPriceUI"));
-    EXPECT_EQ(d.Text("CharacterPriceTxt"), "0");
+    EXPECT_EQ(d.Preview().GetColor(), Color::White());
+    EXPECT_EQ(d.Text("CharacterNameTxt"), d.Info(0).characterName);
+    EXPECT_EQ(d.Text("CharacterStatusTxt"), "EQUIPPED");
+    for (const char* hidden : {"SelectBtn", "UnlockBtn", "CharacterPriceUI", "LockBadge", "UnlockedParticle"})
+        EXPECT_FALSE(d.Shown(hidden)) << hidden;
+    EXPECT_EQ(d.Shown("PageUI"), kSkins > CharacterHandler::kPerPage);
     EXPECT_EQ(d.Text("TotalCoinTxt"), "42");
-    EXPECT_FALSE(d.Shown("UnlockedParticle"));
+}
+
+// What the preview offers for the skin tapped, by what the player has.
+struct ShopState {
+    const char* what;
+    int coins;
+    bool bought;
+    bool equipped;
+    // What shows: the state line, the price, the unlock button (interactable, its label),
+    // select, the lock badge.
+    const char* status;  // null: hidden
+    bool price;
+    bool unlock;
+    bool unlockLive;
+    std::string unlockLabel;
+    bool select;
+};
+void PrintTo(const ShopState& s, std::ostream* out) { *out << s.what; }
+
+class CharacterShopStates : public ::testing::TestWithParam<ShopState> {};
+
+TEST_P(CharacterShopStates, ThePreviewOffersWhatTheSkinsStateAllows) {
+    const ShopState& c = GetParam();
+    ShopDriver d;
+    d.Store().SetInt(kCoinsKey, c.coins);
+    if (c.bought) d.Store().SetInt("NEON", 1);
+    if (c.equipped) d.Store().SetInt(kSelectedKey, kNeon);
+    d.Open();
+    d.TapEntry(kNeon);
+    EXPECT_EQ(d.Preview().GetPicture(), Skin(kNeon));
+    EXPECT_EQ(d.Preview().GetColor(), Color::White()) << "in colour, bought or not";
+    EXPECT_EQ(d.Text("CharacterNameTxt"), "NEON");
+    EXPECT_EQ(d.Shown("CharacterStatusTxt"), c.status != nullptr);
+    if (c.status) EXPECT_EQ(d.Text("CharacterStatusTxt"), c.status);
+    EXPECT_EQ(d.Shown("CharacterPriceUI"), c.price);
+    if (c.price) EXPECT_EQ(d.Text("CharacterPriceTxt"), std::to_string(kNeonPrice));
+    EXPECT_EQ(d.Shown("LockBadge"), !c.bought);
+    EXPECT_EQ(d.Shown("UnlockBtn"), c.unlock);
+    if (c.unlock) {
+        EXPECT_EQ(d.UnlockInteractable(), c.unlockLive);
+        EXPECT_EQ(d.Shop().unlockTxt->Text(), c.unlockLabel);
+    }
+    EXPECT_EQ(d.Shown("SelectBtn"), c.select);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, CharacterShopStates,
+    ::testing::Values(ShopState{"LockedAndAffordable", kNeonPrice, false, false, nullptr, true, true, true, "UNLOCK", false},
+                      ShopState{"LockedOneShort", kNeonPrice - 1, false, false, nullptr, true, true, false, "NEED 1 MORE", false},
+                      ShopState{"LockedWithNothing", 0, false, false, nullptr, true, true, false,
+                                "NEED " + std::to_string(kNeonPrice) + " MORE", false},
+                      ShopState{"Owned", 0, true, false, "OWNED", false, false, false, "", true},
+                      ShopState{"Equipped", 0, true, true, "EQUIPPED", false, false, false, "", false}),
+    [](const ::testing::TestParamInfo<ShopState>& info) { return std::string(info.param.what); });
+
+// A catalogue of more than a page: the grid shows a page at a time, in the same places,
+// opens on the selected skin's page, and the paging row goes round both ways.
+TEST(CharacterScene, ALargeCatalogueIsShownAPageAtATime) {
+    ShopDriver d;
+    d.game.Start();  // the catalogue's manager, which outlives loads, with its skins twice and two more
+    std::vector<engine::SceneObject*>& skins = CharacterManager::Instance()->characters;
+    const std::vector<engine::SceneObject*> shipped = skins;
+    skins.insert(skins.end(), shipped.begin(), shipped.end());
+    skins.insert(skins.end(), shipped.begin(), shipped.begin() + 2);
+    const int count = static_cast<int>(skins.size());
+    d.Store().SetInt(kSelectedKey, count - 1);
+    d.Open();
+    const int pages = (count + CharacterHandler::kPerPage - 1) / CharacterHandler::kPerPage;
+    ASSERT_EQ(d.Shop().PageCount(), pages);
+    EXPECT_TRUE(d.Shown("PageUI"));
+    EXPECT_EQ(d.Shop().Page(), pages - 1) << "the page of the selected skin";
+    EXPECT_EQ(d.Text("PageTxt"), std::to_string(pages) + " / " + std::to_string(pages));
+    ASSERT_TRUE(d.Press("NextPageBtn"));
+    EXPECT_EQ(d.Shop().Page(), 0) << "round from the last to the first";
+    std::vector<engine::PixelRect> places;
+    for (int i = 0; i < count; ++i) EXPECT_EQ(d.Entry(i).ActiveSelf(), i < CharacterHandler::kPerPage) << i;
+    for (int i = 0; i < CharacterHandler::kPerPage; ++i) places.push_back(engine::UiLayout::FrameOf(d.Entry(i)).rect);
+    ASSERT_TRUE(d.Press("NextPageBtn"));
+    EXPECT_EQ(d.Text("PageTxt"), "2 / " + std::to_string(pages));
+    for (int i = 0; i < CharacterHandler::kPerPage; ++i)
+        EXPECT_EQ(engine::UiLayout::FrameOf(d.Entry(CharacterHandler::kPerPage + i)).rect, places[static_cast<std::size_t>(i)]);
+    d.TapEntry(CharacterHandler::kPerPage + 1);
+    EXPECT_EQ(d.Shop().SelectedCharInfo(), &d.Info(CharacterHandler::kPerPage + 1));
+    EXPECT_EQ(d.Background(count - 1), Color::White()) << "the highlight left the entry on the page not shown";
+    ASSERT_TRUE(d.Press("PreviousPageBtn"));
+    ASSERT_TRUE(d.Press("PreviousPageBtn"));
+    EXPECT_EQ(d.Shop().Page(), pages - 1) << "round from the first to the last";
+}
+
+// On a tall phone's screen too, each skin's round button is drawn round and whole, within
+// its cell.
+TEST(CharacterScene, TheRoundButtonsAreDrawnWhole) {
+    engine::ScreenSize::ExpandTo(390, 844);
+    ShopDriver d;
+    d.Open();
+    engine::UiDrawList list;
+    list.Collect(d.game.harness.GetRuntime());
+    int drawn = 0;
+    for (const engine::UiDrawItem& item : list.Items()) {
+        if (!item.source || !item.source->GetComponent<CharacterInfo>() || item.kind != engine::UiDrawItem::Kind::Image) continue;
+        ++drawn;
+        const engine::PixelRect cell = engine::UiLayout::FrameOf(*item.source).rect;
+        EXPECT_FLOAT_EQ(item.rect.width, item.rect.height) << item.source->Name();
+        EXPECT_GE(item.rect.x, cell.x - 0.01f);
+        EXPECT_LE(item.rect.Max().x, cell.Max().x + 0.01f);
+    }
+    EXPECT_EQ(drawn, std::min(kSkins, CharacterHandler::kPerPage)) << "a page of them";
+    engine::ScreenSize::UseReference();
 }
 
 // The shop's current entry is the catalogue's own entry until a tap, so select with no tap
@@ -67,10 +192,10 @@ TEST(CharacterScene, TappingAnEntryMakesItCurrentAndTheOnlyHighlightedOne) {
     EXPECT_EQ(shop.SelectedCharInfo(), &d.Info(5));
     for (int i = 0; i < kSkins; ++i) EXPECT_EQ(d.Background(i), i == 5 ? shop.selectedKnifeColor : Color::White()) << i;
     EXPECT_EQ(d.Preview().GetPicture(), Skin(5));
-    EXPECT_EQ(d.Preview().GetColor(), shop.lockedColor);
+    EXPECT_EQ(d.Text("CharacterNameTxt"), d.Info(5).characterName);
     EXPECT_EQ(d.Text("CharacterPriceTxt"), std::to_string(d.Info(5).characterPrice));
     d.TapEntry(0);
-    EXPECT_TRUE(d.Shown("SelectBtn")) << "the free skin can be selected";
+    EXPECT_FALSE(d.Shown("SelectBtn")) << "the free skin is the one equipped";
     EXPECT_FALSE(d.Shown("UnlockBtn"));
 }
 
@@ -90,7 +215,10 @@ TEST(CharacterScene, BuyingASkinPricedAtTheBalanceLeavesNoCoinsAndShowsItBought)
     EXPECT_FALSE(d.Store().HasKey("Neon"));
     EXPECT_EQ(d.Text("TotalCoinTxt"), "0");
     EXPECT_EQ(d.Preview().GetColor(), d.Shop().unlockedColor);
-    EXPECT_EQ(d.KnifeTint(kNeon), Color::White());
+    EXPECT_FALSE(d.Badge(kNeon, "LockBadge"));
+    EXPECT_FALSE(d.Shown("LockBadge"));
+    EXPECT_EQ(d.Text("CharacterStatusTxt"), "OWNED");
+    EXPECT_FALSE(d.Shown("CharacterPriceUI")) << "a bought skin keeps no price";
     EXPECT_TRUE(d.Shown("SelectBtn"));
     EXPECT_FALSE(d.Shown("UnlockBtn"));
     EXPECT_EQ(d.Heard("unlock"), 1u);
@@ -109,19 +237,15 @@ TEST(CharacterScene, WithoutEnoughCoinsASkinCannotBeBought) {
     d.Store().SetInt(kCoinsKey, kNeonPrice - 1);
     d.Open();
     d.TapEntry(kNeon);
-    EXPECT_FALSE(d.Shown("UnlockBtn")) << "not offered";
-    EXPECT_FALSE(d.Shown("SelectBtn"));
-    EXPECT_TRUE(d.Shown("CharacterPriceUI"));
-    EXPECT_EQ(d.Text("CharacterPriceTxt"), std::to_string(kNeonPrice));
-    EXPECT_EQ(d.Preview().GetColor(), d.Shop().lockedColor);
-
-    d.Shop().UnlockBtn();  // what the hidden button would do
+    ASSERT_TRUE(d.Shown("UnlockBtn")) << "offered, greyed, saying what is missing";
+    ASSERT_TRUE(d.Press("UnlockBtn"));
+    d.Shop().UnlockBtn();  // what the button would do if it could be pressed
     d.game.harness.Step();
     EXPECT_EQ(d.Coins(), kNeonPrice - 1);
     EXPECT_FALSE(d.Store().HasKey("NEON"));
     EXPECT_EQ(d.Heard("unlock"), 0u);
     EXPECT_FALSE(d.Shown("UnlockedParticle"));
-    EXPECT_EQ(d.KnifeTint(kNeon), Color::Black());
+    EXPECT_TRUE(d.Badge(kNeon, "LockBadge"));
 }
 
 // Opened on a skin that is not bought (an edited store): the catalogue's own entry, whose
@@ -135,7 +259,7 @@ TEST(CharacterScene, BuyingTheSkinShownWithoutATapStoresTheSameBoughtFlag) {
     EXPECT_EQ(d.Store().GetInt("NEON", 0), 1);
     EXPECT_EQ(d.Coins(), 12);
     EXPECT_TRUE(d.Info(kNeon).IsUnlocked());
-    EXPECT_EQ(d.KnifeTint(kNeon), Color::White()) << "its copy in the grid shows it bought";
+    EXPECT_FALSE(d.Badge(kNeon, "LockBadge")) << "its copy in the grid shows it bought";
 }
 
 TEST(CharacterScene, SelectingASkinDressesTheNextStagesKnives) {
@@ -153,19 +277,20 @@ TEST(CharacterScene, SelectingASkinDressesTheNextStagesKnives) {
     EXPECT_EQ(d.game.Game().CurrentKnife()->Object().GetComponent<engine::SpriteRenderer>()->GetPicture(), Skin(2));
 }
 
-TEST(CharacterScene, SelectWithNoTapKeepsTheSkinShownAndBackKeepsTheSelection) {
-    for (bool select : {true, false}) {
-        ShopDriver d;
-        d.Store().SetInt("JUNGLE", 1);
-        d.Store().SetInt(kSelectedKey, 4);
-        d.Open();
-        EXPECT_EQ(d.Preview().GetPicture(), Skin(4));
-        if (!select) d.TapEntry(1);  // a look at another skin, then back
-        ASSERT_TRUE(d.Press(select ? "SelectBtn" : "BackBtn"));
-        d.game.harness.Step();
-        EXPECT_EQ(d.Store().GetInt(kSelectedKey, -1), 4) << select;
-        EXPECT_EQ(d.game.harness.GetRuntime().ActiveSceneName(), GameplayScene::kName) << select;
-    }
+// Opened on the equipped skin there is nothing to select; a look at another and back keeps it.
+TEST(CharacterScene, TheEquippedSkinOffersNoSelectAndBackKeepsTheSelection) {
+    ShopDriver d;
+    d.Store().SetInt("JUNGLE", 1);
+    d.Store().SetInt(kSelectedKey, 4);
+    d.Open();
+    EXPECT_EQ(d.Preview().GetPicture(), Skin(4));
+    EXPECT_FALSE(d.Shown("SelectBtn"));
+    EXPECT_TRUE(d.Badge(4, "EquippedBadge"));
+    d.TapEntry(1);
+    ASSERT_TRUE(d.Press("BackBtn"));
+    d.game.harness.Step();
+    EXPECT_EQ(d.Store().GetInt(kSelectedKey, -1), 4);
+    EXPECT_EQ(d.game.harness.GetRuntime().ActiveSceneName(), GameplayScene::kName);
 }
 
 // A shrunken catalogue or an edited store: the shop and the stage both use skin 0 and say so.
@@ -176,7 +301,7 @@ TEST(CharacterScene, AStoredSkinOutsideTheCatalogueOpensOnTheFirstWithAWarning) 
         d.Open();
         EXPECT_EQ(d.Preview().GetPicture(), Skin(0)) << stored;
         EXPECT_EQ(d.Background(0), d.Shop().selectedKnifeColor) << stored;
-        EXPECT_TRUE(d.Shown("SelectBtn"));
+        EXPECT_EQ(d.Text("CharacterStatusTxt"), "EQUIPPED") << "skin 0 is the one used";
         EXPECT_TRUE(d.game.harness.LogContains("the selected skin " + std::to_string(stored) + " is not in the catalogue"))
             << stored;
         engine::Log::Clear();

@@ -9,6 +9,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiText.h"
@@ -58,6 +59,11 @@ public:
     const engine::SpriteRenderer& Preview() const { return *Shop().selectedKnife; }
     engine::Color Background(int index) const { return Entry(index).GetComponent<engine::UiImage>()->GetColor(); }
     engine::Color KnifeTint(int index) const { return Info(index).knifeImg->GetColor(); }
+    // A badge ("LockBadge", "EquippedBadge") of a grid entry, shown.
+    bool Badge(int index, const char* badge) const { return Entry(index).Find(badge)->ActiveSelf(); }
+    bool UnlockInteractable() const {
+        return game.harness.FindObject("UnlockBtn")->GetComponent<engine::UiButton>()->Interactable();
+    }
     int Coins() const { return QuillmereGames::CoinManager::Instance()->Coins(); }
 
     // One-shots the recorder heard of a clip.

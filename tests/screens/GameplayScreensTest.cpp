@@ -7,6 +7,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "economy/CoinManager.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/ui/UiCanvas.h"
 #include "sound/SoundNames.h"
 #include "tests/screens/GameplayScreensDriver.h"
@@ -159,6 +161,36 @@ TEST(GameplayScreens, TheGameOverPanelSaysTheStageReachedAndTheBest) {
     ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
     EXPECT_EQ(d.TextOf("StageReachedTxt"), "STATE 1") << "the run began again at stage 1";
     EXPECT_EQ(d.TextOf("HighestStateTxt"), "HIGHEST STATE: 2");
+}
+
+// On a fresh store the hint says how to throw until a knife first sticks; a failed throw
+// does not end it, and once a knife has stuck it never shows again.
+TEST(GameplayScreens, TheFirstPlayHintShowsUntilTheFirstKnifeSticksAndNeverAgain) {
+    GameplayScreensDriver d;
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    EXPECT_TRUE(d.Shown("HintTxt"));
+    EXPECT_EQ(d.TextOf("HintTxt"), "TAP OR PRESS SPACE TO THROW") << "a desktop has a keyboard";
+    ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
+    ASSERT_TRUE(d.Press("RestartBtn"));
+    ASSERT_TRUE(d.StepUntilNextLoadPlays(120));
+    EXPECT_TRUE(d.Shown("HintTxt")) << "no knife has stuck yet";
+    ASSERT_TRUE(d.StepUntilClear());
+    d.Throw();
+    d.harness.Step(10);
+    EXPECT_FALSE(d.Shown("HintTxt"));
+    EXPECT_EQ(engine::Preferences::Current().GetInt(UIManager::kFirstStickKey, 0), 1);
+    ASSERT_TRUE(d.ClearStage());
+    ASSERT_TRUE(d.StepUntilNextLoadPlays());
+    EXPECT_FALSE(d.Shown("HintTxt")) << "not on the next stage";
+}
+
+TEST(GameplayScreens, APhonesHintSaysTapOnly) {
+    const std::string system = engine::Platform::SystemName();
+    engine::Platform::SetSystemName("iOS");
+    GameplayScreensDriver d;
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    EXPECT_EQ(d.TextOf("HintTxt"), "TAP TO THROW");
+    engine::Platform::SetSystemName(system);
 }
 
 TEST(GameplayScreens, RestartReloadsIntoPlayWithoutTheTitle) {

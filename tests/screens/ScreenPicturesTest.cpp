@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/Preferences.h"
 #include "engine/render/PngWriter.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlFrameDrawer.h"
 #include "engine/sdl/SdlUiDrawer.h"
+#include "engine/ui/UiLayout.h"
+#include "scenes/CharacterScene.h"
 #include "tests/engine/golden/PngDecoder.h"
 #include "tests/screens/GameplayScreensDriver.h"
 
@@ -74,6 +77,20 @@ void ToTheGameOverPanel(GameplayScreensDriver& d) {
     ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
 }
 
+// The shop with 200 coins and the second skin bought, the fourth (250 coins) tapped: locked,
+// in its colours, 50 coins short.
+void ToTheShop(GameplayScreensDriver& d) {
+    CharacterScene::Register(d.harness.GetRuntime());
+    engine::Preferences::Current().SetInt("QUILLMERE_COINS", 200);
+    engine::Preferences::Current().SetInt("ROYAL", 1);
+    d.harness.LoadScene(CharacterScene::kName);
+    d.harness.Step(2);
+    engine::SceneObject* neon = d.harness.FindObject("ContentGrid")->Child(3);
+    ASSERT_NE(neon, nullptr);
+    d.TapAt(engine::UiLayout::FrameOf(*neon).rect.Center());
+    d.harness.Step();
+}
+
 class ScreenPictures : public ::testing::TestWithParam<Picture> {};
 
 // Each picture is the frame as the program draws it. RIMSHOT_UPDATE_SCREENS=1 draws them anew.
@@ -102,7 +119,8 @@ TEST_P(ScreenPictures, TheScreenLooksAsTheReadmeShowsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readme, ScreenPictures,
-                         ::testing::Values(Picture{"revive", ToTheReviveOffer}, Picture{"gameover", ToTheGameOverPanel}),
+                         ::testing::Values(Picture{"revive", ToTheReviveOffer}, Picture{"gameover", ToTheGameOverPanel},
+                                           Picture{"shop", ToTheShop}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

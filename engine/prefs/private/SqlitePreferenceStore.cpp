@@ -2,7 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/ShownText.h"
-#include "engine/prefs/SqliteStoreFile.h"
+#include "engine/prefs/private/SqliteStoreFile.h"
 
 #include <sqlite3.h>
 

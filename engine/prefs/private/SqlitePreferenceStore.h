@@ -31,7 +31,9 @@ public:
     // The store is <folder>/prefs.sqlite3, opened as SqliteStoreFile says. A folder that cannot
     // be written or whose path is too long for SQLite, a journal that cannot be used, or a
     // file that cannot be opened for another reason (locked, read only) gives an in-memory
-    // store, with one warning that progress will not be kept.
+    // store, with one warning that progress will not be kept. The store holds its file
+    // exclusively while it lives (one copy of the game uses a folder): close a folder's store
+    // before opening it again.
     static std::unique_ptr<PreferenceStore> OpenInFolder(const std::string& folder);
 
     ~SqlitePreferenceStore() override;
@@ -71,7 +73,8 @@ private:
     const Value* Waiting(std::string_view key, bool& absent) const;
     // Writes the value, after those waiting, or keeps it waiting; tells the observer of a set.
     void Set(std::string_view key, Value value);
-    // Writes the value on its own (nothing waits); false when it failed.
+    // Steps the write of one value, in the transaction under way if there is one; false when
+    // it failed.
     bool WriteOne(std::string_view key, const Value& value);
     // Writes everything waiting in one transaction; false, all still waiting, when it fails.
     bool WriteWaiting();
@@ -88,8 +91,8 @@ private:
     sqlite3_stmt* removeAll_ = nullptr;
     std::map<std::string, Value, std::less<>> pending_;
     bool pendingDeleteAll_ = false;  // a DeleteAll waits to be written, before pending_
-    bool failureTold_ = false;
-    bool standIn_ = false;       // the warning that writing fails is given, and not yet undone
+    bool failureTold_ = false;       // the warning that writing fails is given, and not yet undone
+    bool standIn_ = false;           // in memory in place of a file that cannot be used
     mutable std::set<std::string, std::less<>> reportedKeys_;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/ScreenSize.h"
 #include "engine/sdl/SdlCanvas.h"
+#include "tests/engine/golden/GoldenScene.h"
 
 namespace engine {
 namespace {
@@ -59,6 +60,40 @@ TEST_F(SdlFrameDrawerTest, TheRendererFollowsTheScreenSoAGrownOneFillsThePicture
     EXPECT_EQ(Rows({0, 80, kHeight / 2, kHeight - 1}), (std::vector<Pixel>{kBackdrop, kBackdrop, kBackdrop, kBackdrop}));
     ScreenSize::UseReference();
     EXPECT_EQ(Rows({0, kHeight / 2, kHeight - 1}), (std::vector<Pixel>{kBlack, kBackdrop, kBlack})) << "and back";
+}
+
+// Told to skip still frames, the drawer draws again only when the world, an overlay's
+// signature or the screen changes, when told its output was lost, or when an overlay
+// cannot say what it shows.
+TEST_F(SdlFrameDrawerTest, AStillFrameIsNotDrawnAgain) {
+    runtime.LoadFixture(test::GoldenScene::Build);
+    runtime.Frame(1.0f / 60);
+    drawer->SkipStillFrames(true);
+    std::uint64_t shown = 1;
+    int overlays = 0;
+    drawer->AddOverlay([&](SDL_Renderer*) { ++overlays; }, [&] { return shown; });
+    EXPECT_TRUE(drawer->Draw(runtime));
+    EXPECT_FALSE(drawer->Draw(runtime)) << "nothing moved";
+    EXPECT_EQ(overlays, 1);
+    SceneObject* turner = nullptr;
+    runtime.ForEachLiveObject([&](SceneObject& object) {
+        if (object.Name() == "turner") turner = &object;
+    });
+    ASSERT_NE(turner, nullptr);
+    turner->Rotate(1);
+    EXPECT_TRUE(drawer->Draw(runtime)) << "the world moved";
+    shown = 2;
+    EXPECT_TRUE(drawer->Draw(runtime)) << "an overlay changed";
+    ScreenSize::ExpandTo(kWidth, kHeight);
+    EXPECT_TRUE(drawer->Draw(runtime)) << "the screen grew";
+    drawer->Invalidate();
+    EXPECT_TRUE(drawer->Draw(runtime));
+    EXPECT_FALSE(drawer->Draw(runtime, false)) << "nobody sees it";
+    EXPECT_TRUE(drawer->Draw(runtime)) << "seen again, it is drawn";
+    EXPECT_FALSE(drawer->Draw(runtime));
+    drawer->AddOverlay([](SDL_Renderer*) {});
+    EXPECT_TRUE(drawer->Draw(runtime));
+    EXPECT_TRUE(drawer->Draw(runtime)) << "an overlay with no signature changes every frame";
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "engine/prefs/SqliteStoreFile.h"
+#include "engine/prefs/private/SqliteStoreFile.h"
 
 #include "engine/platform/Log.h"
 #include "engine/platform/ShownText.h"
@@ -90,6 +90,11 @@ bool IsRegularFile(const std::string& path) {
     return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+bool HoldsAJournal(const std::string& path) {
+    std::error_code error;
+    return IsRegularFile(path + "-wal") && fs::file_size(path + "-wal", error) > 0 && !error;
+}
+
 // What is in the file's place, looked at without following a link: SQLITE_NOTADB with the
 // problem when it cannot be a store of ours whatever it holds.
 int CheckKind(const std::string& path, std::string& problem) {
@@ -99,7 +104,7 @@ int CheckKind(const std::string& path, std::string& problem) {
     else if (!S_ISREG(status.st_mode)) problem = "it is not a regular file";
     // A short file is a store only when its journal holds the rest (a store killed before
     // its first checkpoint); SQLite would take it for an empty store and write over it.
-    else if (status.st_size > 0 && status.st_size < kSmallestStore && !(IsRegularFile(path + "-wal") && fs::file_size(path + "-wal") > 0))
+    else if (status.st_size > 0 && status.st_size < kSmallestStore && !HoldsAJournal(path))
         problem = "it is too short to be a store (" + std::to_string(status.st_size) + " bytes)";
     return problem.empty() ? SQLITE_OK : SQLITE_NOTADB;
 }
@@ -208,7 +213,8 @@ bool MakeWritableFolder(const std::string& folder, std::string& problem) {
 // longer one cannot be opened at all.
 bool PathFits(const std::string& path, std::string& problem) {
     const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
-    const std::size_t longest = fs::absolute(path).string().size() + std::strlen("-journal");
+    std::error_code error;
+    const std::size_t longest = fs::absolute(path, error).string().size() + std::strlen("-journal");
     if (!vfs || longest <= static_cast<std::size_t>(vfs->mxPathname)) return true;
     problem = "is too long a path for the store: its journal's full path would be " + std::to_string(longest) +
               " bytes, and at most " + std::to_string(vfs->mxPathname) + " fit";
@@ -225,19 +231,18 @@ bool JournalsUsable(const std::string& path, std::string& problem) {
     return true;
 }
 
-SqliteStoreFile::Opened InMemoryBecause(const std::string& path, const std::string& reason) {
-    return {nullptr, path, reason};
-}
+SqliteStoreFile::Opened NotOpened(const std::string& path, const std::string& reason) { return {nullptr, path, reason}; }
 } // namespace
 
 SqliteStoreFile::Opened SqliteStoreFile::InFolder(const std::string& folder) {
     std::string problem;
     const std::string path = (fs::path(folder) / kFileName).string();
-    if (folder.empty()) return InMemoryBecause(path, "Preferences folder '' is not given");
+    if (folder.empty()) return NotOpened(path, "Preferences folder '' is not given");
     if (!MakeWritableFolder(folder, problem) || !PathFits(path, problem))
-        return InMemoryBecause(path, "Preferences folder " + Quoted(folder) + " " + problem);
-    if (!JournalsUsable(path, problem)) return InMemoryBecause(path, problem);
-    if (IsRegularFile(path) && fs::file_size(path) == 0)
+        return NotOpened(path, "Preferences folder " + Quoted(folder) + " " + problem);
+    if (!JournalsUsable(path, problem)) return NotOpened(path, problem);
+    std::error_code error;
+    if (IsRegularFile(path) && fs::file_size(path, error) == 0 && !error)
         Log::Info("Preferences file " + Quoted(path) + " is empty; a fresh store starts in it");
     int code = SQLITE_OK;
     sqlite3* db = OpenFile(path, code, problem);
@@ -245,14 +250,14 @@ SqliteStoreFile::Opened SqliteStoreFile::InFolder(const std::string& folder) {
         std::string moveProblem;
         const std::string aside = MoveAside(path, moveProblem);
         if (aside.empty())
-            return InMemoryBecause(path, "Preferences file " + Quoted(path) + " is not a readable store (" + problem +
+            return NotOpened(path, "Preferences file " + Quoted(path) + " is not a readable store (" + problem +
                                              ") and " + moveProblem);
         Log::Warning("Preferences file " + Quoted(path) + " is not a readable store (" + problem + "); moved it to " +
                      Quoted(aside) + " and started a fresh one");
         problem.clear();
         db = OpenFile(path, code, problem);
     }
-    if (!db) return InMemoryBecause(path, "Preferences file " + Quoted(path) + " cannot be opened (" + problem + ")");
+    if (!db) return NotOpened(path, "Preferences file " + Quoted(path) + " cannot be opened (" + problem + ")");
     return {db, path, ""};
 }
 
