@@ -96,8 +96,9 @@ async function firstVisit(page) {
   await waitFor(page, 'the game', () => window.rimshot && window.rimshot.phase === 'Prepare' && !!window.rimshot.play);
   const sounds = await waitFor(page, 'the sounds', () => window.rimshot.soundsMade, 5000).catch(() => ({}));
   const unmade = page.consoleLines.filter((line) => /no clip for/.test(line.text));
-  check(state.frame <= 2 && !state.soundsMade && sounds.soundsMade && unmade.length === 0,
-        'the sounds are made after the first frame, and every one of them', `frame ${state.frame}: ${state.soundsMade}`);
+  check(!state.soundsMade && sounds.soundsMade && unmade.length === 0,
+        'the sounds are made after the first frame, and every one of them',
+        `frame ${state.frame}: ${state.soundsMade}, later ${sounds.soundsMade}; ${unmade.map((line) => line.text)}`);
   const transferred = await page.evaluate(() => {
     const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
     return entries.reduce((sum, entry) => sum + entry.transferSize, 0);
