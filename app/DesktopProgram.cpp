@@ -8,6 +8,7 @@
 #include <string>
 
 #include "art/ArtLibrary.h"
+#include "sound/SoundLibrary.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/BackgroundJob.h"
 #include "engine/core/Runtime.h"
@@ -50,7 +51,10 @@ void DesktopProgram::LoadScene(engine::Runtime& runtime, const Options& options,
 int DesktopProgram::Run(const Options& options, std::shared_ptr<AttemptReport> report) {
     // Pictures and sounds are made, and the sound mixer loaded, on other cores while the
     // window opens.
-    engine::BackgroundJob media(&GameSession::BuildMedia);
+    engine::BackgroundJob media([] {
+        GameSession::BuildMedia();
+        sound::SoundLibrary::PrepareStreams();
+    });
     engine::BackgroundJob mixer(&engine::SdlAudioBackend::Preload);
     engine::SdlWindowSettings settings;
     settings.title = ProductName::kTitle;

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "engine/prefs/SqliteAllocationHook.h"
+#include "engine/prefs/private/SqliteAllocationHook.h"
 
 namespace bench {
 

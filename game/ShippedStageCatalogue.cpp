@@ -25,9 +25,9 @@ struct Anchor {
     float knives, speed, stuck, stuckChance, obstacles, obstacleChance, coins, coinChance;
 };
 constexpr Anchor kAnchors[] = {
-    {1, 4, 50, 0, 0, 0, 0, 1, 0.5f},          {6, 5, 70, 1, 0.6f, 0, 0, 2, 0.6f},
-    {11, 5, 74, 1, 0.6f, 1, 0.3f, 2, 0.6f},   {21, 6, 78, 1.5f, 0.7f, 1, 0.45f, 3, 0.7f},
-    {41, 7, 95, 2, 0.8f, 1.6f, 0.6f, 3, 0.7f},  {61, 7.6f, 110, 2.4f, 0.9f, 2, 0.7f, 3, 0.7f},
+    {1, 4, 50, 0, 0, 0, 0, 1, 0.5f},          {6, 5, 78, 1, 0.7f, 0, 0, 2, 0.6f},
+    {11, 5, 80, 1, 0.7f, 1, 0.25f, 2, 0.6f},   {21, 6, 80, 1.5f, 0.7f, 1, 0.5f, 3, 0.7f},
+    {41, 7, 92, 2, 0.8f, 1.5f, 0.6f, 3, 0.7f},  {61, 7.6f, 110, 2.4f, 0.9f, 2, 0.7f, 3, 0.7f},
     {101, 9, 150, 3, 1, 3, 0.8f, 4, 0.8f},    {201, 10, 190, 4, 1, 3, 0.9f, 4, 0.8f},
     {ShippedStageCatalogue::kHardestFrom, 11, 230, 4, 1, 3, 1, 4, 0.8f},
 };
@@ -53,7 +53,8 @@ Anchor At(int stage) {
 int Whole(float x) { return static_cast<int>(std::lround(x)); }
 
 // The curves of the turns: eased both ways while the player learns (no jump in turning
-// speed between frames), then one and later two sudden ones among five or six.
+// speed between frames), then one sudden start among six, two sudden turns among nine,
+// and from stage 81 a linear turn too, which reverses at full speed.
 std::vector<L> Curves(int stage) {
     if (stage <= 10) return {L::EaseInOutQuad};
     if (stage <= 20) return {L::EaseInOutQuad, L::EaseInOutCubic};
@@ -61,7 +62,8 @@ std::vector<L> Curves(int stage) {
     if (stage <= 60)
         return {L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuart, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseOutQuad};
     if (stage <= 80)
-        return {L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuart, L::EaseInOutCubic, L::EaseOutQuad, L::EaseInQuad};
+        return {L::EaseInOutQuad,  L::EaseInOutCubic, L::EaseInOutQuart, L::EaseInOutCubic,
+                L::EaseInOutQuad, L::EaseOutQuad,    L::EaseInOutQuad,  L::EaseInOutCubic, L::EaseInQuad};
     return {L::EaseInOutCubic, L::EaseInOutQuart, L::EaseInOutQuint, L::EaseInOutQuad, L::EaseOutCubic, L::Liner};
 }
 
@@ -129,9 +131,10 @@ std::string BossName(std::size_t index) {
     return name + ", " + kRoundTitles[(round - 1) % std::size(kRoundTitles)];
 }
 
-// A step harder than the range it ends: a knife more to throw, as many on the rim as the
-// range's worst draw (one at least), its obstacles as they come on average, a twentieth
-// more speed, and coins worth the fight. It turns along the range's curves.
+// A step harder than the range it ends: two knives more to throw (one from stage 45, where
+// a knife counts for more), about as many knives and obstacles on the rim as the range has
+// on average (one knife at least), a twentieth more speed, and coins worth the fight. It
+// turns along the range's curves.
 BossStateConfig Boss(std::size_t index) {
     const int stage = static_cast<int>(index + 1) * kStagesPerRange;
     const Anchor a = At(stage - kStagesPerRange + 1);
@@ -139,12 +142,12 @@ BossStateConfig Boss(std::size_t index) {
     b.BossSprite = kBosses[index % kBosses.size()].picture;
     b.BossName = BossName(index);
     b.FinishedState = stage;
-    b.KnifeNumber = Whole(a.knives) + 1;
+    b.KnifeNumber = Whole(a.knives) + (stage <= 40 ? 2 : 1);
     b.MinRotatingSpeed = Whole(a.speed * 1.05f);
     b.MaxRotatingSpeed = b.MinRotatingSpeed + 15;
     b.CoinNumber = std::min(8, 3 + stage / 20);
-    b.StaticKnifeNumber = std::max(1, Whole(a.stuck));
-    b.ObstacleNumber = Whole(a.obstacles * a.obstacleChance);
+    b.StaticKnifeNumber = std::max(1, Whole((1 + a.stuck) / 2 * a.stuckChance));
+    b.ObstacleNumber = Whole(a.obstacles * a.obstacleChance + 0.2f);
     b.LerpTypes = Curves(stage - kStagesPerRange + 1);
     return b;
 }

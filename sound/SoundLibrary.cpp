@@ -38,10 +38,10 @@ Maker Effect(std::string_view name, StereoBuffer (*render)()) {
     };
 }
 
-// The tune, the longest, goes first, so the clips made at once on the cores end together.
+// The tune is a stream, made as it plays; the effects are rendered whole.
 const std::vector<Maker>& Makers() {
     static const std::vector<Maker> makers{
-        [] { return BackgroundMusic::Render(std::string(names::kBackground)); },
+        [] { return BackgroundMusic::Stream(std::string(names::kBackground)); },
         Effect(names::kButton, ButtonSound::Render),
         Effect(names::kThrowKnife, ThrowKnifeSound::Render),
         Effect(names::kHitTarget, HitTargetSound::Render),
@@ -58,6 +58,7 @@ const std::vector<Maker>& Makers() {
 
 } // namespace
 
+// The clips are made at once on the cores.
 void SoundLibrary::BuildAll() {
     for (engine::AudioClip& clip : engine::ParallelJobs::Collect(Makers())) engine::ClipLibrary::Add(std::move(clip));
 }
@@ -65,5 +66,10 @@ void SoundLibrary::BuildAll() {
 std::size_t SoundLibrary::Count() { return Makers().size(); }
 
 void SoundLibrary::Build(std::size_t index) { engine::ClipLibrary::Add(Makers().at(index)()); }
+
+void SoundLibrary::PrepareStreams() {
+    if (auto music = engine::ClipLibrary::Find(std::string(names::kBackground)); music && music->stream)
+        music->stream->Prepare();
+}
 
 } // namespace sound

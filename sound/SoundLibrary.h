@@ -5,7 +5,8 @@ namespace sound {
 
 // Makes every sound of the game and registers it in engine::ClipLibrary under its name
 // from SoundNames.h: the looping background music and the one-shot effects, which are
-// faded in and out over a few milliseconds so none starts or stops with a click.
+// faded in and out over a few milliseconds so none starts or stops with a click. The music
+// is a stream (TuneStream), made as it plays.
 // Building again replaces the clips with identical ones.
 class SoundLibrary {
 public:
@@ -14,6 +15,9 @@ public:
     // them, and Build(i), which makes and registers the i-th (0 <= i < Count()).
     static std::size_t Count();
     static void Build(std::size_t index);
+    // Makes ready the streams of a program that will play its sounds, ahead of their
+    // first play (the tune's notes take tens of milliseconds).
+    static void PrepareStreams();
 };
 
 } // namespace sound

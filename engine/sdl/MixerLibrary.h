@@ -18,7 +18,8 @@
     X(Resume)                                                                                                      \
     X(Paused)                                                                                                      \
     X(Playing)                                                                                                     \
-    X(GetChunk)
+    X(GetChunk)                                                                                                    \
+    X(RegisterEffect)
 
 namespace engine {
 

@@ -14,6 +14,39 @@ namespace engine {
 namespace {
 
 constexpr int kChunkFrames = 1024;  // about 23 ms of latency
+constexpr std::size_t kCarrierFrames = 4096;
+
+// A streamed clip's place, kept by its channel's effect (the mixer's thread alone uses it).
+struct Streaming {
+    std::shared_ptr<const ClipStream> stream;
+    bool loop;
+    std::size_t at = 0;
+};
+
+// Writes the stream's next frames over the carrier's silence; past the end of a clip
+// played once, silence.
+void WriteStream(int, void* buffer, int bytes, void* state) {
+    auto& playing = *static_cast<Streaming*>(state);
+    auto* out = static_cast<std::int16_t*>(buffer);
+    std::size_t frames = static_cast<std::size_t>(bytes) / (sizeof(std::int16_t) * AudioClip::kChannels);
+    const std::size_t length = playing.stream->Frames();
+    while (frames > 0) {
+        if (playing.at >= length) {
+            if (!playing.loop) {
+                std::fill_n(out, frames * AudioClip::kChannels, std::int16_t{0});
+                return;
+            }
+            playing.at = 0;
+        }
+        const std::size_t count = std::min(frames, length - playing.at);
+        playing.stream->Read(playing.at, count, out);
+        playing.at += count;
+        out += count * AudioClip::kChannels;
+        frames -= count;
+    }
+}
+
+void ForgetStream(int, void* state) { delete static_cast<Streaming*>(state); }
 
 } // namespace
 
@@ -52,6 +85,7 @@ SdlAudioBackend::~SdlAudioBackend() {
     if (open_) {
         mixer_->HaltChannel(-1);
         for (auto& [key, cached] : chunks_) mixer_->FreeChunk(cached.chunk);
+        if (carrier_) mixer_->FreeChunk(carrier_);
         mixer_->CloseAudio();
     }
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -59,7 +93,16 @@ SdlAudioBackend::~SdlAudioBackend() {
 
 // --- chunks
 
+Mix_Chunk* SdlAudioBackend::Carrier() {
+    if (carrier_) return carrier_;
+    silence_.assign(kCarrierFrames * AudioClip::kChannels, 0);
+    carrier_ = mixer_->QuickLoad_RAW(reinterpret_cast<Uint8*>(silence_.data()),
+                                     static_cast<Uint32>(silence_.size() * sizeof(std::int16_t)));
+    return carrier_;
+}
+
 Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
+    if (clip && clip->stream && clip->stream->Frames() > 0) return Carrier();
     if (!clip || clip->samples.empty()) return nullptr;
     if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
     FreeUnusedChunks();
@@ -124,13 +167,22 @@ int SdlAudioBackend::ChannelFor(AudioSourceId source, bool loop) {
 
 // Starts at no volume, so a sound started while everything is held makes no blip before
 // it is paused.
-void SdlAudioBackend::Start(int channel, Mix_Chunk* chunk, bool loop, Channel use) {
+// A streamed clip's carrier plays as many times as covers the clip.
+void SdlAudioBackend::Start(int channel, const std::shared_ptr<const AudioClip>& clip, Mix_Chunk* chunk, bool loop,
+                            Channel use) {
     channels_[channel] = use;
     mixer_->Volume(channel, 0);
-    if (mixer_->PlayChannelTimed(channel, chunk, loop ? -1 : 0, -1) < 0) {
+    const bool streamed = chunk == carrier_;
+    const int repeats = loop ? -1 : streamed ? static_cast<int>((clip->Frames() - 1) / kCarrierFrames) : 0;
+    if (mixer_->PlayChannelTimed(channel, chunk, repeats, -1) < 0) {
         Log::Warning(std::string("Audio: cannot start a sound (") + Mix_GetError() + ")");
         channels_[channel] = Channel{};
         return;
+    }
+    if (streamed) {
+        clip->stream->Prepare();
+        auto* state = new Streaming{clip->stream, loop};
+        if (!mixer_->RegisterEffect(channel, &WriteStream, &ForgetStream, state)) delete state;
     }
     ApplyPause(channel);
     ApplyVolume(channel);
@@ -158,7 +210,7 @@ void SdlAudioBackend::Play(AudioSourceId source, const std::shared_ptr<const Aud
     Stop(source);
     Mix_Chunk* chunk = ChunkFor(clip);
     int channel = chunk ? ChannelFor(source, loop) : -1;
-    if (channel >= 0) Start(channel, chunk, loop, {source, 1, true, false});
+    if (channel >= 0) Start(channel, clip, chunk, loop, {source, 1, true, false});
 }
 
 void SdlAudioBackend::Pause(AudioSourceId source) {
@@ -197,7 +249,7 @@ void SdlAudioBackend::PlayOneShot(AudioSourceId source, const std::shared_ptr<co
     levels_[source] = level;
     Mix_Chunk* chunk = ChunkFor(clip);
     int channel = chunk ? ChannelFor(source, false) : -1;
-    if (channel >= 0) Start(channel, chunk, false, {source, volumeScale, false, false});
+    if (channel >= 0) Start(channel, clip, chunk, false, {source, volumeScale, false, false});
 }
 
 void SdlAudioBackend::SetMute(AudioSourceId source, bool muted) {

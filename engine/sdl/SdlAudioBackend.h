@@ -20,6 +20,11 @@ struct MixerLibrary;
 // the first free one of the other channels; when all are busy the sound is dropped (said
 // once). Mute and volume are set per channel, so they reach music and effects alike.
 //
+// A streamed clip (AudioClip::stream) plays as a silent chunk on its channel with an
+// effect that writes the stream's frames over it as the mixer goes, so channels, volume,
+// mute and pauses treat it as any other sound, and no more than the mixer's buffer of it
+// is ever held.
+//
 // When no audio device opens (no sound hardware, a server, a container) the backend says
 // so once in the log and runs silent: every call is a quiet no-op. One instance at a time:
 // SDL_mixer's state is global.
@@ -71,7 +76,9 @@ private:
     bool Sounding(int channel) const;
     int MainChannel(AudioSourceId source) const;
     int ChannelFor(AudioSourceId source, bool loop);
-    void Start(int channel, Mix_Chunk* chunk, bool loop, Channel use);
+    void Start(int channel, const std::shared_ptr<const AudioClip>& clip, Mix_Chunk* chunk, bool loop, Channel use);
+    // The silent chunk streamed clips play on.
+    Mix_Chunk* Carrier();
     void ApplyVolume(int channel);
     void ApplyPause(int channel);
     template <class F>
@@ -85,6 +92,8 @@ private:
     std::vector<Channel> channels_;
     std::map<AudioSourceId, SourceLevel> levels_;
     std::map<const AudioClip*, CachedChunk> chunks_;
+    Mix_Chunk* carrier_ = nullptr;
+    std::vector<std::int16_t> silence_;
 };
 
 } // namespace engine

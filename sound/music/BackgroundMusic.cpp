@@ -5,6 +5,7 @@
 
 #include "engine/core/ParallelJobs.h"
 #include "sound/music/Score.h"
+#include "sound/music/TuneStream.h"
 
 namespace sound {
 
@@ -28,6 +29,13 @@ NoteSheet BackgroundMusic::Write(Band& band) {
 engine::AudioClip BackgroundMusic::Render(std::string name) {
     Band band(kStepFrames);
     return Write(band).Render(std::move(name));
+}
+
+engine::AudioClip BackgroundMusic::Stream(std::string name) {
+    engine::AudioClip clip;
+    clip.stream = std::make_shared<TuneStream>(name);
+    clip.name = std::move(name);
+    return clip;
 }
 
 } // namespace sound

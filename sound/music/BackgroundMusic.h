@@ -20,6 +20,8 @@ public:
     // The song's notes, played by `band` (made with kStepFrames), which keeps their sounds.
     static NoteSheet Write(Band& band);
     static engine::AudioClip Render(std::string name);
+    // The same song as a clip made as it plays (TuneStream).
+    static engine::AudioClip Stream(std::string name);
 };
 
 } // namespace sound

@@ -87,10 +87,17 @@ protected:
     }
     static void TearDownTestSuite() { engine::ClipLibrary::Clear(); }
 
+    // The clip's samples; a streamed one (the music) read whole, as the mixer reads it.
     static const AudioClip& Clip(std::string_view name) {
         auto clip = engine::ClipLibrary::Find(std::string(name));
         if (!clip) throw std::runtime_error("no clip named " + std::string(name));
-        return *clip;
+        if (!clip->stream) return *clip;
+        static std::map<std::string, AudioClip, std::less<>> read;
+        AudioClip& whole = read[clip->name];
+        whole.name = clip->name;
+        whole.samples.resize(clip->Frames() * AudioClip::kChannels);
+        clip->stream->Read(0, clip->Frames(), whole.samples.data());
+        return whole;
     }
 };
 
@@ -107,8 +114,8 @@ TEST_F(SoundLibraryTest, TheTableCoversEveryNameAndTheLibraryHoldsNothingElse) {
 TEST_F(SoundLibraryTest, EveryClipIsPresentAudibleUnclippedAndOfASensibleLength) {
     for (const Expected& expected : kTable) {
         SCOPED_TRACE(std::string(expected.name));
-        auto clip = engine::ClipLibrary::Find(std::string(expected.name));
-        ASSERT_NE(clip, nullptr);
+        ASSERT_NE(engine::ClipLibrary::Find(std::string(expected.name)), nullptr);
+        const AudioClip* clip = &Clip(expected.name);
         EXPECT_EQ(clip->name, expected.name);
         EXPECT_EQ(clip->samples.size() % AudioClip::kChannels, 0u);
         EXPECT_GE(clip->LengthSeconds(), expected.minSeconds);

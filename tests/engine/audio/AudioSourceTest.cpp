@@ -114,7 +114,7 @@ TEST_F(AudioSourceTest, IsPlayingFollowsTheVirtualClockAndPausesHoldTheSoundsPla
 }
 
 TEST_F(AudioSourceTest, NoClipPlaysNothingAndAClipIsFoundByName) {
-    ClipLibrary::Add(AudioClip{"chime", std::vector<std::int16_t>(200, 0)});
+    ClipLibrary::Add(AudioClip{"chime", std::vector<std::int16_t>(200, 0), nullptr});
     EXPECT_TRUE(source->SetClip("chime"));
     EXPECT_EQ(source->Clip()->name, "chime");
     EXPECT_FLOAT_EQ(source->Clip()->LengthSeconds(), 100.0f / AudioClip::kSampleRate);

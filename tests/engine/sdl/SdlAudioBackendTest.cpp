@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <functional>
+
+#include <mutex>
+
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -124,6 +130,58 @@ TEST_F(SdlAudioBackendTest, AClipPlayedOnceEndsByItself) {
     while (backend.IsPlaying(1) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(backend.IsPlaying(1));
+}
+
+// A stream of 3000 frames that notes where each read began, from the mixer's thread.
+class NotingStream final : public ClipStream {
+public:
+    std::size_t Frames() const override { return 3000; }
+    void Prepare() const override { prepared = true; }
+    void Read(std::size_t from, std::size_t count, std::int16_t* out) const override {
+        std::lock_guard lock(mutex);
+        EXPECT_LE(from + count, Frames());
+        starts.push_back(from);
+        std::fill_n(out, 2 * count, std::int16_t{1000});
+    }
+    std::vector<std::size_t> Starts() const {
+        std::lock_guard lock(mutex);
+        return starts;
+    }
+    mutable bool prepared = false;
+
+private:
+    mutable std::mutex mutex;
+    mutable std::vector<std::size_t> starts;
+};
+
+// A streamed clip is read as the mixer plays it: prepared before, from its start on, round
+// again when looped, to its end once when not; the stream is let go when the sound ends.
+TEST_F(SdlAudioBackendTest, AStreamedClipIsReadAsItPlays) {
+    AudioDriverSetting setting("dummy");
+    SdlAudioBackend backend;
+    ASSERT_TRUE(backend.IsOpen());
+    auto stream = std::make_shared<NotingStream>();
+    AudioClip clip;
+    clip.name = "stream";
+    clip.stream = stream;
+    auto streamed = std::make_shared<const AudioClip>(std::move(clip));
+    const auto waitFor = [](const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return done();
+    };
+    backend.Play(1, streamed, true, {});
+    EXPECT_TRUE(stream->prepared);
+    ASSERT_TRUE(waitFor([&] {
+        const auto starts = stream->Starts();
+        return std::count(starts.begin(), starts.end(), 0u) >= 2;
+    })) << "looped, it comes round to its start";
+    EXPECT_EQ(stream->Starts().front(), 0u);
+    backend.Stop(1);
+    EXPECT_TRUE(waitFor([&] { return stream.use_count() == 2; })) << "the clip and this test hold it";
+    backend.Play(1, streamed, false, {});
+    EXPECT_TRUE(waitFor([&] { return !backend.IsPlaying(1); })) << "played once, it ends";
 }
 
 TEST_F(SdlAudioBackendTest, ASourceOfTheSceneStopsItsSoundWhenDestroyed) {

@@ -74,4 +74,20 @@ TEST(BackgroundMusicTest, TheRenderedClipIsTheWholeSongMixedAtOnce) {
     EXPECT_TRUE(clip.samples == sound::ClipWriter::Write("music", whole).samples);
 }
 
+// The streamed tune, read in stretches of any length as the mixer asks, is the rendered one;
+// it holds nothing until it is first read or prepared.
+TEST(BackgroundMusicTest, TheStreamPlaysTheRenderedSong) {
+    const engine::AudioClip rendered = BackgroundMusic::Render("music");
+    const engine::AudioClip streamed = BackgroundMusic::Stream("music");
+    ASSERT_NE(streamed.stream, nullptr);
+    EXPECT_TRUE(streamed.samples.empty());
+    EXPECT_EQ(streamed.Frames(), rendered.Frames());
+    std::vector<std::int16_t> read(rendered.samples.size());
+    for (std::size_t at = 0, step = 1; at < streamed.Frames(); at += step, step = step * 7 % 3001 + 1) {
+        const std::size_t count = std::min(step, streamed.Frames() - at);
+        streamed.stream->Read(at, count, read.data() + 2 * at);
+    }
+    EXPECT_TRUE(read == rendered.samples);
+}
+
 } // namespace

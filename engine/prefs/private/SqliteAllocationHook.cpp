@@ -1,4 +1,4 @@
-#include "engine/prefs/SqliteAllocationHook.h"
+#include "engine/prefs/private/SqliteAllocationHook.h"
 
 #include <sqlite3.h>
 

@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "engine/audio/ClipStream.h"
+#include "sound/kit/NoteSheet.h"
+#include "sound/music/Band.h"
+
+namespace sound {
+
+// The background tune made as it plays: the band's notes (each rendered once, about 4 MiB)
+// and the song's sheet are made when the stream is prepared, and each stretch the mixer
+// asks for is mixed from the sheet then, as NoteSheet::Render would have mixed it. A
+// program that plays no sound (headless) never prepares it and holds nothing.
+class TuneStream final : public engine::ClipStream {
+public:
+    explicit TuneStream(std::string name) : name_(std::move(name)) {}
+
+    std::size_t Frames() const override;
+    void Prepare() const override;
+    void Read(std::size_t from, std::size_t count, std::int16_t* out) const override;
+
+private:
+    std::string name_;
+    mutable std::once_flag prepared_;
+    mutable std::unique_ptr<Band> band_;
+    mutable std::unique_ptr<NoteSheet> sheet_;
+};
+
+} // namespace sound
