@@ -91,8 +91,14 @@ function blackAtTopAndBottom(png) {
 }
 
 async function firstVisit(page) {
-  const state = await waitFor(page, 'the first frame', () => window.rimshot && window.rimshot.frame >= 1);
+  await page.waitForFunction(() => window.rimshot && window.rimshot.frame >= 1, null, {timeout: 15000, polling: 1});
+  const state = await page.evaluate(() => window.rimshot);
   await waitFor(page, 'the game', () => window.rimshot && window.rimshot.phase === 'Prepare' && !!window.rimshot.play);
+  const sounds = await waitFor(page, 'the sounds', () => window.rimshot.soundsMade, 5000).catch(() => ({}));
+  const unmade = page.consoleLines.filter((line) => /no clip for/.test(line.text));
+  check(!state.soundsMade && sounds.soundsMade && unmade.length === 0,
+        'the sounds are made after the first frame, and every one of them',
+        `frame ${state.frame}: ${state.soundsMade}, later ${sounds.soundsMade}; ${unmade.map((line) => line.text)}`);
   const transferred = await page.evaluate(() => {
     const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
     return entries.reduce((sum, entry) => sum + entry.transferSize, 0);

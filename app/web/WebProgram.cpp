@@ -42,9 +42,15 @@ int WebProgram::Start() {
     engine::Audio::UseBackend(std::make_unique<engine::SdlAudioBackend>());
     static std::unique_ptr<WebProgram> program;  // the page ends without returning to us
     program.reset(new WebProgram(std::move(app), std::move(ui)));
-    program->screen_.Update();  // the first frame is drawn on the page's screen
-    GameSession::Start(program->runtime_, Options{});
-    engine::BrowserFrameLoop::Start(*program->app_, program->runtime_, [] { program->AfterFrame(); });
+    // The game's scenes and pictures in a task of their own, so the page's first long task
+    // (the runtime's start and the window's) does not grow by theirs.
+    emscripten_async_call(
+        [](void*) {
+            program->screen_.Update();  // the first frame is drawn on the page's screen
+            GameSession::Start(program->runtime_, Options{}, nullptr, GameSession::Sounds::Later);
+            engine::BrowserFrameLoop::Start(*program->app_, program->runtime_, [] { program->AfterFrame(); });
+        },
+        nullptr, 0);
     return 0;
 }
 
@@ -92,6 +98,7 @@ int WebProgram::Fail(const std::string& why) {
 }
 
 void WebProgram::AfterFrame() {
+    sounds_.AfterFrame();
     screen_.Update();
-    probe_.Publish();
+    probe_.Publish(sounds_.Done());
 }
