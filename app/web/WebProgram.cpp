@@ -8,6 +8,7 @@
 
 #include "app/GameSession.h"
 #include "app/ProductName.h"
+#include "app/web/HapticAudioBackend.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
@@ -39,7 +40,7 @@ int WebProgram::Start() {
         engine::SdlUiDrawer::Open(app->Drawer().Renderer(), app->Textures(), {kRegularFont, kBoldFont}, &error);
     if (!ui) return Fail(error);
     app->SetPauseCallback(&engine::Audio::PauseAll);  // music and effects stop while the page is hidden
-    engine::Audio::UseBackend(std::make_unique<engine::SdlAudioBackend>());
+    engine::Audio::UseBackend(std::make_unique<HapticAudioBackend>(std::make_unique<engine::SdlAudioBackend>()));
     static std::unique_ptr<WebProgram> program;  // the page ends without returning to us
     program.reset(new WebProgram(std::move(app), std::move(ui)));
     // The game's scenes and pictures in a task of their own, so the page's first long task
