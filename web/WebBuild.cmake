@@ -49,6 +49,9 @@ target_link_options(rimshot_web PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   # SDL's audio resumes the browser's audio context and calls back through these.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library-deps.json
+  # SDL's renderer draws with WebGL's core alone; enabling every extension the browser offers
+  # would ask the GPU process for each, some 40 ms before the first frame.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   --pre-js ${PROJECT_SOURCE_DIR}/web/pre.js
   --embed-file ${font_dir}@/fonts)
 

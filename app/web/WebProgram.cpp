@@ -9,6 +9,7 @@
 #include "app/GameSession.h"
 #include "app/ProductName.h"
 #include "app/web/HapticAudioBackend.h"
+#include "art/ArtLibrary.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
@@ -30,29 +31,38 @@ int WebProgram::Start() {
     UseStore();
     engine::Platform::SetSystemName(BrowserSystem());
     engine::Platform::UseUrlOpener(std::make_unique<engine::SdlUrlOpener>());
+    // The pictures here, the window and the rest in a task of their own (Open): neither task
+    // grows long, and the browser, which shows a frame between tasks once the page has a
+    // WebGL canvas, has none to show before the game's first frame.
+    art::ArtLibrary::BuildAll();
+    emscripten_async_call([](void*) { Open(); }, nullptr, 0);
+    return 0;
+}
+
+// The window, the game's scenes and its first frame, at once.
+void WebProgram::Open() {
     std::string error;
     // The page sizes the canvas; SDL follows it.
     engine::SdlWindowSettings settings;
     settings.title = ProductName::kTitle;
     std::unique_ptr<engine::SdlApp> app = engine::SdlApp::Open(settings, error);
-    if (!app) return Fail(error);
+    if (!app) {
+        Fail(error);
+        return;
+    }
     std::unique_ptr<engine::SdlUiDrawer> ui =
         engine::SdlUiDrawer::Open(app->Drawer().Renderer(), app->Textures(), {kRegularFont, kBoldFont}, &error);
-    if (!ui) return Fail(error);
+    if (!ui) {
+        Fail(error);
+        return;
+    }
     app->SetPauseCallback(&engine::Audio::PauseAll);  // music and effects stop while the page is hidden
     engine::Audio::UseBackend(std::make_unique<HapticAudioBackend>(std::make_unique<engine::SdlAudioBackend>()));
     static std::unique_ptr<WebProgram> program;  // the page ends without returning to us
     program.reset(new WebProgram(std::move(app), std::move(ui)));
-    // The game's scenes and pictures in a task of their own, so the page's first long task
-    // (the runtime's start and the window's) does not grow by theirs.
-    emscripten_async_call(
-        [](void*) {
-            program->screen_.Update();  // the first frame is drawn on the page's screen
-            GameSession::Start(program->runtime_, Options{}, nullptr, GameSession::Sounds::Later);
-            engine::BrowserFrameLoop::Start(*program->app_, program->runtime_, [] { program->AfterFrame(); });
-        },
-        nullptr, 0);
-    return 0;
+    program->screen_.Update();  // the first frame is drawn on the page's screen
+    GameSession::Start(program->runtime_, Options{}, nullptr, GameSession::Sounds::Later);
+    engine::BrowserFrameLoop::Start(*program->app_, program->runtime_, [] { program->AfterFrame(); });
 }
 
 WebProgram::WebProgram(std::unique_ptr<engine::SdlApp> app, std::unique_ptr<engine::SdlUiDrawer> ui)

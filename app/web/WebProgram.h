@@ -26,6 +26,7 @@ public:
     static int Start();
 
 private:
+    static void Open();
     WebProgram(std::unique_ptr<engine::SdlApp> app, std::unique_ptr<engine::SdlUiDrawer> ui);
     static std::unique_ptr<engine::SdlUiDrawer> AddUi(engine::SdlApp& app, const engine::Runtime& runtime,
                                                       std::unique_ptr<engine::SdlUiDrawer> ui);

@@ -14,6 +14,7 @@ void BrowserFrameLoop::Start(SdlApp& app, Runtime& runtime, std::function<void()
     app.Attach(runtime);
     emscripten_set_visibilitychange_callback(loop, false, &BrowserFrameLoop::VisibilityChanged);
     emscripten_set_main_loop_arg(&BrowserFrameLoop::Frame, loop, 0, false);
+    Frame(loop);
 }
 
 BrowserFrameLoop::BrowserFrameLoop(SdlApp& app, Runtime& runtime, std::function<void()> afterFrame)

@@ -11,7 +11,8 @@ class SdlApp;
 // The frame loop of a web page, which may never block: the browser calls one frame per
 // display refresh (requestAnimationFrame) and the call that starts the loop returns at once.
 // Each frame is one SdlApp::Step of the seconds since the previous one (1/60 for the
-// first), then the after-frame callback.
+// first), then the after-frame callback. The first frame runs at once, in the caller's task:
+// a caller in an animation frame has it shown with that one, not a display refresh later.
 //
 // Browsers stop calling frames while the page is hidden, so the app would not hear the page
 // go until it came back: the loop runs one frame at once, in which the app hears the window
