@@ -51,8 +51,10 @@ void GameSession::BuildMedia() {
     engine::ParallelJobs::Run(jobs);
 }
 
-void GameSession::Start(engine::Runtime& runtime, const Options& options, std::shared_ptr<AttemptReport> report) {
-    BuildMedia();
+void GameSession::Start(engine::Runtime& runtime, const Options& options, std::shared_ptr<AttemptReport> report,
+                        Sounds sounds) {
+    if (sounds == Sounds::Now) BuildMedia();
+    else if (engine::PictureLibrary::Count() == 0) art::ArtLibrary::BuildAll();
     if (options.seed) runtime.Rng().Seed(*options.seed);
     auto ui = std::make_shared<engine::UiSystem>(runtime);
     std::shared_ptr<Autoplayer> autoplayer;

@@ -18,7 +18,12 @@ class Runtime;
 // watches every frame of the run and writes its lines until the runtime ends.
 class GameSession {
 public:
-    static void Start(engine::Runtime& runtime, const Options& options, std::shared_ptr<AttemptReport> report = nullptr);
+    // Sounds::Later leaves the sounds to the caller (sound::SoundLibrary), who must then hand
+    // them to the sound manager (SoundManager::FillFromClipLibrary): the web page makes them
+    // after its first frame.
+    enum class Sounds { Now, Later };
+    static void Start(engine::Runtime& runtime, const Options& options, std::shared_ptr<AttemptReport> report = nullptr,
+                      Sounds sounds = Sounds::Now);
     // Draws the pictures and makes the sounds that are not made yet; Start does it too.
     // Safe on another thread while nothing else uses the picture and clip libraries.
     static void BuildMedia();

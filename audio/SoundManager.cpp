@@ -59,7 +59,8 @@ void SoundManager::FillFromClipLibrary() {
         (this->*member).clip = engine::ClipLibrary::Find(std::string(name));
         if (!(this->*member).clip) missing += (missing.empty() ? "'" : ", '") + std::string(name) + "'";
     }
-    if (!missing.empty()) engine::Log::Warning("SoundManager: no clip for " + missing + "; those sounds stay silent");
+    if (!missing.empty() && engine::ClipLibrary::Count() > 0)
+        engine::Log::Warning("SoundManager: no clip for " + missing + "; those sounds stay silent");
 }
 
 void SoundManager::Awake() { instance_.Take(*this); }

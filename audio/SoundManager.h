@@ -41,6 +41,11 @@ public:
 
     // The surviving manager; null before one exists.
     static SoundManager* Instance() { return instance_.Get(); }
+    // Takes each sound's clip from engine::ClipLibrary by its name; done when the manager is
+    // made, and again by a program that makes the sounds later (the web page). A sound whose
+    // clip is missing from a library that holds others is a warning; an empty library means
+    // the sounds are still to come.
+    void FillFromClipLibrary();
 
     // Raised by ToggleMute with the new state (isMuted), by ToggleMusic with the new one (isOn).
     inline static OnMuteStatusChanged MuteStatusChanged;
@@ -114,7 +119,6 @@ private:
     inline static engine::OldestWins<SoundManager, engine::NewcomerRemoval::AtOnce> instance_;
 
     void SetMute(bool isMuted);
-    void FillFromClipLibrary();
     engine::Sequence CRPlaySound(Sound& sound, bool autoScaleVolume, float maxVolumeScale);
 
     mutable engine::Ref<engine::AudioSource> audioSource;

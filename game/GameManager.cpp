@@ -16,6 +16,7 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
 #include "field/CoinController.h"
 #include "field/DynamicKnifeController.h"
@@ -148,8 +149,12 @@ void GameManager::DressKnifeTemplate() {
     if (image && renderer) renderer->SetPicture(image->GetPicture());
 }
 
+// The waiting knife stands on the safe area's bottom edge, its handle clear of a phone's
+// home indicator.
 void GameManager::ComputeKnifePosition() {
-    Vec3 bottom = ViewportToWorld(0.5f, 0);
+    const float screenHeight = engine::UiCanvas::ScreenRect().height;
+    const float inset = screenHeight > 0 ? engine::UiCanvas::SafeArea().bottom / screenHeight : 0;
+    Vec3 bottom = ViewportToWorld(0.5f, inset);
     auto* box = dynamicKnifeTemplate ? dynamicKnifeTemplate->GetComponent<engine::BoxCollider>() : nullptr;
     float h = box ? box->Size().y : 0;
     knifePosition = {bottom.x, bottom.y + h * 0.5f};

@@ -3,10 +3,12 @@
 #include "art/PictureNames.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "scenes/UiPieces.h"
 #include "screens/KeyboardShortcuts.h"
+#include "screens/MenuFocus.h"
 #include "screens/PauseMenu.h"
 
 using art::PictureNames;
@@ -53,7 +55,18 @@ SceneObject& Overlay(SceneObject& canvas) {
 
 } // namespace
 
-void PlayControls::BuildShortcuts() { SceneObject::Create("KeyboardShortcuts").AddComponent<KeyboardShortcuts>(); }
+void PlayControls::BuildShortcuts() {
+    SceneObject::Create("KeyboardShortcuts").AddComponent<KeyboardShortcuts>();
+    BuildMenuFocus();
+}
+
+// Its own canvas, over every other, with the ring that marks the focused button.
+void PlayControls::BuildMenuFocus() {
+    SceneObject& canvas = UiPieces::Canvas("MenuFocus", kFocusCanvasOrder);
+    MenuFocus& focus = canvas.AddComponent<MenuFocus>();
+    focus.ring = &UiPieces::Image(UiPieces::Element("FocusRing", canvas, {0, 0}, {}, {}), "", engine::Color::Clear());
+    focus.ring->Object().SetActive(false);
+}
 
 PauseMenu& PlayControls::Build() {
     SceneObject& canvas = UiPieces::Canvas("PauseCanvas", kCanvasOrder);

@@ -9,8 +9,13 @@ class PauseMenu;
 class PlayControls {
 public:
     static constexpr int kCanvasOrder = 20;
+    // Over the pause menu, under the saving notice.
+    static constexpr int kFocusCanvasOrder = 25;
 
-    // KeyboardShortcuts, which survives the load (a later one removes itself).
+    // KeyboardShortcuts and MenuFocus, which survive the load (later ones remove themselves).
     static void BuildShortcuts();
     static PauseMenu& Build();
+
+private:
+    static void BuildMenuFocus();
 };

@@ -22,6 +22,11 @@ UIManager* OpenSettingsDrawer() {
     return open ? screens : nullptr;
 }
 
+UIManager* ReviveOffered() {
+    UIManager* screens = UIManager::Instance();
+    return screens && screens->reviveUI && screens->reviveUI->ActiveInHierarchy() ? screens : nullptr;
+}
+
 } // namespace
 
 void KeyboardShortcuts::Awake() { instance_.Take(*this); }
@@ -41,6 +46,11 @@ void KeyboardShortcuts::Back() {
     PauseMenu* pause = PauseMenu::Instance();
     if (pause && pause->IsPaused()) {
         pause->Resume();
+        return;
+    }
+    if (UIManager* screens = ReviveOffered()) {
+        screens->PlayButtonSound();
+        screens->SkipBtn();
         return;
     }
     if (UIManager* screens = OpenSettingsDrawer()) {

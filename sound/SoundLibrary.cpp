@@ -38,11 +38,9 @@ Maker Effect(std::string_view name, StereoBuffer (*render)()) {
     };
 }
 
-} // namespace
-
-// The effects are made at once on the cores; the tune is a stream, made as it plays.
-void SoundLibrary::BuildAll() {
-    const std::vector<Maker> makers{
+// The tune is a stream, made as it plays; the effects are rendered whole.
+const std::vector<Maker>& Makers() {
+    static const std::vector<Maker> makers{
         [] { return BackgroundMusic::Stream(std::string(names::kBackground)); },
         Effect(names::kButton, ButtonSound::Render),
         Effect(names::kThrowKnife, ThrowKnifeSound::Render),
@@ -55,8 +53,19 @@ void SoundLibrary::BuildAll() {
         Effect(names::kUnlock, UnlockSound::Render),
         Effect(names::kTick, TickSound::Render),
         Effect(names::kLoseStage, LoseStageSound::Render)};
-    for (engine::AudioClip& clip : engine::ParallelJobs::Collect(makers)) engine::ClipLibrary::Add(std::move(clip));
+    return makers;
 }
+
+} // namespace
+
+// The clips are made at once on the cores.
+void SoundLibrary::BuildAll() {
+    for (engine::AudioClip& clip : engine::ParallelJobs::Collect(Makers())) engine::ClipLibrary::Add(std::move(clip));
+}
+
+std::size_t SoundLibrary::Count() { return Makers().size(); }
+
+void SoundLibrary::Build(std::size_t index) { engine::ClipLibrary::Add(Makers().at(index)()); }
 
 void SoundLibrary::PrepareStreams() {
     if (auto music = engine::ClipLibrary::Find(std::string(names::kBackground)); music && music->stream)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 
 namespace sound {
 
@@ -10,6 +11,10 @@ namespace sound {
 class SoundLibrary {
 public:
     static void BuildAll();
+    // The sounds one at a time, for a caller that spreads the work over frames: Count() of
+    // them, and Build(i), which makes and registers the i-th (0 <= i < Count()).
+    static std::size_t Count();
+    static void Build(std::size_t index);
     // Makes ready the streams of a program that will play its sounds, ahead of their
     // first play (the tune's notes take tens of milliseconds).
     static void PrepareStreams();

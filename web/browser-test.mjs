@@ -91,8 +91,14 @@ function blackAtTopAndBottom(png) {
 }
 
 async function firstVisit(page) {
-  const state = await waitFor(page, 'the first frame', () => window.rimshot && window.rimshot.frame >= 1);
+  await page.waitForFunction(() => window.rimshot && window.rimshot.frame >= 1, null, {timeout: 15000, polling: 1});
+  const state = await page.evaluate(() => window.rimshot);
   await waitFor(page, 'the game', () => window.rimshot && window.rimshot.phase === 'Prepare' && !!window.rimshot.play);
+  const sounds = await waitFor(page, 'the sounds', () => window.rimshot.soundsMade, 5000).catch(() => ({}));
+  const unmade = page.consoleLines.filter((line) => /no clip for/.test(line.text));
+  check(!state.soundsMade && sounds.soundsMade && unmade.length === 0,
+        'the sounds are made after the first frame, and every one of them',
+        `frame ${state.frame}: ${state.soundsMade}, later ${sounds.soundsMade}; ${unmade.map((line) => line.text)}`);
   const transferred = await page.evaluate(() => {
     const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
     return entries.reduce((sum, entry) => sum + entry.transferSize, 0);
@@ -150,6 +156,8 @@ async function clearAStage(page) {
   if (!dropped) check(false, 'a tap throws a knife');
   state = await waitFor(page, 'a stage cleared', `window.rimshot.best > ${before.best}`, 20000);
   check(state.best > before.best, 'a stage is cleared and the best stage goes up', `${before.best} → ${state.best}`);
+  const vibrations = await page.evaluate(() => window.vibrations);
+  check(vibrations.includes(12), 'a stuck knife gives the phone a light tick', JSON.stringify(vibrations.slice(0, 8)));
   const kept = await page.evaluate(() => localStorage.getItem('rimshot.pref.HIGHESTSTATE'));
   check(kept === `i:${state.best}`, 'the best stage is in the browser\'s storage as soon as it is set', kept);
   return state;
@@ -238,6 +246,28 @@ function logsAtTheirLevels(page) {
   check(started === 1, 'the advertising SDK\'s start-up is logged once, not once a stage', `${started} times`);
 }
 
+// With the sound switched off (as the settings keep it), a stuck knife gives no tick.
+async function quietWhenMuted(base, blocked) {
+  const profile = mkdtempSync(join(tmpdir(), 'rimshot-muted-'));
+  const context = await openBrowser(profile, base, blocked);
+  try {
+    const page = await load(context, base + 'robots.txt');
+    await page.evaluate(() => localStorage.setItem('rimshot.pref.MutePreference', 'i:1'));
+    await page.goto(base);
+    let state = await waitFor(page, 'the muted game', () => window.rimshot && window.rimshot.play);
+    await tapCanvas(page, state.play);
+    state = await waitFor(page, 'a clear throw', () => window.rimshot.phase === 'Playing' && window.rimshot.throwClear);
+    await tapCanvas(page, {x: state.screen.width / 2, y: state.screen.height * 0.85});
+    await waitFor(page, 'the throw', `window.rimshot.knivesLeft < ${state.knivesLeft}`, 3000);
+    await new Promise((resolve) => setTimeout(resolve, 500));  // the knife's flight
+    const vibrations = await page.evaluate(() => window.vibrations);
+    check(vibrations.length === 0, 'with the sound off a stuck knife gives no tick', JSON.stringify(vibrations));
+  } finally {
+    await context.close();
+    rmSync(profile, {recursive: true, force: true});
+  }
+}
+
 async function main() {
   const site = mkdtempSync(join(tmpdir(), 'rimshot-site-'));
   cpSync(pageDir, site, {recursive: true});  // the new-version check changes the site
@@ -272,6 +302,7 @@ async function main() {
     check(state.best === best, 'the best stage is kept after the browser is closed', `${state.best}`);
     await context.close();
 
+    await quietWhenMuted(base, blocked);
     for (const setup of kStorageCases) await playsWithStorageCase(setup, base, blocked);
     await checkFailedLoads(base, site, blocked);
     check(blocked.length === 0, 'the page asks for nothing but its own server', blocked.join(' '));

@@ -8,6 +8,7 @@
 
 #include "app/GameSession.h"
 #include "app/ProductName.h"
+#include "app/web/HapticAudioBackend.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
@@ -39,12 +40,18 @@ int WebProgram::Start() {
         engine::SdlUiDrawer::Open(app->Drawer().Renderer(), app->Textures(), {kRegularFont, kBoldFont}, &error);
     if (!ui) return Fail(error);
     app->SetPauseCallback(&engine::Audio::PauseAll);  // music and effects stop while the page is hidden
-    engine::Audio::UseBackend(std::make_unique<engine::SdlAudioBackend>());
+    engine::Audio::UseBackend(std::make_unique<HapticAudioBackend>(std::make_unique<engine::SdlAudioBackend>()));
     static std::unique_ptr<WebProgram> program;  // the page ends without returning to us
     program.reset(new WebProgram(std::move(app), std::move(ui)));
-    program->screen_.Update();  // the first frame is drawn on the page's screen
-    GameSession::Start(program->runtime_, Options{});
-    engine::BrowserFrameLoop::Start(*program->app_, program->runtime_, [] { program->AfterFrame(); });
+    // The game's scenes and pictures in a task of their own, so the page's first long task
+    // (the runtime's start and the window's) does not grow by theirs.
+    emscripten_async_call(
+        [](void*) {
+            program->screen_.Update();  // the first frame is drawn on the page's screen
+            GameSession::Start(program->runtime_, Options{}, nullptr, GameSession::Sounds::Later);
+            engine::BrowserFrameLoop::Start(*program->app_, program->runtime_, [] { program->AfterFrame(); });
+        },
+        nullptr, 0);
     return 0;
 }
 
@@ -92,6 +99,7 @@ int WebProgram::Fail(const std::string& why) {
 }
 
 void WebProgram::AfterFrame() {
+    sounds_.AfterFrame();
     screen_.Update();
-    probe_.Publish();
+    probe_.Publish(sounds_.Done());
 }

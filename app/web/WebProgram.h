@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "app/web/LaterSounds.h"
 #include "app/web/PageScreen.h"
 #include "app/web/WebStateProbe.h"
 #include "engine/core/Runtime.h"
@@ -11,9 +12,9 @@
 
 // The program in a web page: the store in the browser's storage for the page (in memory,
 // with a warning the page shows, when the browser keeps none), the game in the page's canvas
-// with sound, the advertising placeholders only when the page's address asks for them (?ads,
-// as --ads does on the desktop) and named for the system the browser runs on, and the
-// browser's frame loop. It lives as long as the page.
+// with sound (made after the first frame, LaterSounds), the advertising placeholders only when
+// the page's address asks for them (?ads, as --ads does on the desktop) and named for the
+// system the browser runs on, and the browser's frame loop. It lives as long as the page.
 class WebProgram {
 public:
     // The fonts the page carries in its files (a subset of DejaVu Sans, web/subset-fonts).
@@ -40,5 +41,6 @@ private:
     std::unique_ptr<engine::SdlUiDrawer> ui_;
     engine::SdlAdsOverlay ads_;
     PageScreen screen_;
+    LaterSounds sounds_;
     WebStateProbe probe_;
 };

@@ -16,13 +16,14 @@
 
 namespace {
 
-EM_JS(void, rimshot_publish_frame, (int frame, bool paused, bool soundPaused, float width, float height, float left,
-                                    float top, float right, float bottom), {
+EM_JS(void, rimshot_publish_frame, (int frame, bool paused, bool soundPaused, bool soundsMade, float width,
+                                    float height, float left, float top, float right, float bottom), {
     var state = window.rimshot || (window.rimshot = {});
     if (!state.firstFrameMs) state.firstFrameMs = performance.now();
     state.frame = frame;
     state.paused = !!paused;
     state.soundPaused = !!soundPaused;
+    state.soundsMade = !!soundsMade;
     state.screen = {width: width, height: height};
     state.safeArea = {left: left, top: top, right: right, bottom: bottom};
 });
@@ -70,12 +71,12 @@ std::optional<engine::Vec2> WebStateProbe::Centre(const engine::SceneObject* but
 
 void WebStateProbe::MarkMain() { rimshot_mark_main(); }
 
-void WebStateProbe::Publish() {
+void WebStateProbe::Publish(bool soundsMade) {
     ++frame_;
     const engine::UiInsets& safe = engine::UiCanvas::SafeArea();
     const engine::Vec2 screen = engine::ScreenSize::Current();
-    rimshot_publish_frame(frame_, app_.Paused(), engine::Audio::AllPaused(), screen.x, screen.y, safe.left, safe.top,
-                          safe.right, safe.bottom);
+    rimshot_publish_frame(frame_, app_.Paused(), engine::Audio::AllPaused(), soundsMade, screen.x, screen.y, safe.left,
+                          safe.top, safe.right, safe.bottom);
     const GameManager* game = GameManager::Instance();
     const QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
     const UIManager* screens = UIManager::Instance();

@@ -19,19 +19,20 @@ class SceneObject;
 //   menuPaused    the game's pause overlay is up (PauseMenu)
 //   paused        the game is held because the page is in the background
 //   soundPaused   every sound is held (Audio::PauseAll)
+//   soundsMade    every sound of the game has been made (they come after the first frame)
 //   screen        the game's screen in reference pixels (ScreenSize): {width, height}
 //   safeArea      the UI's safe-area insets on the screen: {left, top, right, bottom}
 //   throwClear    a knife thrown now would meet nothing but the target
 //   play, restart the centre of that button on the screen, or null when hidden
-// Before the game's scene is up, only mainMs, frame, firstFrameMs, paused, soundPaused, screen
-// and safeArea are there.
+// Before the game's scene is up, only mainMs, frame, firstFrameMs, paused, soundPaused,
+// soundsMade, screen and safeArea are there.
 class WebStateProbe {
 public:
     explicit WebStateProbe(const engine::SdlApp& app) : app_(app) {}
     // As main() begins.
     static void MarkMain();
     // After each frame.
-    void Publish();
+    void Publish(bool soundsMade);
 
 private:
     static std::optional<engine::Vec2> Centre(const engine::SceneObject* button);

@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlGameControllers.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/platform/Log.h"
@@ -23,6 +24,7 @@ void SdlGameControllers::Apply(const SDL_Event& event, InputState& input) {
     case SDL_CONTROLLERBUTTONDOWN:
         if (std::optional<Key> key = KeyOf(event.cbutton.button)) input.PressKey(*key);
         break;
+    case SDL_CONTROLLERAXISMOTION: ApplyStick(event.caxis, input); break;
     default: break;
     }
 }
@@ -32,8 +34,29 @@ std::optional<Key> SdlGameControllers::KeyOf(Uint8 button) {
     case SDL_CONTROLLER_BUTTON_A: return Key::ControllerA;
     case SDL_CONTROLLER_BUTTON_B: return Key::ControllerB;
     case SDL_CONTROLLER_BUTTON_START: return Key::ControllerStart;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
     default: return std::nullopt;
     }
+}
+
+// The left stick pushed past half way presses the arrow that way once; it must come back
+// within a quarter of the way before it presses again.
+void SdlGameControllers::ApplyStick(const SDL_ControllerAxisEvent& axis, InputState& input) {
+    constexpr int kPush = 16384, kRelease = 8192;
+    const bool horizontal = axis.axis == SDL_CONTROLLER_AXIS_LEFTX;
+    if (!horizontal && axis.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+    int& pushed = horizontal ? stickX_ : stickY_;
+    if (std::abs(axis.value) < kRelease) {
+        pushed = 0;
+        return;
+    }
+    if (pushed != 0 || std::abs(axis.value) < kPush) return;
+    pushed = axis.value < 0 ? -1 : 1;
+    if (horizontal) input.PressKey(pushed < 0 ? Key::Left : Key::Right);
+    else input.PressKey(pushed < 0 ? Key::Up : Key::Down);
 }
 
 // A controller SDL reports twice (added at start-up and again) is opened once.

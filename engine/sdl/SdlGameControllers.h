@@ -14,7 +14,8 @@ namespace engine {
 // subsystem runs for the life of this object (SDL then reports the controllers already
 // plugged in as added, too). A controller is opened when SDL reports it added and closed
 // when it is removed; the rest are closed with this object. On any open controller A, B
-// and Start press Key::ControllerA, ControllerB and ControllerStart on their way down.
+// and Start press Key::ControllerA, ControllerB and ControllerStart on their way down, the
+// pad's arrows and the left stick pushed over half way Key::Up, Down, Left and Right.
 // Where the subsystem cannot start, the game runs without controllers and says so once.
 class SdlGameControllers {
 public:
@@ -30,9 +31,11 @@ public:
 private:
     void Open(int deviceIndex);
     void Close(SDL_JoystickID instance);
+    void ApplyStick(const SDL_ControllerAxisEvent& axis, InputState& input);
 
     bool started_ = false;
     std::vector<SDL_GameController*> open_;
+    int stickX_ = 0, stickY_ = 0;  // the way the left stick is held pushed: -1, 0 or 1
 };
 
 } // namespace engine

@@ -61,6 +61,9 @@ std::optional<Key> SdlInputMapper::KeyOf(SDL_Keycode key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Enter;
     case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
     case SDLK_ESCAPE:
     case SDLK_AC_BACK: return Key::Escape;  // a phone's back button
     case SDLK_m: return Key::M;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider.h"
+
 #include <ostream>
 
 #include "engine/render/Camera.h"
@@ -86,6 +88,10 @@ TEST_P(GameplayScreenFit, TheBackdropCoversTheViewAndTheFieldAndHudStayOnScreen)
     }
     const Vec3 knife = camera.WorldToViewportPoint(d.Game().CurrentKnife()->Object().Position());
     EXPECT_TRUE(knife.y > 0 && knife.y < 0.2f) << "the waiting knife at " << knife.y;
+    const float length = d.Game().CurrentKnife()->Object().GetComponent<engine::BoxCollider>()->Size().y;
+    const Vec3 handle = camera.WorldToViewportPoint(d.Game().CurrentKnife()->Object().Position() - Vec3{0, length / 2, 0});
+    const float safeBottom = GetParam().safeArea.bottom / engine::UiCanvas::ScreenRect().height;
+    EXPECT_NEAR(handle.y, safeBottom, 1e-3f) << "the handle's end on the safe area's bottom edge, clear of a home bar";
     EXPECT_TRUE(d.ClearStage()) << "throws from the bottom of the screen reach the target";
 }
 

@@ -52,15 +52,6 @@ TEST_F(KeyboardShortcutsTest, TheControllersAThrowsAndThePreparationsLockHoldsIt
     EXPECT_EQ(d.Game().KnifeCount(), 2);
 }
 
-TEST_F(KeyboardShortcutsTest, KeysPressNoButton) {
-    d.Start();
-    d.harness.Step(70);
-    for (Key key : {Key::Space, Key::Enter, Key::Up, Key::ControllerA, Key::Escape, Key::ControllerB}) Press(key);
-    d.harness.Step(5);
-    EXPECT_EQ(d.Phase(), GameState::Prepare) << "the title panel still waits for its play button";
-    EXPECT_TRUE(d.harness.FindObject("PlayBtn")->ActiveInHierarchy());
-}
-
 TEST_F(KeyboardShortcutsTest, MSwitchesTheStoredMuteBothWays) {
     d.Start();
     auto stored = [&] { return d.harness.Preferences().GetInt("MutePreference", 0); };

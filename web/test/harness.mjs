@@ -78,6 +78,12 @@ function emulateVisibility() {
   };
 }
 
+// The phone's vibrations the page asks for, in window.vibrations (the pattern of each call).
+function recordVibrations() {
+  window.vibrations = [];
+  navigator.vibrate = (pattern) => window.vibrations.push(pattern) > 0;
+}
+
 export async function openBrowser(profile, base, blocked) {
   const args = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
                 '--disable-sync', '--no-first-run'];
@@ -86,6 +92,7 @@ export async function openBrowser(profile, base, blocked) {
     executablePath: chromiumPath(), headless: true, args, ...kPhone});
   await context.addInitScript(holdAudioUntilResumed);
   await context.addInitScript(emulateVisibility);
+  await context.addInitScript(recordVibrations);
   // Only the page's own server is reached; everything else is refused and counted.
   await context.route('**/*', (route) => {
     if (route.request().url().startsWith(base)) return route.continue();

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "economy/CoinManager.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/UiAnimator.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "screens/MenuFocus.h"
+#include "tests/scenes/ShopDriver.h"
+#include "tests/screens/GameplayScreensDriver.h"
+
+namespace screens::test {
+namespace {
+
+using engine::Key;
+
+void PressKey(scenes::test::GameplayDriver& d, Key key) {
+    d.harness.PressKey(key, d.harness.FrameCount() + 1);
+    d.harness.Step();
+}
+
+bool RingShown(const scenes::test::GameplayDriver& d) { return d.harness.FindObject("FocusRing")->ActiveInHierarchy(); }
+
+engine::Vec2 CentreOf(const scenes::test::GameplayDriver& d, const char* name) {
+    return d.harness.FindObject(name)->GetComponent<engine::UiRect>()->CanvasRect().Center();
+}
+
+class MenuFocusKeys : public ::testing::TestWithParam<Key> {};
+
+// Each panel's main button, pressed by the key: play, the revive offer's continue, restart.
+TEST_P(MenuFocusKeys, PressThePanelsMainButton) {
+    GameplayScreensDriver d;
+    d.Start();
+    d.harness.Step(2);
+    PressKey(d, GetParam());
+    EXPECT_EQ(d.Phase(), GameState::Playing) << "play";
+    ASSERT_NO_FATAL_FAILURE(d.LoseToTheOffer());
+    PressKey(d, GetParam());
+    EXPECT_EQ(d.Phase(), GameState::Playing) << "continued";
+    EXPECT_EQ(d.Game().KnifeCount(), 2) << "with the knife given back, and nothing thrown";
+    d.Lose();
+    ASSERT_TRUE(d.StepUntil([&] { return d.Shown("RestartBtn"); }, 60));
+    PressKey(d, GetParam());
+    EXPECT_TRUE(d.StepUntilNextLoadPlays(60)) << "restarted";
+}
+
+std::string KeyName(const ::testing::TestParamInfo<Key>& info) {
+    return info.param == Key::Space ? "Space" : info.param == Key::Enter ? "Enter" : "ControllerA";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MenuFocusKeys, ::testing::Values(Key::Space, Key::Enter, Key::ControllerA), KeyName);
+
+// The arrows move a focus the ring shows, over the button it is on; a tap puts the ring
+// away; Space presses the focused button.
+TEST(MenuFocus, ArrowsMoveAVisibleFocusAmongTheButtons) {
+    GameplayScreensDriver d;
+    d.Start();
+    d.harness.Step(2);
+    MenuFocus& focus = *MenuFocus::Instance();
+    EXPECT_EQ(focus.Focused()->Object().Name(), "PlayBtn");
+    EXPECT_FALSE(RingShown(d)) << "not before a key is used";
+    PressKey(d, Key::Down);
+    EXPECT_EQ(focus.Focused()->Object().Name(), "SettingBtn");
+    EXPECT_TRUE(RingShown(d));
+    PressKey(d, Key::Right);
+    EXPECT_EQ(focus.Focused()->Object().Name(), "CharacterBtn");
+    d.harness.Step();
+    EXPECT_EQ(CentreOf(d, "FocusRing"), CentreOf(d, "CharacterBtn")) << "the ring is over it";
+    PressKey(d, Key::Right);
+    EXPECT_EQ(focus.Focused()->Object().Name(), "CharacterBtn") << "nothing further that way";
+    PressKey(d, Key::Up);
+    EXPECT_EQ(focus.Focused()->Object().Name(), "PlayBtn");
+    d.TapAt({20, 20});  // a tap on no button
+    EXPECT_FALSE(RingShown(d));
+    PressKey(d, Key::Down);
+    PressKey(d, Key::Space);
+    UIManager& screens = *UIManager::Instance();
+    EXPECT_EQ(screens.settingAnim->CurrentState(), screens.settingBtns_Show.name) << "Space pressed settings";
+    EXPECT_EQ(d.Phase(), GameState::Prepare);
+}
+
+// Escape or B declines the revive offer.
+TEST(MenuFocus, EscapeDeclinesTheReviveOffer) {
+    for (Key key : {Key::Escape, Key::ControllerB}) {
+        GameplayScreensDriver d;
+        ASSERT_NO_FATAL_FAILURE(d.Play());
+        ASSERT_NO_FATAL_FAILURE(d.LoseToTheOffer());
+        PressKey(d, key);
+        EXPECT_EQ(d.Phase(), GameState::GameOver);
+        EXPECT_TRUE(d.StepUntil([&] { return d.Shown("RestartBtn"); }, 2));
+    }
+}
+
+// In the shop the main button is the unlock the wallet can pay, else select.
+TEST(MenuFocus, SpaceBuysOrSelectsInTheShop) {
+    scenes::test::ShopDriver d;
+    engine::Preferences::Current().SetInt("QUILLMERE_COINS", 100000);
+    d.Open();
+    d.TapEntry(3);
+    PressKey(d.game, Key::Space);
+    EXPECT_TRUE(d.Info(3).IsUnlocked()) << "bought";
+    PressKey(d.game, Key::Space);
+    d.game.harness.Step();
+    EXPECT_EQ(engine::Preferences::Current().GetInt("QUILLMERE_CURRENT_CHARACTER", 0), 3) << "then selected";
+}
+
+} // namespace
+} // namespace screens::test
