@@ -53,10 +53,13 @@ void PictureLibrary::Make(const std::shared_ptr<PictureGroup>& group) {
     });
 }
 
+// A program that draws nothing gains nothing by making pictures early, and would hold
+// every group's pixels at once while the cores made them.
 void PictureLibrary::MakeAhead() {
     std::set<std::shared_ptr<PictureGroup>> ahead;
     {
         std::lock_guard lock(Guard());
+        if (!EngineContext::Get().picturePixelsKept) return;
         for (const auto& [name, group] : Groups())
             if (group->ahead && !Entries().count(name)) ahead.insert(group);
     }

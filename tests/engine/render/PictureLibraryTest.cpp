@@ -76,9 +76,11 @@ TEST_F(Library, PixelsLetGoAreMadeAgainWhenAskedFor) {
 }
 
 TEST_F(Library, AProgramThatDrawsNothingKeepsOnlySizes) {
-    RegisterDisc(false);
+    RegisterDisc(true);
     PictureLibrary::Add(Plain("early", 3));
     PictureLibrary::KeepPixels(false);
+    PictureLibrary::MakeAhead();
+    EXPECT_EQ(made, 0) << "nothing is made ahead";
     EXPECT_TRUE(PictureLibrary::Find("early")->rgba.empty());
     const auto disc = PictureLibrary::Find("disc");
     EXPECT_TRUE(disc->rgba.empty());
