@@ -21,8 +21,9 @@ public:
     static constexpr const char* kRegularFont = "/fonts/DejaVuSans.ttf";
     static constexpr const char* kBoldFont = "/fonts/DejaVuSans-Bold.ttf";
 
-    // Starts the game and its frame loop and returns; 1 (after saying why in the log and
-    // offering the player a retry on the page) when it cannot.
+    // Starts the game and returns 0, or 1 when it cannot; the window, the game and its frame
+    // loop follow in the browser's next task (Open). Whatever cannot start, here or there, is
+    // said in the log, and the page offers the player a retry.
     static int Start();
 
 private:
