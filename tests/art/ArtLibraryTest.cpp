@@ -75,7 +75,7 @@ std::map<std::string, Size> DocumentedSizes() {
         {PictureNames::CountdownRing, {240, 240, 1}}, {PictureNames::CoinIcon, {64, 64, 1}},
         {PictureNames::KnifeIcon, {24, 93, 1}},
     };
-    for (const std::string& backdrop : PictureNames::Backdrops) sizes[backdrop] = {180, 320, 32};
+    for (const char* backdrop : PictureNames::Backdrops) sizes[backdrop] = {180, 320, 32};
     for (const std::string& disc : Discs()) sizes[disc] = {384, 384, 128};
     for (const std::string& knife : Knives()) sizes[knife] = {40, 154, 128};
     for (const std::string& icon : Icons()) sizes[icon] = {96, 96, 1};

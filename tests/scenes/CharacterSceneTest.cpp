@@ -95,9 +95,13 @@ TEST_P(CharacterShopStates, ThePreviewOffersWhatTheSkinsStateAllows) {
     EXPECT_EQ(d.Preview().GetColor(), Color::White()) << "in colour, bought or not";
     EXPECT_EQ(d.Text("CharacterNameTxt"), "NEON");
     EXPECT_EQ(d.Shown("CharacterStatusTxt"), c.status != nullptr);
-    if (c.status) EXPECT_EQ(d.Text("CharacterStatusTxt"), c.status);
+    if (c.status) {
+        EXPECT_EQ(d.Text("CharacterStatusTxt"), c.status);
+    }
     EXPECT_EQ(d.Shown("CharacterPriceUI"), c.price);
-    if (c.price) EXPECT_EQ(d.Text("CharacterPriceTxt"), std::to_string(kNeonPrice));
+    if (c.price) {
+        EXPECT_EQ(d.Text("CharacterPriceTxt"), std::to_string(kNeonPrice));
+    }
     EXPECT_EQ(d.Shown("LockBadge"), !c.bought);
     EXPECT_EQ(d.Shown("UnlockBtn"), c.unlock);
     if (c.unlock) {
