@@ -133,8 +133,9 @@ std::string BossName(std::size_t index) {
 
 // A step harder than the range it ends: two knives more to throw (one from stage 45, where
 // a knife counts for more), about as many knives and obstacles on the rim as the range has
-// on average (one knife at least), a twentieth more speed, and coins worth the fight. It
-// turns along the range's curves.
+// on average (one knife at least; from stage 65, where the range's own turns are hard, half
+// an obstacle fewer), a twentieth more speed, and coins worth the fight. It turns along the
+// range's curves.
 BossStateConfig Boss(std::size_t index) {
     const int stage = static_cast<int>(index + 1) * kStagesPerRange;
     const Anchor a = At(stage - kStagesPerRange + 1);
@@ -147,7 +148,7 @@ BossStateConfig Boss(std::size_t index) {
     b.MaxRotatingSpeed = b.MinRotatingSpeed + 15;
     b.CoinNumber = std::min(8, 3 + stage / 20);
     b.StaticKnifeNumber = std::max(1, Whole((1 + a.stuck) / 2 * a.stuckChance));
-    b.ObstacleNumber = Whole(a.obstacles * a.obstacleChance + 0.2f);
+    b.ObstacleNumber = Whole(a.obstacles * a.obstacleChance + (stage <= 60 ? 0.2f : -0.3f));
     b.LerpTypes = Curves(stage - kStagesPerRange + 1);
     return b;
 }
