@@ -9,13 +9,10 @@
 namespace art {
 
 PieceCutter::PieceCutter(const Shape& mask, int width, int height) : width_(width), height_(height) {
-    // One walk over the mask into a frame over its reach, then narrowed to what it covers.
-    Coverage::Area reach = Coverage::Reach(mask, width, height);
-    int frameWidth = std::max(reach.Width(), 0);
-    std::vector<float> frame(static_cast<std::size_t>(frameWidth) * std::max(reach.Height(), 0), 0.0f);
+    // One walk over the mask, kept in the picture's pixels, then moved into the crop.
     Coverage::Area crop{width, height, 0, 0};  // empty until the walk meets a pixel
     Coverage::ForEach(mask, width, height, [&](int x, int y, int count, float c) {
-        std::fill_n(&frame[static_cast<std::size_t>(y - reach.y0) * frameWidth + x - reach.x0], count, c);
+        runs_.push_back({x, y, count, c});
         crop = {std::min(crop.x0, x), std::min(crop.y0, y), std::max(crop.x1, x + count), std::max(crop.y1, y + 1)};
     });
     if (crop.x1 <= crop.x0 || crop.y1 <= crop.y0)
@@ -25,11 +22,11 @@ PieceCutter::PieceCutter(const Shape& mask, int width, int height) : width_(widt
     y0_ = crop.y0;
     cropWidth_ = crop.Width();
     cropHeight_ = crop.Height();
-    coverage_.reserve(static_cast<std::size_t>(cropWidth_) * cropHeight_);
-    for (int y = crop.y0; y < crop.y1; ++y) {
-        const float* row = &frame[static_cast<std::size_t>(y - reach.y0) * frameWidth + crop.x0 - reach.x0];
-        coverage_.insert(coverage_.end(), row, row + cropWidth_);
+    for (Run& run : runs_) {
+        run.x -= x0_;
+        run.y -= y0_;
     }
+    runs_.shrink_to_fit();
 }
 
 engine::Picture PieceCutter::Cut(const engine::Picture& whole, std::string name) const {
@@ -42,21 +39,14 @@ engine::Picture PieceCutter::Cut(const engine::Picture& whole, std::string name)
     piece.width = cropWidth_;
     piece.height = cropHeight_;
     piece.pixelsPerUnit = whole.pixelsPerUnit;
-    piece.rgba.resize(coverage_.size() * 4);
-    const int width = cropWidth_;
-    for (int y = 0; y < cropHeight_; ++y) {
-        const float* c = &coverage_[static_cast<std::size_t>(y) * width];
-        std::uint8_t* d = &piece.rgba[static_cast<std::size_t>(y) * width * 4];
-        std::memcpy(d, &whole.rgba[(static_cast<std::size_t>(y + y0_) * width_ + x0_) * 4],
-                    static_cast<std::size_t>(width) * 4);
-        // Most pixels are wholly in or out of the piece; only the cracks' edges are shared.
-        for (int x = 0; x < width; ++x) {
-            if (c[x] >= 1) continue;
-            if (c[x] <= 0)
-                std::memset(d + x * 4, 0, 4);
-            else
-                d[x * 4 + 3] = static_cast<std::uint8_t>(d[x * 4 + 3] * c[x] + 0.5f);
-        }
+    // Pixels outside the mask stay clear; only the cracks' edges are shared, at part alpha.
+    piece.rgba.assign(static_cast<std::size_t>(cropWidth_) * cropHeight_ * 4, 0);
+    for (const Run& run : runs_) {
+        std::uint8_t* d = &piece.rgba[(static_cast<std::size_t>(run.y) * cropWidth_ + run.x) * 4];
+        std::memcpy(d, &whole.rgba[(static_cast<std::size_t>(run.y + y0_) * width_ + run.x + x0_) * 4],
+                    static_cast<std::size_t>(run.count) * 4);
+        if (run.coverage >= 1) continue;
+        for (int x = 0; x < run.count; ++x) d[x * 4 + 3] = static_cast<std::uint8_t>(d[x * 4 + 3] * run.coverage + 0.5f);
     }
     // The pivot in pixels from the bottom left, moved to the piece's own bottom left.
     float pivotX = whole.pivot.x * whole.width - x0_;

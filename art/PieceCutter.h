@@ -9,7 +9,9 @@ namespace art {
 
 // Cuts pieces out of pictures of one size: the pixels under a mask (in the picture's
 // pixels, row 0 at the top), cropped to what the mask covers. The mask's coverage is
-// worked out once, so cutting the same piece from many pictures costs a copy each.
+// worked out once, as runs of pixels that share one coverage (rows inside it, pixels one
+// by one along its edges), so cutting the same piece from many pictures costs a copy
+// each and a cutter holds little more than its outline.
 // A piece's pivot is the whole picture's pivot carried over, so a piece placed at the
 // same position, rotation and scale as the whole sits exactly where it was cut from.
 // Masks that share an edge split its pixels between them: the pieces' coverages add up
@@ -25,8 +27,12 @@ public:
 
 private:
     int width_, height_;
+    struct Run {
+        int x, y, count;  // in the crop
+        float coverage;   // > 0
+    };
     int x0_ = 0, y0_ = 0, cropWidth_ = 0, cropHeight_ = 0;  // what the mask covers
-    std::vector<float> coverage_;                          // over the crop, row by row
+    std::vector<Run> runs_;
 };
 
 } // namespace art

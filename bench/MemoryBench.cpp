@@ -3,7 +3,9 @@
 // and audio, SDL_ttf with the same fonts, SDL_mixer on a device), each started directly
 // for 300 frames in a 450 x 800 window with SDL's software renderer and dummy audio driver.
 // The game runs its autoplayed demo (the gameplay scene in play); headless, it plays the
-// demo's first 3000 frames on the virtual clock, no window or audio device.
+// demo's first 60000 frames (over 16 minutes of play, many stages) on the virtual clock, no
+// window or audio device: long enough for what a run keeps (the bounded record of sound
+// calls among it) to reach its steady size, as in a simulation of many stages.
 //
 // It needs a display; run it from a Release build under Xvfb:
 //   xvfb-run -a build/release/bench/MemoryBench
@@ -57,7 +59,7 @@ void MeasureGame(benchmark::State& state, std::vector<std::string> options, bool
 
 void BM_GameWindow(benchmark::State& state) { MeasureGame(state, {"--autoplay", "--seed", "1", "--frames", "300"}, true); }
 void BM_GameHeadless(benchmark::State& state) {
-    MeasureGame(state, {"--headless", "--autoplay", "--seed", "1", "--frames", "3000"}, false);
+    MeasureGame(state, {"--headless", "--autoplay", "--seed", "1", "--frames", "60000"}, false);
 }
 void BM_BareSdlWindow(benchmark::State& state) { Measure(state, {bench::ProgramRun::Bare(), "300", "none"}); }
 

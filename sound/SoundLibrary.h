@@ -16,7 +16,7 @@ public:
     static std::size_t Count();
     static void Build(std::size_t index);
     // Makes ready the streams of a program that will play its sounds, ahead of their
-    // first play (the tune's notes take tens of milliseconds).
+    // first play (the tune's sheet: a few milliseconds on one core).
     static void PrepareStreams();
 };
 

@@ -21,6 +21,9 @@ auto& Groups() { return EngineContext::Get().pictureGroups; }
 // The library's pictures are made as non-const objects, so that it may drop their pixels.
 Picture& Mutable(const Picture& picture) { return const_cast<Picture&>(picture); }
 
+// Frees the pixels' memory: assigning {} would empty the vector but keep its capacity.
+void Drop(std::vector<std::uint8_t>& pixels) { std::vector<std::uint8_t>().swap(pixels); }
+
 } // namespace
 
 std::map<std::string, std::shared_ptr<const Picture>, std::less<>>& PictureLibrary::Entries() {
@@ -29,7 +32,7 @@ std::map<std::string, std::shared_ptr<const Picture>, std::less<>>& PictureLibra
 
 void PictureLibrary::Add(Picture picture) {
     std::lock_guard lock(Guard());
-    if (!EngineContext::Get().picturePixelsKept) picture.rgba = {};
+    if (!EngineContext::Get().picturePixelsKept) Drop(picture.rgba);
     std::string name = picture.name;
     Entries()[name] = std::make_shared<Picture>(std::move(picture));
 }
@@ -111,7 +114,7 @@ void PictureLibrary::KeepPixels(bool kept) {
     std::lock_guard lock(Guard());
     EngineContext::Get().picturePixelsKept = kept;
     if (kept) return;
-    for (const auto& [name, picture] : Entries()) Mutable(*picture).rgba = {};
+    for (const auto& [name, picture] : Entries()) Drop(Mutable(*picture).rgba);
 }
 
 bool PictureLibrary::Owns(const Picture& picture) {
@@ -121,7 +124,7 @@ bool PictureLibrary::Owns(const Picture& picture) {
 
 void PictureLibrary::LetPixelsGo(const Picture& picture) {
     std::lock_guard lock(Guard());
-    if (Owns(picture) && Groups().count(picture.name)) Mutable(picture).rgba = {};
+    if (Owns(picture) && Groups().count(picture.name)) Drop(Mutable(picture).rgba);
 }
 
 // The group is made again on the side and the picture takes its pixels back.

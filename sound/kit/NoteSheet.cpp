@@ -20,11 +20,21 @@ NoteSheet::NoteSheet(std::size_t frames) : frames_(frames) {
     if (frames == 0) throw std::invalid_argument("NoteSheet: a song needs at least one frame");
 }
 
-void NoteSheet::Place(const Signal& signal, std::size_t startFrame, float gain, Pan pan) {
+std::size_t NoteSheet::IndexOf(const Note& note) {
+    auto [it, added] = indices_.try_emplace(&note, notes_.size());
+    if (added) {
+        notes_.push_back(&note);
+        needed_.push_back(0);
+    }
+    return it->second;
+}
+
+void NoteSheet::Place(const Note& note, std::size_t startFrame, float gain, Pan pan) {
+    const std::size_t index = IndexOf(note);
     std::size_t at = startFrame % frames_;
-    for (std::size_t from = 0; from < signal.size();) {
-        const std::size_t count = std::min(signal.size() - from, frames_ - at);
-        pieces_.push_back({&signal, from, at, count, gain * pan.Left(), gain * pan.Right()});
+    for (std::size_t from = 0; from < note.Frames();) {
+        const std::size_t count = std::min(note.Frames() - from, frames_ - at);
+        pieces_.push_back({index, from, at, count, gain * pan.Left(), gain * pan.Right()});
         from += count;
         at = 0;
     }
@@ -32,7 +42,10 @@ void NoteSheet::Place(const Signal& signal, std::size_t startFrame, float gain, 
 
 void NoteSheet::Append(const NoteSheet& other) {
     if (other.frames_ != frames_) throw std::invalid_argument("NoteSheet: cannot append a song of another length");
-    pieces_.insert(pieces_.end(), other.pieces_.begin(), other.pieces_.end());
+    for (Piece piece : other.pieces_) {
+        piece.note = IndexOf(*other.notes_[piece.note]);
+        pieces_.push_back(piece);
+    }
 }
 
 void NoteSheet::MixSpan(std::size_t from, std::size_t count, float* out) const {
@@ -41,7 +54,7 @@ void NoteSheet::MixSpan(std::size_t from, std::size_t count, float* out) const {
         const std::size_t first = std::max(from, piece.at);
         const std::size_t last = std::min(end, piece.at + piece.count);
         if (first >= last) continue;
-        const float* in = piece.signal->data() + piece.from + (first - piece.at);
+        const float* in = notes_[piece.note]->Samples() + piece.from + (first - piece.at);
         float* mixed = out + 2 * (first - from);
         for (std::size_t i = 0; i < last - first; ++i) {
             mixed[2 * i] += in[i] * piece.left;
@@ -64,6 +77,20 @@ engine::AudioClip NoteSheet::Render(std::string name) const {
     engine::ParallelJobs::Run(stretches);
     clip.name = std::move(name);
     return clip;
+}
+
+void NoteSheet::MarkNeeded(std::size_t from, std::size_t to) const {
+    for (const Piece& piece : pieces_)
+        if (piece.at < to && from < piece.at + piece.count) needed_[piece.note] = 1;
+}
+
+void NoteSheet::LetGoUnneeded(std::size_t from, std::size_t count) const {
+    std::fill(needed_.begin(), needed_.end(), 0);
+    count = std::min(count, frames_);
+    MarkNeeded(from, std::min(from + count, frames_));
+    if (from + count > frames_) MarkNeeded(0, from + count - frames_);
+    for (std::size_t i = 0; i < notes_.size(); ++i)
+        if (!needed_[i]) notes_[i]->LetGo();
 }
 
 } // namespace sound

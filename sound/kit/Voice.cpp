@@ -10,8 +10,10 @@ Voice::Voice(Waveform waveform, Adsr envelope, float toneHz, float detuneCents, 
       envelope_(envelope),
       detuneRatio_(std::pow(2.0f, detuneCents / 1200)) {}
 
+std::size_t Voice::Frames(float gate) const { return FramesOf(envelope_.Length(gate)); }
+
 Signal Voice::Render(float hz, float gate) const {
-    std::size_t frames = FramesOf(envelope_.Length(gate));
+    std::size_t frames = Frames(gate);
     Signal out = Oscillator(oscillator_).Render(PitchSweep::Steady(hz), frames);
     if (detuneRatio_ != 1) {
         Signal second = Oscillator(oscillator_).Render(PitchSweep::Steady(hz * detuneRatio_), frames);

@@ -16,6 +16,8 @@ public:
     Voice(Waveform waveform, Adsr envelope, float toneHz, float detuneCents = 0, float pulseWidth = 0.5f);
 
     Signal Render(float hz, float gate) const;
+    // How long Render's note for `gate` is, in frames.
+    std::size_t Frames(float gate) const;
 
 private:
     // Fresh, unused prototypes: each note copies them and starts from phase 0.

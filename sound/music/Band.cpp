@@ -47,7 +47,7 @@ Band::Band(std::size_t stepFrames)
 void Band::Play(NoteSheet& song, std::size_t barStart, Instrument& instrument, const std::vector<NoteEvent>& events,
                 float gain, Pan pan) {
     for (const NoteEvent& event : events)
-        song.Place(instrument.Note(event.midi, event.steps), barStart + event.step * stepFrames_, gain, pan);
+        song.Place(instrument.Sound(event.midi, event.steps), barStart + event.step * stepFrames_, gain, pan);
 }
 
 void Band::PlayDrums(NoteSheet& song, std::size_t barStart, Groove groove) {

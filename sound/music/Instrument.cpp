@@ -18,15 +18,14 @@ Instrument Instrument::Synth(Voice voice, float stepSeconds) { return Instrument
 
 Instrument Instrument::Drum(Signal sample) { return Instrument(std::nullopt, 0, std::move(sample)); }
 
-const Signal& Instrument::Note(int midi, int steps) {
+const Note& Instrument::Sound(int midi, int steps) {
     if (!voice_) return sample_;
-    Rendered* note = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        note = &rendered_[{midi, steps}];
-    }
-    std::call_once(note->once, [&] { note->signal = voice_->Render(Pitch::Hz(midi), steps * stepSeconds_ * kArticulation); });
-    return note->signal;
+    const float gate = steps * stepSeconds_ * kArticulation;
+    const Voice* voice = &*voice_;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return notes_
+        .try_emplace({midi, steps}, voice->Frames(gate), [voice, hz = Pitch::Hz(midi), gate] { return voice->Render(hz, gate); })
+        .first->second;
 }
 
 } // namespace sound

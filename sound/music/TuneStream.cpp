@@ -18,9 +18,18 @@ void TuneStream::Prepare() const {
     });
 }
 
-// In stretches of a fixed buffer on the stack: the mixer's thread allocates nothing.
+namespace {
+
+// How far past a read the notes it may need are kept: a second, a few bars' worth of the
+// notes that repeat, so that most are made once each time the song comes round.
+constexpr std::size_t kKeptAhead = 44100;
+
+} // namespace
+
+// In stretches of a fixed buffer on the stack: the mixer's thread allocates only the notes.
 void TuneStream::Read(std::size_t from, std::size_t count, std::int16_t* out) const {
     Prepare();
+    std::lock_guard lock(reading_);
     constexpr std::size_t kStretch = 512;
     std::array<float, 2 * kStretch> mix;
     for (std::size_t done = 0; done < count; done += kStretch) {
@@ -29,6 +38,7 @@ void TuneStream::Read(std::size_t from, std::size_t count, std::int16_t* out) co
         sheet_->MixSpan(from + done, frames, mix.data());
         ClipWriter::WriteSpan(name_, mix.data(), 2 * frames, out + 2 * done);
     }
+    sheet_->LetGoUnneeded((from + count) % sheet_->Frames(), kKeptAhead);
 }
 
 } // namespace sound

@@ -9,10 +9,12 @@
 
 namespace sound {
 
-// The background tune made as it plays: the band's notes (each rendered once, about 4 MiB)
-// and the song's sheet are made when the stream is prepared, and each stretch the mixer
-// asks for is mixed from the sheet then, as NoteSheet::Render would have mixed it. A
-// program that plays no sound (headless) never prepares it and holds nothing.
+// The background tune made as it plays: the song's sheet is made when the stream is
+// prepared, and each stretch the mixer asks for is mixed from the sheet then, as
+// NoteSheet::Render would have mixed it. The notes are made as the stretches first meet
+// them and let go once the next second of the song no longer plays them, so the tune holds
+// the notes of about a second (all of them together would be over 4 MiB). A program that
+// plays no sound (headless) never prepares it and holds nothing.
 class TuneStream final : public engine::ClipStream {
 public:
     explicit TuneStream(std::string name) : name_(std::move(name)) {}
@@ -24,6 +26,7 @@ public:
 private:
     std::string name_;
     mutable std::once_flag prepared_;
+    mutable std::mutex reading_;  // one Read at a time: it lets notes go
     mutable std::unique_ptr<Band> band_;
     mutable std::unique_ptr<NoteSheet> sheet_;
 };

@@ -7,6 +7,7 @@
 #include "sound/kit/Adsr.h"
 #include "sound/kit/ClipWriter.h"
 #include "sound/kit/ExpDecay.h"
+#include "sound/kit/Note.h"
 #include "sound/kit/NoteSheet.h"
 #include "sound/kit/Noise.h"
 #include "sound/kit/OnePoleLowPass.h"
@@ -88,27 +89,32 @@ TEST(SoundKitTest, TheClipWriterRoundsQuietBlocksBendsLoudOnesAndRefusesBrokenMi
 
 // Placed sounds come round past the song's end, as often as they are long, and any span
 // mixes what the plain definition puts there: sample i of a sound placed at p sounds at
-// frame (p + i) mod frames.
+// frame (p + i) mod frames. A made note mixes as a held one.
 TEST(SoundKitTest, TheNoteSheetCarriesSoundsRoundItsLoopAndMixesAnySpanOfIt) {
     constexpr std::size_t kFrames = 10;
-    const Signal shortSound{1, 2, 3, 4};
-    Signal longSound(25);
-    for (std::size_t i = 0; i < longSound.size(); ++i) longSound[i] = 0.1f * static_cast<float>(i);
+    const Signal shortSamples{1, 2, 3, 4};
+    Signal longSamples(25);
+    for (std::size_t i = 0; i < longSamples.size(); ++i) longSamples[i] = 0.1f * static_cast<float>(i);
+    const Note shortSound(shortSamples);
+    const Note longSound(longSamples.size(), [&longSamples] { return longSamples; });
     struct Placed {
-        const Signal* signal;
+        const Note* note;
+        const Signal* samples;
         std::size_t start;
         float gain;
         float pan;
     };
-    const std::vector<Placed> placed{{&shortSound, 8, 1.0f, -1.0f}, {&longSound, 13, 0.5f, 1.0f}, {&shortSound, 2, 2.0f, 0}};
+    const std::vector<Placed> placed{{&shortSound, &shortSamples, 8, 1.0f, -1.0f},
+                                     {&longSound, &longSamples, 13, 0.5f, 1.0f},
+                                     {&shortSound, &shortSamples, 2, 2.0f, 0}};
     NoteSheet sheet(kFrames);
     std::vector<float> expected(2 * kFrames, 0.0f);
     for (const Placed& p : placed) {
-        sheet.Place(*p.signal, p.start, p.gain, Pan(p.pan));
-        for (std::size_t i = 0; i < p.signal->size(); ++i) {
+        sheet.Place(*p.note, p.start, p.gain, Pan(p.pan));
+        for (std::size_t i = 0; i < p.samples->size(); ++i) {
             const std::size_t frame = (p.start + i) % kFrames;
-            expected[2 * frame] += (*p.signal)[i] * p.gain * Pan(p.pan).Left();
-            expected[2 * frame + 1] += (*p.signal)[i] * p.gain * Pan(p.pan).Right();
+            expected[2 * frame] += (*p.samples)[i] * p.gain * Pan(p.pan).Left();
+            expected[2 * frame + 1] += (*p.samples)[i] * p.gain * Pan(p.pan).Right();
         }
     }
     for (std::size_t from = 0; from < kFrames; ++from)
@@ -119,6 +125,41 @@ TEST(SoundKitTest, TheNoteSheetCarriesSoundsRoundItsLoopAndMixesAnySpanOfIt) {
                 ASSERT_NEAR(mix[i], expected[2 * from + i], 1e-5f) << "span " << from << "+" << count << ", sample " << i;
         }
     EXPECT_THROW(NoteSheet(0), std::invalid_argument);
+}
+
+// A player going through the song keeps the notes the next stretch plays, lets go of the
+// others, and has a note made again, the same, when the song comes back to it. Held notes
+// are never let go.
+TEST(SoundKitTest, TheNoteSheetLetsGoOfTheNotesAStretchDoesNotPlay) {
+    constexpr std::size_t kFrames = 100;
+    int made = 0;
+    const Note early(10, [&made] { ++made; return Signal(10, 0.5f); });  // frames 0..9
+    const Note late(20, [&made] { ++made; return Signal(20, 0.25f); });  // frames 90..99 and 0..9
+    const Note drum(Signal(5, 1.0f));                                      // frames 50..54
+    NoteSheet sheet(kFrames);
+    sheet.Place(early, 0, 1);
+    sheet.Place(late, 90, 1);
+    sheet.Place(drum, 50, 1);
+    std::vector<float> first(2 * kFrames, 0.0f);
+    sheet.MixSpan(0, kFrames, first.data());
+    EXPECT_EQ(made, 2);
+
+    struct Case {
+        std::size_t from, count;
+        bool earlyKept, lateKept;
+    };
+    const Case cases[] = {{20, 60, false, false}, {5, 10, true, true}, {95, 10, true, true},
+                          {85, 10, false, true}, {10, 80, false, false}, {0, 500, true, true}};
+    for (const Case& c : cases) {
+        sheet.MixSpan(0, kFrames, std::vector<float>(2 * kFrames).data());  // everything made again
+        sheet.LetGoUnneeded(c.from, c.count);
+        EXPECT_EQ(early.Held(), c.earlyKept) << c.from << "+" << c.count;
+        EXPECT_EQ(late.Held(), c.lateKept) << c.from << "+" << c.count;
+        EXPECT_TRUE(drum.Held());
+    }
+    std::vector<float> again(2 * kFrames, 0.0f);
+    sheet.MixSpan(0, kFrames, again.data());
+    EXPECT_EQ(again, first);
 }
 
 } // namespace

@@ -65,7 +65,7 @@ TEST_F(Library, PixelsLetGoAreMadeAgainWhenAskedFor) {
     const auto given = PictureLibrary::Find("given");
     PictureLibrary::LetPixelsGo(*disc);
     PictureLibrary::LetPixelsGo(*given);
-    EXPECT_TRUE(disc->rgba.empty());
+    EXPECT_EQ(disc->rgba.capacity(), 0u) << "the memory is freed, not only emptied";
     EXPECT_EQ(disc->width, 2) << "the size stays";
     EXPECT_EQ(given->rgba.size(), 16u);
     EXPECT_EQ(PictureLibrary::Pixels(*disc), std::vector<std::uint8_t>(16, 7));
@@ -81,9 +81,9 @@ TEST_F(Library, AProgramThatDrawsNothingKeepsOnlySizes) {
     PictureLibrary::KeepPixels(false);
     PictureLibrary::MakeAhead();
     EXPECT_EQ(made, 0) << "nothing is made ahead";
-    EXPECT_TRUE(PictureLibrary::Find("early")->rgba.empty());
+    EXPECT_EQ(PictureLibrary::Find("early")->rgba.capacity(), 0u);
     const auto disc = PictureLibrary::Find("disc");
-    EXPECT_TRUE(disc->rgba.empty());
+    EXPECT_EQ(disc->rgba.capacity(), 0u);
     EXPECT_EQ(disc->height, 2);
 }
 

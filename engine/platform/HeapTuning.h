@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+
+// The C library's allocator set for a small program that starts its work on many cores at
+// once. By default glibc gives every thread an arena of its own and raises the size above
+// which blocks are mapped on their own as large blocks are freed, so the pictures and
+// sounds made on the cores at start-up leave freed memory behind in arenas that the
+// program holds for its whole run. Call first thing in main(), before any thread starts.
+// Elsewhere than glibc it does nothing.
+class HeapTuning {
+public:
+    static void Apply();
+};
+
+} // namespace engine
