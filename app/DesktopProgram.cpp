@@ -84,7 +84,7 @@ int DesktopProgram::Screenshot(const Options& options) {
     std::unique_ptr<engine::SdlCanvas> canvas = engine::SdlCanvas::Create(
         static_cast<int>(engine::ReferenceScreen::kWidth), static_cast<int>(engine::ReferenceScreen::kHeight), error);
     if (!canvas) return Fail(error);
-    engine::SdlFrameDrawer drawer(canvas->Renderer());
+    engine::SdlFrameDrawer drawer(canvas->Renderer(), canvas->Target());
     engine::Runtime runtime(std::make_unique<engine::ManualClock>());
     std::unique_ptr<engine::SdlUiDrawer> ui = AddUi(drawer, runtime);
     if (!ui) return 1;

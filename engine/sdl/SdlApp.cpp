@@ -14,7 +14,7 @@ std::unique_ptr<SdlApp> SdlApp::Open(const SdlWindowSettings& settings, std::str
 }
 
 SdlApp::SdlApp(std::unique_ptr<SdlVideo> video, std::unique_ptr<SdlWindow> window)
-    : video_(std::move(video)), window_(std::move(window)), drawer_(window_->Renderer()) {
+    : video_(std::move(video)), window_(std::move(window)), drawer_(window_->Renderer(), window_->SoftwareTarget()) {
     pacer_.SetVsyncRate(window_->VsyncRate());
     drawer_.SkipStillFrames(true);
 }

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstring>
 
 #include "engine/render/ReferenceScreen.h"
 
@@ -10,7 +9,7 @@ namespace engine {
 
 std::unique_ptr<SdlCanvas> SdlCanvas::Create(int width, int height, std::string& error) {
     SDL_Surface* surface = width > 0 && height > 0
-                               ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)
+                               ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)
                                : nullptr;
     if (!surface) {
         error = "cannot make a " + std::to_string(width) + " x " + std::to_string(height) + " picture: " + SDL_GetError();
@@ -34,6 +33,10 @@ SdlCanvas::~SdlCanvas() {
     SDL_FreeSurface(surface_);
 }
 
+SdlSpritePainter::Target SdlCanvas::Target() const {
+    return [surface = surface_] { return surface; };
+}
+
 int SdlCanvas::Width() const { return surface_->w; }
 int SdlCanvas::Height() const { return surface_->h; }
 
@@ -42,8 +45,8 @@ std::vector<std::uint8_t> SdlCanvas::ReadPixels() const {
     std::vector<std::uint8_t> pixels(row * surface_->h);
     SDL_RenderFlush(renderer_);  // drawing may still be queued
     SDL_LockSurface(surface_);
-    const auto* source = static_cast<const std::uint8_t*>(surface_->pixels);
-    for (int y = 0; y < surface_->h; ++y) std::memcpy(&pixels[y * row], source + y * surface_->pitch, row);
+    SDL_ConvertPixels(surface_->w, surface_->h, surface_->format->format, surface_->pixels, surface_->pitch,
+                      SDL_PIXELFORMAT_RGBA32, pixels.data(), static_cast<int>(row));
     SDL_UnlockSurface(surface_);
     return pixels;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdl/SdlSpritePainter.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 
@@ -12,7 +14,8 @@ namespace engine {
 // An off-screen picture drawn by SDL's software renderer, with no window and no display:
 // for screenshots and golden images. Like a window, it shows the reference canvas scaled
 // and letterboxed into its own pixel size. Its pixels are the same, byte for byte, as a
-// software-rendered window of that size.
+// software-rendered window of that size: it is in a window's own format (32-bit RGB), and a
+// frame drawer given its Target paints turned sprites on it as on a window.
 class SdlCanvas {
 public:
     // Null (with a one-line reason) when the pixels or the renderer cannot be made.
@@ -22,6 +25,8 @@ public:
     SdlCanvas& operator=(const SdlCanvas&) = delete;
 
     SDL_Renderer* Renderer() const { return renderer_; }
+    // The surface drawn on, for SdlFrameDrawer's painter.
+    SdlSpritePainter::Target Target() const;
     int Width() const;
     int Height() const;
     // RGBA bytes (straight alpha), row by row from the top, as PngWriter takes them.

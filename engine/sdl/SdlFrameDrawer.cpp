@@ -29,6 +29,7 @@ bool SdlFrameDrawer::Draw(const Runtime& runtime, bool seen) {
     }
     if (skipStill_ && signature && signature == drawnSignature_) return false;
     drawnSignature_ = signature;
+    textures_.BeginFrame();
     Clear(hidden || (drawn && world_.CoversCanvas(list_, *camera)));
     if (drawn) {
         world_.Draw(renderer_, list_, *camera);
@@ -37,6 +38,7 @@ bool SdlFrameDrawer::Draw(const Runtime& runtime, bool seen) {
         Log::Warning("no camera is live; the world is not drawn");
     }
     for (const Overlay& overlay : overlays_) overlay(renderer_);
+    if (textures_.Stale()) drawnSignature_.reset();  // drawn again until every texture is at the new density
     return true;
 }
 

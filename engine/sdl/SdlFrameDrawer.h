@@ -37,7 +37,11 @@ public:
     using Overlay = std::function<void(SDL_Renderer*)>;
     using Signature = std::function<std::uint64_t()>;
 
-    explicit SdlFrameDrawer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), world_(textures_) {}
+    // With `softwareTarget` (the surface a software renderer draws on), turned sprites are
+    // painted on it directly (SdlSpritePainter).
+    explicit SdlFrameDrawer(SDL_Renderer* renderer, SdlSpritePainter::Target softwareTarget = {})
+        : renderer_(renderer), textures_(renderer), painter_(renderer, std::move(softwareTarget)),
+          world_(textures_, painter_.Usable() ? &painter_ : nullptr) {}
     SdlFrameDrawer(const SdlFrameDrawer&) = delete;
     SdlFrameDrawer& operator=(const SdlFrameDrawer&) = delete;
 
@@ -69,6 +73,7 @@ private:
 
     SDL_Renderer* renderer_;
     SdlTextureCache textures_;
+    SdlSpritePainter painter_;
     SdlWorldDrawer world_;
     RenderList list_;
     std::vector<Overlay> overlays_;

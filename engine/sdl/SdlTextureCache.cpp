@@ -2,11 +2,18 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/platform/Log.h"
 #include "engine/render/PictureLibrary.h"
 
 namespace engine {
 namespace {
+
+// The textures' pixel format: that of windows' surfaces, which the software renderer blends
+// into with its fast per-pixel alpha blit (another channel order takes a generic one).
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
 bool AllOpaque(const std::vector<std::uint8_t>& rgba) {
     for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4)
@@ -15,6 +22,11 @@ bool AllOpaque(const std::vector<std::uint8_t>& rgba) {
 }
 
 } // namespace
+
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    readable_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlTextureCache::~SdlTextureCache() { Clear(); }
 
@@ -28,31 +40,85 @@ void SdlTextureCache::Clear() {
     entries_.clear();
 }
 
-SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const Picture>& picture) {
+SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const Picture>& picture, float drawnScale) {
     if (!picture || picture->width <= 0 || picture->height <= 0) return nullptr;
+    float scale = 1;
+    while (scale < drawnScale * 0.99f && scale < 64) scale *= 2;
     auto found = entries_.find(picture.get());
     // A different picture may have been made at the address of one since freed.
-    if (found != entries_.end() && found->second.picture.lock() == picture) return found->second.texture;
+    if (found != entries_.end() && found->second.picture.lock() == picture) {
+        Entry& entry = found->second;
+        scale = std::max(scale, entry.scale);
+        const float density = std::min(1.0f, Density() * scale);
+        if (entry.density == density || !MayRemake()) return entry.texture;
+        bool opaque = false;
+        const Uint64 start = SDL_GetPerformanceCounter();
+        SDL_Texture* remade = Make(*picture, density, opaque);
+        remakeSpentMs_ += static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+                          static_cast<double>(SDL_GetPerformanceFrequency());
+        if (!remade) return entry.texture;
+        SDL_DestroyTexture(entry.texture);
+        entry.texture = remade;
+        entry.density = density;
+        entry.scale = scale;
+        return remade;
+    }
     if (found != entries_.end()) {
         Destroy(found->second);
         entries_.erase(found);
     }
-    const std::vector<std::uint8_t>& rgba = PictureLibrary::Pixels(*picture);
-    if (rgba.size() < static_cast<std::size_t>(picture->width) * picture->height * 4) {
-        Log::Error("Cannot make a texture of picture '" + picture->name + "': it has no pixels");
+    bool opaque = false;
+    const float density = std::min(1.0f, Density() * scale);
+    SDL_Texture* texture = Make(*picture, density, opaque);
+    if (!texture) return nullptr;
+    entries_[picture.get()] = Entry{picture, texture, opaque, density, scale};
+    PictureLibrary::LetPixelsGo(*picture);  // the texture holds them now
+    return texture;
+}
+
+SDL_Texture* SdlTextureCache::Make(const Picture& picture, float density, bool& opaque) {
+    const std::vector<std::uint8_t>& rgba = PictureLibrary::Pixels(picture);
+    if (rgba.size() < static_cast<std::size_t>(picture.width) * picture.height * 4) {
+        Log::Error("Cannot make a texture of picture '" + picture.name + "': it has no pixels");
         return nullptr;
     }
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, picture->width, picture->height);
-    if (!texture || SDL_UpdateTexture(texture, nullptr, rgba.data(), picture->width * 4) != 0) {
-        Log::Error("Cannot make a texture of picture '" + picture->name + "': " + SDL_GetError());
+    int width = picture.width, height = picture.height;
+    const std::uint8_t* pixels = rgba.data();
+    if (density < 1) {
+        width = std::max(1, static_cast<int>(std::lround(picture.width * density)));
+        height = std::max(1, static_cast<int>(std::lround(picture.height * density)));
+        shrinker_.Shrink(rgba.data(), picture.width, picture.height, width, height, shrunk_);
+        pixels = shrunk_.data();
+    }
+    converted_.resize(static_cast<std::size_t>(width) * height * 4);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ABGR8888, pixels, width * 4, kFormat, converted_.data(), width * 4);
+    SDL_Texture* texture = SDL_CreateTexture(
+        renderer_, kFormat, readable_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture || SDL_UpdateTexture(texture, nullptr, converted_.data(), width * 4) != 0) {
+        Log::Error("Cannot make a texture of picture '" + picture.name + "': " + SDL_GetError());
         SDL_DestroyTexture(texture);
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    entries_[picture.get()] = Entry{picture, texture, AllOpaque(rgba)};
-    PictureLibrary::LetPixelsGo(*picture);  // the texture holds them now
+    opaque = AllOpaque(rgba);
     return texture;
+}
+
+void SdlTextureCache::BeginFrame() {
+    framed_ = true;
+    remakeSpentMs_ = 0;
+    stale_ = false;
+}
+
+bool SdlTextureCache::MayRemake() {
+    stale_ = framed_ && remakeSpentMs_ >= kRemakeBudgetMs;
+    return !stale_;
+}
+
+float SdlTextureCache::Density() const {
+    float scale = 1;
+    SDL_RenderGetScale(renderer_, &scale, nullptr);
+    return scale > 0 && scale < 1 ? scale : 1.0f;
 }
 
 // Drawn by the renderer itself, so the pixels are those a scaled copy would give.
@@ -73,6 +139,8 @@ SDL_Texture* SdlTextureCache::Fitted(const std::shared_ptr<const Picture>& pictu
         return nullptr;
     }
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
     SDL_RenderCopy(renderer_, source, nullptr, nullptr);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer_, target);

@@ -1,8 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/render/Picture.h"
+#include "engine/render/PixelShrinker.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -14,15 +17,25 @@ namespace engine {
 // their pixels go once uploaded (PictureLibrary::LetPixelsGo; another renderer asking for
 // them has them made again). Textures blend with straight alpha. The cache notes which
 // pictures have no transparent pixel at all.
+//
+// Pictures are made at the reference canvas's density; a texture holds them at the output's
+// (the renderer's scale, never above the reference's), shrunk by area, so that a picture
+// drawn at its own size is copied pixel for pixel and a turned one samples no more pixels
+// than it shows. When the output's density changes (a resize), textures are made again at
+// the new one a few at a time (kRemakeBudgetMs of each frame), the old ones drawn scaled
+// meanwhile.
 class SdlTextureCache {
 public:
-    explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SdlTextureCache(SDL_Renderer* renderer);
     ~SdlTextureCache();
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
     // Null for a null or empty picture, or when the renderer cannot make the texture.
-    SDL_Texture* Get(const std::shared_ptr<const Picture>& picture);
+    // `drawnScale` is how many reference pixels one of the picture's pixels covers where it
+    // is drawn: a picture drawn larger than made keeps more of its pixels (twice, four
+    // times ... the output's density, up to all of them), so that nothing it shows is lost.
+    SDL_Texture* Get(const std::shared_ptr<const Picture>& picture, float drawnScale = 1);
     // Every pixel of the picture is fully opaque (false for one Get has not made).
     bool Opaque(const Picture* picture) const;
     // The picture scaled once to width x height output pixels, in the output's own pixel
@@ -31,17 +44,38 @@ public:
     // changes; null where the renderer cannot draw into a texture.
     SDL_Texture* Fitted(const std::shared_ptr<const Picture>& picture, int width, int height);
     void Clear();
+    // Starts a frame's budget for making textures again at a new density.
+    void BeginFrame();
+    // Some texture drawn since BeginFrame is still at an old density (the frame should be
+    // drawn again).
+    bool Stale() const { return stale_; }
+    // Output pixels per reference pixel that textures are made at now.
+    float Density() const;
+
+    static constexpr double kRemakeBudgetMs = 2;
 
 private:
     struct Entry {
         std::weak_ptr<const Picture> picture;
         SDL_Texture* texture;
         bool opaque;
+        float density;
+        float scale;  // the largest drawn scale asked for, a power of two
         SDL_Texture* fitted = nullptr;
         int fittedWidth = 0, fittedHeight = 0;
     };
     static void Destroy(Entry& entry);
+    // The picture's texture at `density`; null (the reason logged) when it cannot be made.
+    SDL_Texture* Make(const Picture& picture, float density, bool& opaque);
+    bool MayRemake();
+
     SDL_Renderer* renderer_;
+    bool readable_;  // textures are made streaming, which the software renderer lets one read
+    PixelShrinker shrinker_;
+    std::vector<std::uint8_t> shrunk_, converted_;
+    bool framed_ = false;  // BeginFrame has been called: remakes keep to its budget
+    double remakeSpentMs_ = 0;
+    bool stale_ = false;
     std::map<const Picture*, Entry> entries_;
 };
 

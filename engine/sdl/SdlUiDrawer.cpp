@@ -7,6 +7,7 @@
 
 #include "engine/sdl/FrameSignature.h"
 #include "engine/sdl/SdlFrameDrawer.h"
+#include "engine/sdl/SdlRectCopy.h"
 #include "engine/sdl/SdlTextureCache.h"
 
 namespace engine {
@@ -81,7 +82,10 @@ void SdlUiDrawer::Draw(const UiDrawList& list) {
 
 void SdlUiDrawer::DrawImage(const UiDrawItem& item) {
     if (!item.picture && DrawPlainRect(item)) return;
-    SDL_Texture* texture = item.picture ? pictures_.Get(item.picture) : nullptr;
+    SDL_Texture* texture = nullptr;
+    if (item.picture && item.picture->width > 0 && item.picture->height > 0)
+        texture = pictures_.Get(item.picture, std::max(std::fabs(item.rect.width) / static_cast<float>(item.picture->width),
+                                                       std::fabs(item.rect.height) / static_cast<float>(item.picture->height)));
     if (item.picture && !texture) return;  // the cache has said why
     mesh_.Build(item.rect, item.fillMethod, item.fillAmount);
     Submit(texture, item.color);
@@ -124,6 +128,14 @@ void SdlUiDrawer::DrawText(const UiDrawItem& item) {
 void SdlUiDrawer::Submit(SDL_Texture* texture, const Color& color) {
     if (mesh_.Indices().empty()) return;
     const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    if (texture && mesh_.IsQuad()) {
+        const UiVertex &from = mesh_.Vertices()[0], &to = mesh_.Vertices()[2];
+        if (SdlRectCopy::Copy(renderer_, texture, {from.uv.x, from.uv.y, to.uv.x - from.uv.x, to.uv.y - from.uv.y},
+                              {from.position.x, from.position.y, to.position.x - from.position.x,
+                               to.position.y - from.position.y},
+                              tint))
+            return;
+    }
     vertices_.clear();
     for (const UiVertex& v : mesh_.Vertices())
         vertices_.push_back(SDL_Vertex{{v.position.x, v.position.y}, tint, {v.uv.x, v.uv.y}});

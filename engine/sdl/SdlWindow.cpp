@@ -74,6 +74,12 @@ SdlWindow::~SdlWindow() {
     SDL_DestroyWindow(window_);
 }
 
+std::function<SDL_Surface*()> SdlWindow::SoftwareTarget() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return {};
+    return [window = window_] { return SDL_GetWindowSurface(window); };
+}
+
 std::string SdlWindow::RendererName() const {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "unknown";

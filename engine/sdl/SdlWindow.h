@@ -1,10 +1,12 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/sdl/SdlWindowSettings.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace engine {
@@ -30,6 +32,9 @@ public:
     // SDL's name of the renderer ("opengl", "software" ...).
     std::string RendererName() const;
     bool Accelerated() const { return accelerated_; }
+    // What the software renderer draws on: answers the window's surface; empty for an
+    // accelerated renderer, whose window has no such surface.
+    std::function<SDL_Surface*()> SoftwareTarget() const;
     // The display's refresh rate when presents wait for it, else 0.
     int VsyncRate() const { return vsyncRate_; }
 

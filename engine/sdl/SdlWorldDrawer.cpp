@@ -6,6 +6,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenSize.h"
+#include "engine/sdl/SdlRectCopy.h"
 
 namespace engine {
 namespace {
@@ -39,17 +40,24 @@ std::array<Vec2, 4> SdlWorldDrawer::OnCanvas(const RenderList::Quad& quad, const
     return corners;
 }
 
+float SdlWorldDrawer::DrawnScale(const RenderList::Quad& quad, const std::array<Vec2, 4>& corners) {
+    const Vec2 across = corners[2] - corners[3], down = corners[0] - corners[3];
+    return std::max(std::hypot(across.x, across.y) / static_cast<float>(quad.picture->width),
+                    std::hypot(down.x, down.y) / static_cast<float>(quad.picture->height));
+}
+
 bool SdlWorldDrawer::CopiedOpaque(const RenderList::Quad& quad, const std::array<Vec2, 4>& corners, SDL_FRect& place) {
-    return IsPlainWhite(quad.color) && textures_.Get(quad.picture) && textures_.Opaque(quad.picture.get()) &&
+    return IsPlainWhite(quad.color) && textures_.Get(quad.picture, DrawnScale(quad, corners)) && textures_.Opaque(quad.picture.get()) &&
            SquareOnCanvas(corners, place);
 }
 
 void SdlWorldDrawer::Draw(SDL_Renderer* renderer, const RenderList& list, const Camera& camera) {
     SDL_Texture* batch = nullptr;
     for (const RenderList::Quad& quad : list.Quads()) {
-        SDL_Texture* texture = textures_.Get(quad.picture);
-        if (!texture) continue;
+        if (!quad.picture || quad.picture->width <= 0 || quad.picture->height <= 0) continue;
         const std::array<Vec2, 4> corners = OnCanvas(quad, camera);
+        SDL_Texture* texture = textures_.Get(quad.picture, DrawnScale(quad, corners));
+        if (!texture) continue;
         SDL_FRect place;
         if (CopiedOpaque(quad, corners, place)) {
             Flush(renderer, batch);
@@ -57,11 +65,18 @@ void SdlWorldDrawer::Draw(SDL_Renderer* renderer, const RenderList& list, const 
             CopyOpaque(renderer, quad.picture, texture, place);
             continue;
         }
+        const SDL_Color color{Channel(quad.color.r), Channel(quad.color.g), Channel(quad.color.b), Channel(quad.color.a)};
+        if (SquareOnCanvas(corners, place) || painter_) {
+            Flush(renderer, batch);
+            batch = nullptr;
+            if (SquareOnCanvas(corners, place) && SdlRectCopy::Copy(renderer, texture, {0, 0, 1, 1}, place, color))
+                continue;
+            if (painter_ && painter_->Paint(texture, corners, color)) continue;
+        }
         if (texture != batch) {
             Flush(renderer, batch);
             batch = texture;
         }
-        const SDL_Color color{Channel(quad.color.r), Channel(quad.color.g), Channel(quad.color.b), Channel(quad.color.a)};
         const int first = static_cast<int>(vertices_.size());
         for (int i = 0; i < 4; ++i) vertices_.push_back(SDL_Vertex{{corners[i].x, corners[i].y}, color, kCornerUv[i]});
         for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + i);
@@ -81,6 +96,8 @@ void SdlWorldDrawer::CopyOpaque(SDL_Renderer* renderer, const std::shared_ptr<co
         return;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
     SDL_RenderCopyF(renderer, texture, nullptr, &place);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "engine/render/RenderList.h"
+#include "engine/sdl/SdlSpritePainter.h"
 #include "engine/sdl/SdlTextureCache.h"
 
 namespace engine {
@@ -19,10 +20,13 @@ class Camera;
 // instead, without blending, from a texture fitted to its size on the output
 // (SdlTextureCache::Fitted): the software renderer copies that as rows of memory, where a
 // scaled copy sampled and converted every pixel (a third of the frame for the backdrop) and
-// two blended triangles cost more still.
+// two blended triangles cost more still. Other pictures square to the screen and drawn at
+// their texture's size are copied pixel for pixel (SdlRectCopy). The rest go to the painter
+// when there is one (the software renderer's, SdlSpritePainter), as triangles otherwise.
 class SdlWorldDrawer {
 public:
-    explicit SdlWorldDrawer(SdlTextureCache& textures) : textures_(textures) {}
+    explicit SdlWorldDrawer(SdlTextureCache& textures, SdlSpritePainter* painter = nullptr)
+        : textures_(textures), painter_(painter) {}
 
     void Draw(SDL_Renderer* renderer, const RenderList& list, const Camera& camera);
     // The list's first quad is copied opaque over the whole screen (ScreenSize), so nothing
@@ -32,6 +36,8 @@ public:
 private:
     // The quad's corners on the canvas.
     static std::array<Vec2, 4> OnCanvas(const RenderList::Quad& quad, const Camera& camera);
+    // Reference pixels one of the picture's pixels covers on the canvas (the larger way).
+    static float DrawnScale(const RenderList::Quad& quad, const std::array<Vec2, 4>& corners);
     // The quad is an opaque picture in plain white square to the canvas, at `place`.
     bool CopiedOpaque(const RenderList::Quad& quad, const std::array<Vec2, 4>& corners, SDL_FRect& place);
     void Flush(SDL_Renderer* renderer, SDL_Texture* texture);
@@ -41,6 +47,7 @@ private:
     static bool SquareOnCanvas(const std::array<Vec2, 4>& corners, SDL_FRect& place);
 
     SdlTextureCache& textures_;
+    SdlSpritePainter* painter_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

@@ -20,6 +20,7 @@ Vec2 EdgePoint(float degrees) {
 void UiImageMesh::Build(const PixelRect& rect, UiImage::FillMethod method, float amount) {
     vertices_.clear();
     indices_.clear();
+    quad_ = false;
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0) return;
     switch (method) {
@@ -39,6 +40,7 @@ void UiImageMesh::Quad(const PixelRect& rect, Vec2 uvMin, Vec2 uvMax) {
     const Vec2 uvs[] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
     for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i]});
     indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
+    quad_ = true;
 }
 
 // The fan's rim runs from the top middle clockwise through each corner the sweep has passed

@@ -17,6 +17,9 @@ public:
     const std::vector<UiVertex>& Vertices() const { return vertices_; }
     // Three indices into Vertices() per triangle.
     const std::vector<int>& Indices() const { return indices_; }
+    // The mesh is one quad, square to the canvas: Vertices() are its top left, top right,
+    // bottom right and bottom left corners.
+    bool IsQuad() const { return quad_; }
 
 private:
     void Quad(const PixelRect& rect, Vec2 uvMin, Vec2 uvMax);
@@ -27,6 +30,7 @@ private:
 
     std::vector<UiVertex> vertices_;
     std::vector<int> indices_;
+    bool quad_ = false;
 };
 
 } // namespace engine

@@ -146,7 +146,7 @@ public:
         std::string error;
         std::unique_ptr<SdlCanvas> canvas = SdlCanvas::Create(width, height, error);
         if (!canvas) return {};
-        SdlFrameDrawer drawer(canvas->Renderer());
+        SdlFrameDrawer drawer(canvas->Renderer(), canvas->Target());
         Run(drawer, extend);
         return canvas->ReadPixels();
     }

@@ -27,7 +27,8 @@ TEST(SdlGolden, ALandscapeWindowShowsTheCanvasScaledBetweenBlackBars) {
     EXPECT_GT(at(400, 20)[2], 0) << "backdrop inside the canvas";
 }
 
-// The window's own software renderer, on the dummy video driver, draws the same picture.
+// The window's own software renderer, on the dummy video driver, draws the same picture, its
+// turned sprites painted on the window's surface as on the canvas.
 TEST(SdlGolden, ASoftwareWindowDrawsWhatTheCanvasDraws) {
     std::string error;
     auto video = SdlVideo::Start(error);
@@ -38,7 +39,7 @@ TEST(SdlGolden, ASoftwareWindowDrawsWhatTheCanvasDraws) {
     auto window = SdlWindow::Open(settings, error);
     ASSERT_TRUE(window) << error;
     ASSERT_EQ(window->RendererName(), "software");
-    SdlFrameDrawer drawer(window->Renderer());
+    SdlFrameDrawer drawer(window->Renderer(), window->SoftwareTarget());
     GoldenScene::Run(drawer);
     window->Present();
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(SDL_GetWindowSurface(window->Window()), SDL_PIXELFORMAT_RGBA32, 0);

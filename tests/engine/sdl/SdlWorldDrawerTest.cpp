@@ -18,7 +18,8 @@ namespace {
 // two triangles. The copy must lie where the triangles lie (their rasteriser may round an
 // edge a pixel the other way) and show the picture the right way up and round, each of its
 // pixels as a block of the same size. A colour a shade short of white (still drawn opaque)
-// takes the triangles, for the comparison.
+// takes the way a tinted sprite drawn larger than made goes (the canvas's painter), for the
+// comparison.
 struct Placement {
     const char* what;
     int width, height;  // the canvas, in pixels

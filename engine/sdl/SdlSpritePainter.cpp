@@ -1,0 +1,144 @@
+#include "engine/sdl/SdlSpritePainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+// The target's channels are those of ARGB8888 textures (an X11 window's surface) or have red
+// and blue swapped (an RGBA32 canvas); anything else is not painted on.
+bool ChannelOrder(const SDL_PixelFormat& format, bool& swapped) {
+    if (format.BytesPerPixel != 4 || format.Gmask != 0x0000ff00u) return false;
+    if (format.Amask != 0 && format.Amask != 0xff000000u) return false;
+    swapped = format.Rmask == 0x000000ffu && format.Bmask == 0x00ff0000u;
+    return swapped || (format.Rmask == 0x00ff0000u && format.Bmask == 0x000000ffu);
+}
+
+Uint32 Modulated(Uint32 texel, SDL_Color tint) {
+    const auto scaled = [](Uint32 channel, Uint8 by) { return (channel * by + 127) / 255; };
+    return scaled(texel >> 24, tint.a) << 24 | scaled(texel >> 16 & 0xff, tint.r) << 16 |
+           scaled(texel >> 8 & 0xff, tint.g) << 8 | scaled(texel & 0xff, tint.b);
+}
+
+// SDL's own blend of one straight-alpha pixel over an opaque one, two channels at a time.
+Uint32 Blended(Uint32 source, Uint32 under) {
+    const Uint32 alpha = source >> 24;
+    if (alpha == 255) return source;
+    Uint32 redBlue = under & 0xff00ff, green = under & 0xff00;
+    redBlue = (redBlue + (((source & 0xff00ff) - redBlue) * alpha >> 8)) & 0xff00ff;
+    green = (green + (((source & 0xff00) - green) * alpha >> 8)) & 0xff00;
+    return 0xff000000u | redBlue | green;
+}
+
+// The pixel columns of a row whose centres give lo <= start + step * x < hi, as [first, last].
+void Narrow(double start, double step, double lo, double hi, double& first, double& last) {
+    if (step == 0) {
+        if (start < lo || start >= hi) last = first - 1;
+        return;
+    }
+    double a = (lo - start) / step, b = (hi - start) / step;
+    if (step < 0) std::swap(a, b);
+    first = std::max(first, a);
+    last = std::min(last, b);
+}
+
+} // namespace
+
+// As SDL letterboxes a logical size: the viewport in whole output pixels, the bars split
+// evenly (the odd pixel to the right or the bottom).
+SDL_Rect SdlSpritePainter::Viewport(const SDL_Surface* surface) const {
+    int logicalWidth = 0, logicalHeight = 0;
+    SDL_RenderGetLogicalSize(renderer_, &logicalWidth, &logicalHeight);
+    SDL_Rect viewport{0, 0, surface->w, surface->h};
+    if (logicalWidth <= 0 || logicalHeight <= 0) return viewport;
+    float scale = 1;
+    SDL_RenderGetScale(renderer_, &scale, nullptr);
+    const float wanted = static_cast<float>(logicalWidth) / static_cast<float>(logicalHeight);
+    const float real = static_cast<float>(surface->w) / static_cast<float>(surface->h);
+    if (std::fabs(wanted - real) < 0.0001f) return viewport;
+    if (wanted > real) {
+        viewport.h = static_cast<int>(std::floor(static_cast<float>(logicalHeight) * scale));
+        viewport.y = (surface->h - viewport.h) / 2;
+    } else {
+        viewport.w = static_cast<int>(std::floor(static_cast<float>(logicalWidth) * scale));
+        viewport.x = (surface->w - viewport.w) / 2;
+    }
+    return viewport;
+}
+
+bool SdlSpritePainter::Paint(SDL_Texture* texture, const std::array<Vec2, 4>& corners, SDL_Color tint) {
+    if (!target_ || SDL_GetRenderTarget(renderer_)) return false;
+    SDL_Surface* surface = target_();
+    bool swapped = false;
+    if (!surface || !ChannelOrder(*surface->format, swapped) || SDL_MUSTLOCK(surface)) return false;
+    Uint32 format = 0;
+    int access = 0, width = 0, height = 0;
+    if (SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    const Vec2 &bottomLeft = corners[0], &bottomRight = corners[1], &topRight = corners[2], &topLeft = corners[3];
+    const Vec2 skew = (topRight - topLeft) - (bottomRight - bottomLeft);
+    if (std::fabs(skew.x) > 0.01f || std::fabs(skew.y) > 0.01f) return false;
+
+    // Reference pixels to output pixels, as the renderer maps them (its scale, then the
+    // letterbox's offset), and the part of the output it draws in.
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    const SDL_Rect shown = Viewport(surface);
+    const int left = shown.x, top = shown.y, right = std::min(surface->w, shown.x + shown.w),
+              bottom = std::min(surface->h, shown.y + shown.h);
+    const auto output = [&](Vec2 p) {
+        return Vec2{static_cast<float>(left) + p.x * scaleX, static_cast<float>(top) + p.y * scaleY};
+    };
+    // The texel grid: its origin (the top left corner) and one texel along u and along v.
+    const Vec2 origin = output(topLeft), alongU = (output(topRight) - origin) * (1.0f / static_cast<float>(width)),
+               alongV = (output(bottomLeft) - origin) * (1.0f / static_cast<float>(height));
+    const double determinant = double{alongU.x} * alongV.y - double{alongU.y} * alongV.x;
+    if (std::fabs(determinant) < 1e-9) return true;  // edge on: nothing shows
+    const double uPerX = alongV.y / determinant, uPerY = -alongV.x / determinant;
+    const double vPerX = -alongU.y / determinant, vPerY = alongU.x / determinant;
+
+    float lowest = origin.y, highest = origin.y;
+    for (const Vec2& corner : corners) {
+        lowest = std::min(lowest, output(corner).y);
+        highest = std::max(highest, output(corner).y);
+    }
+    const int firstRow = std::max(top, static_cast<int>(std::floor(lowest)));
+    const int lastRow = std::min(bottom - 1, static_cast<int>(std::ceil(highest)));
+    if (firstRow > lastRow) return true;
+
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_RenderFlush(renderer_);  // what was drawn before lies under the sprite
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    constexpr double kOne = 65536;  // texel steps in 16.16 fixed point
+    for (int y = firstRow; y <= lastRow; ++y) {
+        // u and v at the centre of the row's pixel column 0.
+        const double dy = y + 0.5 - origin.y, dx = 0.5 - origin.x;
+        const double u0 = uPerX * dx + uPerY * dy, v0 = vPerX * dx + vPerY * dy;
+        double first = left, last = right - 1;
+        Narrow(u0, uPerX, 0, width, first, last);
+        Narrow(v0, vPerX, 0, height, first, last);
+        const int from = static_cast<int>(std::ceil(first)), to = static_cast<int>(std::floor(last));
+        if (from > to) continue;
+        auto u = static_cast<std::int64_t>((u0 + uPerX * from) * kOne), v = static_cast<std::int64_t>((v0 + vPerX * from) * kOne);
+        const auto uStep = static_cast<std::int64_t>(uPerX * kOne), vStep = static_cast<std::int64_t>(vPerX * kOne);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = from; x <= to; ++x, u += uStep, v += vStep) {
+            const int tu = std::clamp(static_cast<int>(u >> 16), 0, width - 1);
+            const int tv = std::clamp(static_cast<int>(v >> 16), 0, height - 1);
+            Uint32 texel = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(tv) * pitch)[tu];
+            if (tinted) texel = Modulated(texel, tint);
+            if ((texel >> 24) == 0) continue;
+            if (swapped) texel = (texel & 0xff00ff00u) | (texel >> 16 & 0xff) | (texel & 0xff) << 16;
+            row[x] = Blended(texel, row[x]);
+        }
+    }
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
+} // namespace engine
