@@ -1,21 +1,33 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/ClipLibrary.h"
 #include "sound/SoundLibrary.h"
+#include "sound/SoundNames.h"
 #include "sound/music/BackgroundMusic.h"
 
-// Making every sound of the game at start-up, on one core; budget 30 ms in a Release build.
-static void BuildAllSounds(benchmark::State& state) {
+// Every effect of the game made, on one core, as a run that plays each once makes them
+// (each when first played, on the thread that plays it); the counter is the dearest one.
+static void MakeEveryEffect(benchmark::State& state) {
+    double dearest = 0;
     for (auto _ : state) {
         sound::SoundLibrary::BuildAll();
-        benchmark::DoNotOptimize(engine::ClipLibrary::Count());
+        for (std::string_view name : sound::names::kEffects) {
+            const auto started = std::chrono::steady_clock::now();
+            engine::ClipLibrary::Find(std::string(name))->stream->Prepare();
+            dearest = std::max(dearest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+        }
     }
+    state.counters["dearest_ms"] = dearest;
     engine::ClipLibrary::Clear();
 }
-BENCHMARK(BuildAllSounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(MakeEveryEffect)->Unit(benchmark::kMillisecond);
 
 // The background tune alone, the largest share of the build.
 static void RenderBackgroundMusic(benchmark::State& state) {

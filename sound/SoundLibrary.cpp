@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/audio/ClipLibrary.h"
-#include "engine/core/ParallelJobs.h"
 #include "sound/SoundNames.h"
 #include "sound/effects/BossExplodeSound.h"
 #include "sound/effects/ButtonSound.h"
@@ -21,6 +20,7 @@
 #include "sound/effects/UnlockSound.h"
 #include "sound/kit/ClipWriter.h"
 #include "sound/kit/EdgeFade.h"
+#include "sound/kit/EffectStream.h"
 #include "sound/music/BackgroundMusic.h"
 
 namespace sound {
@@ -29,16 +29,22 @@ namespace {
 
 using Maker = std::function<engine::AudioClip()>;
 
-// An effect, faded in and out over a few milliseconds so it starts and stops without a click.
+// An effect, faded in and out over a few milliseconds so it starts and stops without a
+// click, made when first played.
 Maker Effect(std::string_view name, StereoBuffer (*render)()) {
     return [name, render] {
-        StereoBuffer mix = render();
-        EdgeFade(0.002f, 0.015f).ApplyTo(mix);
-        return ClipWriter::Write(std::string(name), mix);
+        engine::AudioClip clip;
+        clip.name = std::string(name);
+        clip.stream = std::make_shared<EffectStream>([name, render] {
+            StereoBuffer mix = render();
+            EdgeFade(0.002f, 0.015f).ApplyTo(mix);
+            return ClipWriter::Write(std::string(name), mix).samples;
+        });
+        return clip;
     };
 }
 
-// The tune is a stream, made as it plays; the effects are rendered whole.
+// The tune is a stream, made as it plays; each effect is made whole when first played.
 const std::vector<Maker>& Makers() {
     static const std::vector<Maker> makers{
         [] { return BackgroundMusic::Stream(std::string(names::kBackground)); },
@@ -58,9 +64,9 @@ const std::vector<Maker>& Makers() {
 
 } // namespace
 
-// The clips are made at once on the cores.
+// The clips are registered at once; what they need is made as they play.
 void SoundLibrary::BuildAll() {
-    for (engine::AudioClip& clip : engine::ParallelJobs::Collect(Makers())) engine::ClipLibrary::Add(std::move(clip));
+    for (const Maker& make : Makers()) engine::ClipLibrary::Add(make());
 }
 
 std::size_t SoundLibrary::Count() { return Makers().size(); }

@@ -6,7 +6,8 @@ namespace sound {
 // Makes every sound of the game and registers it in engine::ClipLibrary under its name
 // from SoundNames.h: the looping background music and the one-shot effects, which are
 // faded in and out over a few milliseconds so none starts or stops with a click. The music
-// is a stream (TuneStream), made as it plays.
+// is a stream (TuneStream), made as it plays; each effect is one made whole when it is
+// first played (EffectStream), so a run holds the effects it has played.
 // Building again replaces the clips with identical ones.
 class SoundLibrary {
 public:

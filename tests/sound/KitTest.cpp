@@ -7,6 +7,7 @@
 #include "sound/kit/Adsr.h"
 #include "sound/kit/ClipWriter.h"
 #include "sound/kit/ExpDecay.h"
+#include "sound/kit/EffectStream.h"
 #include "sound/kit/Note.h"
 #include "sound/kit/NoteSheet.h"
 #include "sound/kit/Noise.h"
@@ -160,6 +161,23 @@ TEST(SoundKitTest, TheNoteSheetLetsGoOfTheNotesAStretchDoesNotPlay) {
     std::vector<float> again(2 * kFrames, 0.0f);
     sheet.MixSpan(0, kFrames, again.data());
     EXPECT_EQ(again, first);
+}
+
+// An effect is made once, when its length or its samples are first asked for, and reads
+// back as made from any frame on.
+TEST(SoundKitTest, AnEffectIsMadeOnceWhenFirstPlayed) {
+    int made = 0;
+    const EffectStream effect([&made] {
+        ++made;
+        return std::vector<std::int16_t>{1, -1, 2, -2, 3, -3};
+    });
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(effect.Frames(), 3u);
+    std::vector<std::int16_t> read(4);
+    effect.Read(1, 2, read.data());
+    EXPECT_EQ(read, (std::vector<std::int16_t>{2, -2, 3, -3}));
+    effect.Prepare();
+    EXPECT_EQ(made, 1);
 }
 
 } // namespace
