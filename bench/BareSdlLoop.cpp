@@ -13,14 +13,20 @@
 //             software renderer: an opaque backdrop picture over the canvas, a 384-pixel
 //             disc turning at 200 degrees a second with 16 knives in its rim, a knife thrown
 //             every half second, a score label (SDL_ttf, made again when it changes) and, one
-//             second in every two, a fade toward black over everything. The backdrop is
-//             scaled once into a texture of the window's size and format and copied 1:1, the
-//             turned sprites are triangles (SDL_RenderGeometry), the fade is a blended 1:1
+//             second in every two, a fade toward black over everything. Pictures are made at
+//             the window's pixel density (as the game's textures are) in the window surface's
+//             channel order (ARGB8888, which SDL blends with its fast per-pixel alpha blit),
+//             the label at the window's pixel size; the backdrop is scaled once into a
+//             texture of the window's size and format and copied 1:1, the thrown knife and the
+//             label are copied 1:1, the turned sprites are rotated copies at their own size
+//             (SDL_RenderCopyExF, which then turns them with no scaling step; triangles at this
+//             density measured dearer, 3.9 against 3.4 ms a frame), the fade is a blended 1:1
 //             copy of a black texture with no alpha channel at a constant alpha;
-//   copies    the same scene with the backdrop scaled every frame, SDL_RenderCopyExF for the
-//             turned sprites and the fade as the textures' colour modulation;
-//   geometry  the same scene as triangles: SDL_RenderGeometry for every sprite and a
-//             translucent black quad over everything for the fade.
+//   copies    the same scene, pictures at the canvas's density in RGBA8888, with the backdrop
+//             scaled every frame, SDL_RenderCopyExF for the turned sprites and the fade as the
+//             textures' colour modulation;
+//   geometry  the same scene as triangles, pictures as for copies: SDL_RenderGeometry for
+//             every sprite and a translucent black quad over everything for the fade.
 // Exit status 0; 1 when a library, the fonts or the window cannot be opened.
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -47,13 +53,25 @@ int Fail(const char* what) {
     return 1;
 }
 
-// A picture of w x h pixels, each one's RGBA from `pixel`.
+// How pictures are made: their pixels per canvas pixel and their pixel format (RGBA8888 or
+// ARGB8888).
+struct Making {
+    float density;
+    Uint32 format;
+};
+
+// A picture of w x h canvas pixels, each one's RGBA from `pixel` (canvas pixel coordinates),
+// made at the density and in the format asked.
 template <typename Pixel>
-SDL_Texture* Picture(SDL_Renderer* renderer, int w, int h, Pixel pixel) {
+SDL_Texture* Picture(SDL_Renderer* renderer, const Making& making, int canvasW, int canvasH, Pixel pixel) {
+    const int w = static_cast<int>(std::lround(canvasW * making.density)), h = static_cast<int>(std::lround(canvasH * making.density));
     std::vector<std::uint32_t> rgba(static_cast<std::size_t>(w * h));
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) rgba[static_cast<std::size_t>(y * w + x)] = pixel(x, y);
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t c = pixel(static_cast<int>(x / making.density), static_cast<int>(y / making.density));
+            rgba[static_cast<std::size_t>(y * w + x)] = making.format == SDL_PIXELFORMAT_ARGB8888 ? c >> 8 | c << 24 : c;
+        }
+    SDL_Texture* texture = SDL_CreateTexture(renderer, making.format, SDL_TEXTUREACCESS_STATIC, w, h);
     SDL_UpdateTexture(texture, nullptr, rgba.data(), w * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
@@ -83,15 +101,16 @@ SDL_Texture* Fitted(SDL_Renderer* renderer, SDL_Window* window, SDL_Texture* pic
     return fitted;
 }
 
-Scene MakeScene(SDL_Renderer* renderer, SDL_Window* window) {
+Scene MakeScene(SDL_Renderer* renderer, SDL_Window* window, const Making& making) {
     Scene scene{};
-    scene.backdrop = Picture(renderer, 180, 320, [](int x, int y) { return Rgba(20 + y / 8, 24 + x / 8, 40 + y / 6, 255); });
+    // The backdrop is small and shown scaled up: made with all its pixels.
+    scene.backdrop = Picture(renderer, {1, making.format}, 180, 320, [](int x, int y) { return Rgba(20 + y / 8, 24 + x / 8, 40 + y / 6, 255); });
     SDL_SetTextureBlendMode(scene.backdrop, SDL_BLENDMODE_NONE);
-    scene.disc = Picture(renderer, 384, 384, [](int x, int y) {
+    scene.disc = Picture(renderer, making, 384, 384, [](int x, int y) {
         const float d = std::hypot(x - 191.5f, y - 191.5f);
         return d > kDiscRadius ? 0u : Rgba(170 + (x + y) % 40, 110, 60, 255);
     });
-    scene.knife = Picture(renderer, 40, 154, [](int x, int y) {
+    scene.knife = Picture(renderer, making, 40, 154, [](int x, int y) {
         const bool blade = y < 90 && std::abs(x - 20) < 1 + y / 6;
         const bool handle = y >= 90 && std::abs(x - 20) < 9;
         return blade ? Rgba(220, 225, 235, 255) : handle ? Rgba(90, 50, 30, 255) : 0u;
@@ -128,6 +147,15 @@ void DrawCopy(SDL_Renderer* renderer, const Sprite& s) {
     SDL_RenderCopyExF(renderer, s.texture, nullptr, &place, s.degrees, nullptr, SDL_FLIP_NONE);
 }
 
+// An unturned texture copied pixel for pixel at (x, y) on the canvas: the renderer scales a
+// place to output pixels and truncates it, so the place is half a pixel over the size.
+void CopyExact(SDL_Renderer* renderer, SDL_Texture* texture, float x, float y, float density) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const SDL_FRect place{x, y, (w + 0.5f) / density, (h + 0.5f) / density};
+    SDL_RenderCopyF(renderer, texture, nullptr, &place);
+}
+
 class Label {
 public:
     Label(SDL_Renderer* renderer, TTF_Font* font) : renderer_(renderer), font_(font) {}
@@ -152,7 +180,7 @@ private:
 };
 
 // One frame of the small scene at `seconds`.
-void DrawScene(SDL_Renderer* renderer, const Scene& scene, Label& label, Way way, double seconds) {
+void DrawScene(SDL_Renderer* renderer, const Scene& scene, Label& label, Way way, float density, double seconds) {
     const double cycle = std::fmod(seconds, 2.0);
     const float fade = cycle < 1 ? 0 : static_cast<float>(cycle - 1);  // cover alpha, 0..1
     const Uint8 lit = static_cast<Uint8>(255 * (1 - fade));
@@ -160,7 +188,7 @@ void DrawScene(SDL_Renderer* renderer, const Scene& scene, Label& label, Way way
         for (SDL_Texture* texture : {scene.backdrop, scene.disc, scene.knife}) SDL_SetTextureColorMod(texture, lit, lit, lit);
     const SDL_Color white{255, 255, 255, 255};
     const auto draw = [&](const Sprite& sprite) {
-        way == Way::Copies ? DrawCopy(renderer, sprite) : DrawGeometry(renderer, sprite, white);
+        way == Way::Geometry ? DrawGeometry(renderer, sprite, white) : DrawCopy(renderer, sprite);
     };
     if (way == Way::Cheapest) SDL_RenderCopy(renderer, scene.fitted, nullptr, nullptr);
     else if (way == Way::Copies) SDL_RenderCopy(renderer, scene.backdrop, nullptr, nullptr);
@@ -174,12 +202,17 @@ void DrawScene(SDL_Renderer* renderer, const Scene& scene, Label& label, Way way
     draw({scene.disc, kDiscX, kDiscY, 384, 384, turn});
     const double flight = std::fmod(seconds, 0.5);  // up from the bottom in a tenth of a second, then waiting
     const float knifeY = flight < 0.1 ? static_cast<float>(1100 - (1100 - kDiscY - kDiscRadius - 77) * flight / 0.1) : 1100;
-    draw({scene.knife, kDiscX, knifeY, 40, 154, 0});
+    if (way == Way::Cheapest) CopyExact(renderer, scene.knife, kDiscX - 20, knifeY - 77, density);
+    else draw({scene.knife, kDiscX, knifeY, 40, 154, 0});
     int w = 0, h = 0;
     if (SDL_Texture* text = label.Show(static_cast<int>(seconds * 2), w, h)) {
         SDL_SetTextureColorMod(text, lit, lit, lit);
-        const SDL_Rect place{kWidth / 2 - w / 2, 120, w, h};
-        SDL_RenderCopy(renderer, text, nullptr, &place);
+        if (way == Way::Cheapest) {
+            CopyExact(renderer, text, kWidth / 2 - w / 2 / density, 120, density);
+        } else {
+            const SDL_Rect place{kWidth / 2 - w / 2, 120, w, h};
+            SDL_RenderCopy(renderer, text, nullptr, &place);
+        }
     }
     if (way == Way::Cheapest && fade > 0) {
         SDL_SetTextureAlphaMod(scene.black, static_cast<Uint8>(255 * fade));
@@ -208,7 +241,9 @@ int main(int argc, char** argv) {
     if (TTF_Init() != 0) return Fail("SDL_ttf");
     TTF_Font* regular = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 40);
     TTF_Font* bold = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 64);
-    if (!regular || !bold) return Fail("the DejaVu fonts");
+    // The cheapest way's label is drawn at the window's pixel size (64 canvas pixels at 450 / 720).
+    TTF_Font* boldSmall = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 40);
+    if (!regular || !bold || !boldSmall) return Fail("the DejaVu fonts");
     // Like the game, it runs silent where no audio device opens.
     const bool audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
     if (!audio) std::fprintf(stderr, "BareSdlLoop: no audio device: %s\n", Mix_GetError());
@@ -217,8 +252,11 @@ int main(int argc, char** argv) {
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (!renderer) return Fail("the window");
     SDL_RenderSetLogicalSize(renderer, kWidth, kHeight);
-    const Scene scene = way == Way::None ? Scene{} : MakeScene(renderer, window);
-    Label label(renderer, bold);
+    float density = 1;
+    SDL_RenderGetScale(renderer, &density, nullptr);
+    const Making making = way == Way::Cheapest ? Making{density, SDL_PIXELFORMAT_ARGB8888} : Making{1, SDL_PIXELFORMAT_RGBA8888};
+    const Scene scene = way == Way::None ? Scene{} : MakeScene(renderer, window, making);
+    Label label(renderer, way == Way::Cheapest ? boldSmall : bold);
     const Uint64 period = SDL_GetPerformanceFrequency() / 60;
     Uint64 due = SDL_GetPerformanceCounter();
     for (long frame = 0; frame < frames; ++frame) {
@@ -227,7 +265,7 @@ int main(int argc, char** argv) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, 0x17, 0x1a, 0x22, 255);
         if (way != Way::Cheapest) SDL_RenderClear(renderer);  // the backdrop covers the window
-        if (way != Way::None) DrawScene(renderer, scene, label, way, frame / 60.0);
+        if (way != Way::None) DrawScene(renderer, scene, label, way, density, frame / 60.0);
         SDL_RenderPresent(renderer);
         if (frame == 0) std::fprintf(stderr, "BareSdlLoop info: first frame shown\n");
         due += period;
@@ -239,6 +277,7 @@ int main(int argc, char** argv) {
     if (audio) Mix_CloseAudio();
     TTF_CloseFont(regular);
     TTF_CloseFont(bold);
+    TTF_CloseFont(boldSmall);
     TTF_Quit();
     SDL_Quit();
     return 0;

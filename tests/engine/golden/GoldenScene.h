@@ -141,12 +141,13 @@ public:
     }
 
     // Runs the scene on the virtual clock to kFrame and draws that frame into a fresh
-    // software canvas of the given pixel size; answers its RGBA pixels.
-    static std::vector<std::uint8_t> Render(int width, int height, const Extension& extend = {}) {
+    // software canvas of the given pixel size; answers its RGBA pixels. Turned sprites are
+    // painted on the canvas as on a window, or with `painted` false left to SDL's triangles.
+    static std::vector<std::uint8_t> Render(int width, int height, const Extension& extend = {}, bool painted = true) {
         std::string error;
         std::unique_ptr<SdlCanvas> canvas = SdlCanvas::Create(width, height, error);
         if (!canvas) return {};
-        SdlFrameDrawer drawer(canvas->Renderer(), canvas->Target());
+        SdlFrameDrawer drawer(canvas->Renderer(), painted ? canvas->Target() : SdlSpritePainter::Target{});
         Run(drawer, extend);
         return canvas->ReadPixels();
     }

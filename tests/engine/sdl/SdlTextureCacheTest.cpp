@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,39 @@ TEST(SdlTextureCache, UploadedPixelsAreLetGoAndMadeAgainForAnotherRenderer) {
     EXPECT_TRUE(tile->rgba.empty());
     EXPECT_EQ(Copied(tile), pixels);
     EngineContext::Reset();
+}
+
+std::shared_ptr<const Picture> Plain(const char* name, int size) {
+    auto picture = std::make_shared<Picture>();
+    picture->name = name;
+    picture->width = picture->height = size;
+    picture->rgba.assign(static_cast<std::size_t>(size) * size * 4, 200);
+    return picture;
+}
+
+std::array<int, 2> SizeOf(SDL_Texture* texture) {
+    std::array<int, 2> size{0, 0};
+    SDL_QueryTexture(texture, nullptr, nullptr, &size[0], &size[1]);
+    return size;
+}
+
+// A 450 x 800 output shows the reference at 0.625 of its pixels: a 16-pixel picture is held
+// in 10, one drawn three times as large keeps all 16 (four times the density, at most the
+// picture's own), and once the output's density changes (a resize) the next frame makes
+// textures again at the new one.
+TEST(SdlTextureCache, TexturesHoldPicturesAtTheOutputsDensity) {
+    std::string error;
+    auto canvas = SdlCanvas::Create(450, 800, error);
+    ASSERT_NE(canvas, nullptr) << error;
+    SdlTextureCache textures(canvas->Renderer());
+    const auto small = Plain("small", 16), large = Plain("large", 16);
+    EXPECT_EQ(SizeOf(textures.Get(small)), (std::array<int, 2>{10, 10}));
+    EXPECT_EQ(SizeOf(textures.Get(large, 3)), (std::array<int, 2>{16, 16}));
+    EXPECT_EQ(SizeOf(textures.Get(large)), (std::array<int, 2>{16, 16})) << "kept at the largest scale asked for";
+    SDL_RenderSetLogicalSize(canvas->Renderer(), 900, 1600);
+    textures.BeginFrame();
+    EXPECT_EQ(SizeOf(textures.Get(small)), (std::array<int, 2>{8, 8}));
+    EXPECT_FALSE(textures.Stale());
 }
 
 } // namespace

@@ -1,0 +1,107 @@
+#include "engine/sdl/SdlSpritePainter.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/sdl/SdlCanvas.h"
+#include "engine/sdl/SdlTextureCache.h"
+#include "tests/engine/golden/GoldenScene.h"
+
+namespace engine::test {
+namespace {
+
+using Pixels = std::vector<std::uint8_t>;
+
+std::array<int, 4> At(const Pixels& pixels, int width, int x, int y) {
+    const std::size_t at = (static_cast<std::size_t>(y) * width + x) * 4;
+    return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
+}
+
+// A 40 x 40 opaque red square turned 45 degrees about the canvas point (360, 640): its
+// corners in the painter's order (bottom left, bottom right, top right, top left).
+std::array<Vec2, 4> Diamond() {
+    const float r = 28.2843f;  // half the square's diagonal
+    return {Vec2{360, 640 + r}, Vec2{360 + r, 640}, Vec2{360, 640 - r}, Vec2{360 - r, 640}};
+}
+
+std::shared_ptr<const Picture> RedSquare() {
+    return GoldenScene::Paint("red", 40, 40, 100, [](float, float) -> std::uint32_t { return 0xff0000ffu; });
+}
+
+// The sprite lands where its corners say, in its texture's colours tinted and blended over
+// what lies under it, and nothing of its bounding box outside it is touched.
+TEST(SdlSpritePainter, PaintsATurnedSpriteTintedOverWhatLiesUnder) {
+    const struct {
+        SDL_Color tint;
+        std::array<int, 3> centre;
+    } cases[] = {
+        {{255, 255, 255, 255}, {255, 0, 0}},
+        {{128, 255, 255, 255}, {128, 0, 0}},
+        {{255, 255, 255, 128}, {128, 0, 0}},  // half over black
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto canvas = SdlCanvas::Create(720, 1280, error);
+        ASSERT_TRUE(canvas) << error;
+        SdlTextureCache textures(canvas->Renderer());
+        SdlSpritePainter painter(canvas->Renderer(), canvas->Target());
+        const auto picture = RedSquare();
+        ASSERT_TRUE(painter.Paint(textures.Get(picture), Diamond(), c.tint));
+        const Pixels pixels = canvas->ReadPixels();
+        const auto centre = At(pixels, 720, 360, 640);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(centre[k], c.centre[k], 1) << "tint alpha " << int{c.tint.a};
+        EXPECT_EQ(At(pixels, 720, 360, 614)[0], centre[0]) << "inside, near the top corner";
+        EXPECT_EQ(At(pixels, 720, 384, 664)[0], 0) << "the bounding box's corner, outside the diamond";
+        EXPECT_EQ(At(pixels, 720, 360, 672)[0], 0) << "below the bottom corner";
+    }
+}
+
+// Textures it cannot read (an accelerated renderer's, or static ones) are left to the caller.
+TEST(SdlSpritePainter, DeclinesATextureItCannotRead) {
+    std::string error;
+    auto canvas = SdlCanvas::Create(720, 1280, error);
+    ASSERT_TRUE(canvas) << error;
+    SDL_Texture* fixed = SDL_CreateTexture(canvas->Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 40, 40);
+    SdlSpritePainter painter(canvas->Renderer(), canvas->Target());
+    EXPECT_FALSE(painter.Paint(fixed, Diamond(), {255, 255, 255, 255}));
+    SdlSpritePainter nowhere(canvas->Renderer(), {});
+    EXPECT_FALSE(nowhere.Usable());
+    SDL_DestroyTexture(fixed);
+}
+
+// The golden scene (turned, stretched, see-through and tinted sprites under a turning parent,
+// and particles) painted and drawn as SDL's triangles differs only along edges, where the
+// two rasterisers may round a pixel each way, at the reference size, a window's, a
+// letterboxed one (whose bars stay black) and a tall one.
+TEST(SdlSpritePainter, PaintsWhatSdlsTrianglesDraw) {
+    const struct {
+        int width, height;
+    } sizes[] = {{720, 1280}, {450, 800}, {800, 450}, {300, 1000}};
+    for (const auto& size : sizes) {
+        const Pixels painted = GoldenScene::Render(size.width, size.height, {}, true);
+        const Pixels triangles = GoldenScene::Render(size.width, size.height, {}, false);
+        ASSERT_EQ(painted.size(), triangles.size());
+        std::size_t differing = 0, changed = 0;
+        for (std::size_t i = 0; i < painted.size(); i += 4) {
+            int most = 0;
+            for (int k = 0; k < 3; ++k) most = std::max(most, std::abs(int{painted[i + k]} - int{triangles[i + k]}));
+            differing += most > 24;
+            changed += most > 0;
+        }
+        const double pixels = static_cast<double>(size.width) * size.height;
+        EXPECT_LE(differing / pixels, 0.012) << size.width << " x " << size.height;
+        EXPECT_GT(changed, 0u) << "the painter drew nothing of its own at " << size.width << " x " << size.height;
+    }
+    const Pixels letterboxed = GoldenScene::Render(800, 450);
+    for (int y = 0; y < 450; y += 7)
+        for (int x : {0, 100, 270, 530, 700, 799}) EXPECT_EQ(At(letterboxed, 800, x, y), (std::array<int, 4>{0, 0, 0, 255}));
+}
+
+} // namespace
+} // namespace engine::test
