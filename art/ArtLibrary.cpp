@@ -40,8 +40,9 @@ using engine::Picture;
 using Pictures = std::vector<Picture>;
 
 // A group of pictures made together, registered under the names it makes. `ahead` groups
-// are shown by every run and made at start-up on the cores; the others (the bosses, which
-// a stage may never reach, and the knife skins, which the shop shows) when first asked for.
+// are shown by every run from its first frame and made at start-up on the cores; the
+// others (the bosses, which a stage may never reach, the knife skins, which the shop shows,
+// the particles, which fly when something is hit) when first asked for.
 struct Maker {
     std::vector<std::string> names;
     std::function<Pictures()> make;
@@ -74,8 +75,8 @@ std::vector<std::string> WithPieces(const std::string& whole, int pieces) {
     return names;
 }
 
-Maker One(const char* name, Picture (*make)()) {
-    return {{name}, [make] { return Pictures{make()}; }, true};
+Maker One(const char* name, Picture (*make)(), bool ahead = true) {
+    return {{name}, [make] { return Pictures{make()}; }, ahead};
 }
 
 void AddDiscs(std::vector<Maker>& makers) {
@@ -135,11 +136,11 @@ void AddField(std::vector<Maker>& makers) {
                           return Pictures{apple.ToPicture(PictureNames::Obstacle, kWorld)};
                       },
                       true});
-    makers.push_back(One(PictureNames::Spark, ParticleArt::Spark));
-    makers.push_back(One(PictureNames::Chip, ParticleArt::Chip));
-    makers.push_back(One(PictureNames::Shard, ParticleArt::Shard));
-    makers.push_back(One(PictureNames::Dot, ParticleArt::Dot));
-    makers.push_back(One(PictureNames::Square, ParticleArt::Square));
+    makers.push_back(One(PictureNames::Spark, ParticleArt::Spark, false));
+    makers.push_back(One(PictureNames::Chip, ParticleArt::Chip, false));
+    makers.push_back(One(PictureNames::Shard, ParticleArt::Shard, false));
+    makers.push_back(One(PictureNames::Dot, ParticleArt::Dot, false));
+    makers.push_back(One(PictureNames::Square, ParticleArt::Square, false));
 }
 
 void AddInterface(std::vector<Maker>& makers) {

@@ -16,6 +16,7 @@ struct PictureGroup {
     std::function<std::vector<Picture>()> make;
     bool ahead = false;  // made at start-up by PictureLibrary::MakeAhead
     std::once_flag made;
+    std::vector<std::string> uploaded;  // names whose pixels a renderer has taken
 };
 
 } // namespace engine

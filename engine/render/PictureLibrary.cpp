@@ -1,5 +1,6 @@
 #include "engine/render/PictureLibrary.h"
 
+#include <algorithm>
 #include <mutex>
 #include <set>
 
@@ -37,6 +38,14 @@ void PictureLibrary::Add(Picture picture) {
     Entries()[name] = std::make_shared<Picture>(std::move(picture));
 }
 
+namespace {
+
+bool Listed(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+} // namespace
+
 void PictureLibrary::Register(std::vector<std::string> names, Maker make, bool ahead) {
     auto group = std::make_shared<PictureGroup>();
     group->names = std::move(names);
@@ -50,9 +59,12 @@ void PictureLibrary::Register(std::vector<std::string> names, Maker make, bool a
 }
 
 // The group's maker runs outside the guard, so groups are made on several cores at once.
-void PictureLibrary::Make(const std::shared_ptr<PictureGroup>& group) {
+void PictureLibrary::Make(const std::shared_ptr<PictureGroup>& group, bool keepPixels) {
     std::call_once(group->made, [&] {
-        for (Picture& picture : group->make()) Add(std::move(picture));
+        for (Picture& picture : group->make()) {
+            if (!keepPixels) Drop(picture.rgba);
+            Add(std::move(picture));
+        }
     });
 }
 
@@ -67,7 +79,7 @@ void PictureLibrary::MakeAhead() {
             if (group->ahead && !Entries().count(name)) ahead.insert(group);
     }
     std::vector<std::function<void()>> jobs;
-    for (const auto& group : ahead) jobs.push_back([group] { Make(group); });
+    for (const auto& group : ahead) jobs.push_back([group] { Make(group, true); });
     ParallelJobs::Run(jobs);
 }
 
@@ -80,7 +92,7 @@ std::shared_ptr<const Picture> PictureLibrary::Find(const std::string& name) {
         if (registered == Groups().end()) return nullptr;
         group = registered->second;
     }
-    Make(group);
+    Make(group, false);
     std::lock_guard lock(Guard());
     auto it = Entries().find(name);
     return it == Entries().end() ? nullptr : it->second;
@@ -124,16 +136,25 @@ bool PictureLibrary::Owns(const Picture& picture) {
 
 void PictureLibrary::LetPixelsGo(const Picture& picture) {
     std::lock_guard lock(Guard());
-    if (Owns(picture) && Groups().count(picture.name)) Drop(Mutable(picture).rgba);
+    auto group = Groups().find(picture.name);
+    if (!Owns(picture) || group == Groups().end()) return;
+    Drop(Mutable(picture).rgba);
+    if (!Listed(group->second->uploaded, picture.name)) group->second->uploaded.push_back(picture.name);
 }
 
-// The group is made again on the side and the picture takes its pixels back.
+// The group is made again on the side; the picture takes its pixels back, and so do the
+// group's others that no renderer has uploaded yet (they are drawn soon, if at all).
 const std::vector<std::uint8_t>& PictureLibrary::Pixels(const Picture& picture) {
     std::lock_guard lock(Guard());
     auto group = Groups().find(picture.name);
     if (!picture.rgba.empty() || !Owns(picture) || group == Groups().end()) return picture.rgba;
-    for (Picture& made : group->second->make())
-        if (made.name == picture.name) Mutable(picture).rgba = std::move(made.rgba);
+    const PictureGroup& made = *group->second;
+    for (Picture& again : made.make()) {
+        auto entry = Entries().find(again.name);
+        if (entry == Entries().end() || !entry->second->rgba.empty()) continue;
+        if (again.name == picture.name || !Listed(made.uploaded, again.name))
+            Mutable(*entry->second).rgba = std::move(again.rgba);
+    }
     return picture.rgba;
 }
 

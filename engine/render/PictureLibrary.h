@@ -16,10 +16,13 @@ namespace engine {
 // window opens); a program that keeps no pixels makes nothing ahead. A name that is neither made nor registered answers null; renderers draw
 // nothing for it.
 //
-// Pixels are kept only while something may read them: a renderer that has uploaded a
-// picture lets its pixels go (LetPixelsGo), and a program that draws nothing drops them as
-// pictures are made (KeepPixels(false)). Pixels asks for them again and remakes the group
-// when they were let go.
+// Pixels are kept only while something may read them: a group made ahead keeps them until
+// a renderer has uploaded each picture and lets its pixels go (LetPixelsGo); a group made
+// when first asked for keeps only sizes (the screen that asked may show it much later, or
+// never, as the shop's knife skins); a program that draws nothing drops them as pictures
+// are made (KeepPixels(false)). Pixels asks for them: it remakes the group when they are
+// gone, and the group's pictures not yet uploaded take theirs back too, so a disc's pieces
+// are made once for all of them.
 class PictureLibrary {
 public:
     using Maker = std::function<std::vector<Picture>()>;
@@ -44,7 +47,7 @@ public:
 
 private:
     static std::map<std::string, std::shared_ptr<const Picture>, std::less<>>& Entries();
-    static void Make(const std::shared_ptr<struct PictureGroup>& group);
+    static void Make(const std::shared_ptr<struct PictureGroup>& group, bool keepPixels);
     static bool Owns(const Picture& picture);
 };
 

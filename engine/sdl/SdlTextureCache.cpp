@@ -108,6 +108,10 @@ void SdlTextureCache::BeginFrame() {
     framed_ = true;
     remakeSpentMs_ = 0;
     stale_ = false;
+    // The uploads of one frame share the scratch; it goes before the next frame, since the
+    // next upload may be minutes away and the largest picture's scratch is over a MiB.
+    std::vector<std::uint8_t>().swap(shrunk_);
+    std::vector<std::uint8_t>().swap(converted_);
 }
 
 bool SdlTextureCache::MayRemake() {

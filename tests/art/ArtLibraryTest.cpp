@@ -25,9 +25,11 @@ protected:
     }
     static void TearDownTestSuite() { PictureLibrary::Clear(); }
 
+    // The picture with its pixels (one made when first asked for holds only its size).
     static const Picture& Get(const std::string& name) {
         auto picture = PictureLibrary::Find(name);
         if (!picture) throw std::runtime_error("no picture " + name);
+        PictureLibrary::Pixels(*picture);
         return *picture;
     }
 };
@@ -261,9 +263,10 @@ TEST_F(ArtLibraryTest, PicturesARunMayNeverShowAreMadeWhenFirstAskedFor) {
     art::ArtLibrary::BuildAll();
     EXPECT_EQ(PictureLibrary::Count(), PictureNames::All().size());
     const std::size_t atStart = PictureLibrary::MadeCount();
-    // The bosses, the targets and backdrops of later stages, and the knife skins.
+    constexpr std::size_t kParticles = 5;  // spark, chip, shard, dot, square
+    // The bosses, the targets and backdrops of later stages, the knife skins and the particles.
     const std::size_t lazy = (PictureNames::Bosses.size() + PictureNames::Targets.size() - 1) * (1 + PictureNames::DiscPieces) +
-                             PictureNames::Backdrops.size() - 1 + PictureNames::KnifeSkins;
+                             PictureNames::Backdrops.size() - 1 + PictureNames::KnifeSkins + kParticles;
     EXPECT_EQ(atStart, PictureNames::All().size() - lazy);
     ASSERT_NE(PictureLibrary::Find(PictureNames::Piece(PictureNames::Bosses[2], 1)), nullptr);
     EXPECT_EQ(PictureLibrary::MadeCount(), atStart + 1 + PictureNames::DiscPieces) << "a boss comes with its pieces";
@@ -271,14 +274,17 @@ TEST_F(ArtLibraryTest, PicturesARunMayNeverShowAreMadeWhenFirstAskedFor) {
 
 TEST_F(ArtLibraryTest, BuildingAgainReplacesThePicturesWithIdenticalOnes) {
     std::map<std::string, std::shared_ptr<const Picture>> before;
-    for (const std::string& name : PictureNames::All()) before[name] = PictureLibrary::Find(name);
+    for (const std::string& name : PictureNames::All()) {
+        before[name] = PictureLibrary::Find(name);
+        Get(name);
+    }
     art::ArtLibrary::BuildAll();
     EXPECT_EQ(PictureLibrary::Count(), before.size());
     for (const auto& [name, old] : before) {
         auto now = PictureLibrary::Find(name);
         ASSERT_NE(now, nullptr) << name;
         EXPECT_NE(now, old) << name << " was not drawn again";
-        EXPECT_EQ(now->rgba, old->rgba) << name;
+        EXPECT_EQ(Get(name).rgba, old->rgba) << name;
         EXPECT_EQ(now->width, old->width) << name;
         EXPECT_EQ(now->pivot, old->pivot) << name;
     }

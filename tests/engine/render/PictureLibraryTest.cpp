@@ -32,6 +32,8 @@ struct Library : ::testing::Test {
     int made = 0;
 };
 
+// Found, a group not made ahead holds only its sizes; the first renderer to ask for pixels
+// has it made again, and every picture of it takes its pixels then.
 TEST_F(Library, AGroupIsMadeOnceWhenTheFirstOfItsPicturesIsAskedFor) {
     RegisterDisc(false);
     PictureLibrary::MakeAhead();
@@ -41,9 +43,14 @@ TEST_F(Library, AGroupIsMadeOnceWhenTheFirstOfItsPicturesIsAskedFor) {
     EXPECT_EQ(PictureLibrary::MadeCount(), 0u);
     const auto piece = PictureLibrary::Find("disc_piece");
     ASSERT_NE(piece, nullptr);
-    EXPECT_EQ(piece->rgba[0], 9);
-    EXPECT_EQ(PictureLibrary::Find("disc")->rgba[0], 7);
+    const auto disc = PictureLibrary::Find("disc");
     EXPECT_EQ(made, 1);
+    EXPECT_EQ(piece->width, 2);
+    EXPECT_EQ(piece->rgba.capacity(), 0u) << "sizes only until a renderer asks";
+    EXPECT_EQ(PictureLibrary::Pixels(*piece)[0], 9);
+    EXPECT_EQ(disc->rgba[0], 7) << "made again with its piece";
+    EXPECT_EQ(PictureLibrary::Pixels(*disc)[0], 7);
+    EXPECT_EQ(made, 2);
     EXPECT_EQ(PictureLibrary::Find("unknown"), nullptr);
 }
 
@@ -52,16 +59,19 @@ TEST_F(Library, GroupsMarkedAheadAreMadeByMakeAhead) {
     PictureLibrary::MakeAhead();
     EXPECT_EQ(made, 1);
     EXPECT_EQ(PictureLibrary::MadeCount(), 2u);
-    PictureLibrary::Find("disc");
+    EXPECT_EQ(PictureLibrary::Find("disc")->rgba[0], 7) << "pixels kept for the first frame's upload";
     EXPECT_EQ(made, 1);
 }
 
-// A renderer lets uploaded pixels go; another that needs them has the group made again.
-// Pictures the library cannot make again keep theirs.
+// A renderer lets uploaded pixels go; another that needs them has the group made again,
+// and a picture already uploaded does not take its pixels back when its group-mate's are
+// made again. Pictures the library cannot make again keep theirs.
 TEST_F(Library, PixelsLetGoAreMadeAgainWhenAskedFor) {
-    RegisterDisc(false);
+    RegisterDisc(true);
+    PictureLibrary::MakeAhead();
     PictureLibrary::Add(Plain("given", 3));
     const auto disc = PictureLibrary::Find("disc");
+    const auto piece = PictureLibrary::Find("disc_piece");
     const auto given = PictureLibrary::Find("given");
     PictureLibrary::LetPixelsGo(*disc);
     PictureLibrary::LetPixelsGo(*given);
@@ -70,6 +80,11 @@ TEST_F(Library, PixelsLetGoAreMadeAgainWhenAskedFor) {
     EXPECT_EQ(given->rgba.size(), 16u);
     EXPECT_EQ(PictureLibrary::Pixels(*disc), std::vector<std::uint8_t>(16, 7));
     EXPECT_EQ(made, 2);
+    PictureLibrary::LetPixelsGo(*disc);
+    PictureLibrary::LetPixelsGo(*piece);
+    EXPECT_EQ(PictureLibrary::Pixels(*piece)[0], 9);
+    EXPECT_EQ(disc->rgba.capacity(), 0u) << "uploaded already";
+    EXPECT_EQ(made, 3);
     const Picture stranger = Plain("disc", 1);  // not the library's, though of the same name
     PictureLibrary::LetPixelsGo(stranger);
     EXPECT_EQ(stranger.rgba.size(), 16u);

@@ -45,7 +45,8 @@ TEST(SdlTextureCache, UploadedPixelsAreLetGoAndMadeAgainForAnotherRenderer) {
     EngineContext::Reset();
     RegisterTile();
     const auto tile = PictureLibrary::Find("tile");
-    const std::vector<std::uint8_t> pixels = tile->rgba;
+    const std::vector<std::uint8_t> pixels = PictureLibrary::Pixels(*tile);
+    ASSERT_EQ(pixels.size(), 64u);
     const std::vector<std::uint8_t> first = Copied(tile);
     EXPECT_EQ(first, pixels);
     EXPECT_TRUE(tile->rgba.empty());
