@@ -80,7 +80,8 @@ void SdlFrameDrawer::FollowScreen() {
 bool SdlFrameDrawer::HasBars() const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    return height <= 0 || std::fabs(static_cast<float>(width) / static_cast<float>(height) - ReferenceScreen::kAspect) >= 0.0001f;
+    return height <= 0 ||
+           std::fabs(static_cast<float>(width) / static_cast<float>(height) - ReferenceScreen::kAspect) >= 0.0001f;
 }
 
 // The reference is letterboxed between black bars. A grown screen has the output's aspect

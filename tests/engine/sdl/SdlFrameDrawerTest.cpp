@@ -81,8 +81,11 @@ TEST(SdlFrameDrawerCover, AnOpaqueBackdropLeavesNoBarUncleared) {
             camera.SetTag("MainCamera");
             camera.SetLocalPosition({0, 0, -10});
             camera.AddComponent<Camera>();
-            const auto cover = test::GoldenScene::Paint("cover", 8, 8, 8, [](float, float) -> std::uint32_t { return 0x336699ffu; });
-            test::GoldenScene::AddSprite(r, "cover", nullptr, cover, Color(1, 1, 1, 1), -100).Object().SetLocalScale({20, 20, 1});
+            const auto cover =
+                test::GoldenScene::Paint("cover", 8, 8, 8, [](float, float) -> std::uint32_t { return 0x336699ffu; });
+            test::GoldenScene::AddSprite(r, "cover", nullptr, cover, Color(1, 1, 1, 1), -100)
+                .Object()
+                .SetLocalScale({20, 20, 1});
         });
         runtime.Frame(1.0f / 60);
         SDL_SetRenderDrawColor(canvas->Renderer(), 255, 255, 255, 255);
