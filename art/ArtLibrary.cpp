@@ -40,13 +40,16 @@ using engine::Picture;
 using Pictures = std::vector<Picture>;
 
 // A group of pictures made together, registered under the names it makes. `ahead` groups
-// are shown by every run from its first frame and made at start-up on the cores; the
-// others (the bosses, which a stage may never reach, the knife skins, which the shop shows,
-// the particles, which fly when something is hit) when first asked for.
+// are shown by every run and made at start-up on the cores, with their pixels where the
+// first frame draws them, as sizes only where they are drawn later, if at all (the
+// particles, which fly when something is hit, and the menus' icons, of which each screen
+// shows a few); the others (the bosses, which a stage may never reach, and the knife skins,
+// which the shop shows) when first asked for.
 struct Maker {
     std::vector<std::string> names;
     std::function<Pictures()> make;
     bool ahead;
+    bool drawnAtOnce = true;  // an ahead group's pixels are kept for the first frame
 };
 
 constexpr float kWorld = 128;
@@ -75,8 +78,8 @@ std::vector<std::string> WithPieces(const std::string& whole, int pieces) {
     return names;
 }
 
-Maker One(const char* name, Picture (*make)(), bool ahead = true) {
-    return {{name}, [make] { return Pictures{make()}; }, ahead};
+Maker One(const char* name, Picture (*make)(), bool drawnAtOnce = true) {
+    return {{name}, [make] { return Pictures{make()}; }, true, drawnAtOnce};
 }
 
 void AddDiscs(std::vector<Maker>& makers) {
@@ -159,7 +162,7 @@ void AddInterface(std::vector<Maker>& makers) {
                               icon.draw(canvas);
                               return Pictures{canvas.ToPicture(icon.name, 1)};
                           },
-                          true});
+                          true, false});
 }
 
 } // namespace
@@ -170,7 +173,8 @@ void ArtLibrary::BuildAll() {
     AddDiscs(makers);
     AddKnives(makers);
     AddInterface(makers);
-    for (Maker& maker : makers) engine::PictureLibrary::Register(std::move(maker.names), std::move(maker.make), maker.ahead);
+    for (Maker& maker : makers) engine::PictureLibrary::Register(std::move(maker.names), std::move(maker.make), maker.ahead,
+                                                                     maker.drawnAtOnce);
     engine::PictureLibrary::MakeAhead();
 }
 
