@@ -47,6 +47,8 @@ public:
 
     SDL_Renderer* Renderer() const { return renderer_; }
     SdlTextureCache& Textures() { return textures_; }
+    // Usable only where the renderer is software and its surface was given.
+    SdlSpritePainter& Painter() { return painter_; }
     void AddOverlay(Overlay overlay, Signature signature = {}) {
         overlays_.push_back(std::move(overlay));
         signatures_.push_back(std::move(signature));

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -30,6 +34,50 @@ Uint32 Blended(Uint32 source, Uint32 under) {
     redBlue = (redBlue + (((source & 0xff00ff) - redBlue) * alpha >> 8)) & 0xff00ff;
     green = (green + (((source & 0xff00) - green) * alpha >> 8)) & 0xff00;
     return 0xff000000u | redBlue | green;
+}
+
+struct Texels {
+    const Uint8* pixels;
+    int pitch, width, height;
+};
+
+// One row's run of output pixels and the texel point (16.16 fixed point) at its first.
+struct Span {
+    Uint32* row;
+    int from, to;  // inclusive
+    std::int64_t u, v, uStep, vStep;
+};
+
+// The span's pixels, each the texel under it tinted (kTinted) and blended over the pixel,
+// red and blue swapped for a target in that order (kSwapped). Made for each case so that the
+// loop carries no test it need not.
+template <bool kTinted, bool kSwapped>
+void PaintSpan(const Span& span, const Texels& texels, SDL_Color tint) {
+    std::int64_t u = span.u, v = span.v;
+    for (int x = span.from; x <= span.to; ++x, u += span.uStep, v += span.vStep) {
+        const int tu = std::clamp(static_cast<int>(u >> 16), 0, texels.width - 1);
+        const int tv = std::clamp(static_cast<int>(v >> 16), 0, texels.height - 1);
+        Uint32 texel = reinterpret_cast<const Uint32*>(texels.pixels + static_cast<std::ptrdiff_t>(tv) * texels.pitch)[tu];
+        if constexpr (kTinted) texel = Modulated(texel, tint);
+        if ((texel >> 24) == 0) continue;
+        if constexpr (kSwapped) texel = (texel & 0xff00ff00u) | (texel >> 16 & 0xff) | (texel & 0xff) << 16;
+        span.row[x] = Blended(texel, span.row[x]);
+    }
+}
+
+// Each byte of the row becomes (byte * keep + cover) / 256: eight bytes at a time with SSE2,
+// one at a time for the rest.
+void BlendRow(Uint8* row, const std::uint16_t* cover, std::size_t bytes, std::uint16_t keep) {
+    std::size_t i = 0;
+#ifdef __SSE2__
+    const __m128i kept = _mm_set1_epi16(static_cast<short>(keep)), zero = _mm_setzero_si128();
+    for (; i + 8 <= bytes; i += 8) {
+        const __m128i wide = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + i)), zero);
+        const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(wide, kept), _mm_loadu_si128(reinterpret_cast<const __m128i*>(cover + i)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(_mm_srli_epi16(sum, 8), zero));
+    }
+#endif
+    for (; i < bytes; ++i) row[i] = static_cast<Uint8>((row[i] * keep + cover[i]) >> 8);
 }
 
 // The pixel columns of a row whose centres give lo <= start + step * x < hi, as [first, last].
@@ -68,11 +116,50 @@ SDL_Rect SdlSpritePainter::Viewport(const SDL_Surface* surface) const {
     return viewport;
 }
 
-bool SdlSpritePainter::Paint(SDL_Texture* texture, const std::array<Vec2, 4>& corners, SDL_Color tint) {
-    if (!target_ || SDL_GetRenderTarget(renderer_)) return false;
+SDL_Surface* SdlSpritePainter::Ready(bool& swapped) {
+    if (!target_ || SDL_GetRenderTarget(renderer_)) return nullptr;
     SDL_Surface* surface = target_();
+    if (!surface || !ChannelOrder(*surface->format, swapped) || SDL_MUSTLOCK(surface)) return nullptr;
+    SDL_RenderFlush(renderer_);  // what was drawn before lies under what is painted
+    return surface;
+}
+
+// As the renderer places a fill: the rect scaled to output pixels and truncated, in the
+// viewport. Each byte becomes (byte * (256 - alpha) + colour * alpha) / 256.
+bool SdlSpritePainter::Blend(const SDL_FRect& place, SDL_Color colour) {
     bool swapped = false;
-    if (!surface || !ChannelOrder(*surface->format, swapped) || SDL_MUSTLOCK(surface)) return false;
+    SDL_Surface* surface = Ready(swapped);
+    if (!surface) return false;
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    const SDL_Rect shown = Viewport(surface);
+    const int left = std::max(shown.x + static_cast<int>(place.x * scaleX), std::max(shown.x, 0));
+    const int top = std::max(shown.y + static_cast<int>(place.y * scaleY), std::max(shown.y, 0));
+    const int right = std::min({shown.x + static_cast<int>(place.x * scaleX) + static_cast<int>(place.w * scaleX),
+                                shown.x + shown.w, surface->w});
+    const int bottom = std::min({shown.y + static_cast<int>(place.y * scaleY) + static_cast<int>(place.h * scaleY),
+                                 shown.y + shown.h, surface->h});
+    if (left >= right || top >= bottom) return true;
+    const std::uint16_t alpha = colour.a, keep = 256 - alpha;
+    // A pixel's bytes in memory, lowest first: blue, green, red, alpha for ARGB8888 on a
+    // little-endian machine.
+    const auto red = static_cast<std::uint16_t>(colour.r * alpha), green = static_cast<std::uint16_t>(colour.g * alpha),
+               blue = static_cast<std::uint16_t>(colour.b * alpha), opaque = static_cast<std::uint16_t>(255 * alpha);
+    std::uint16_t order[4] = {swapped ? red : blue, green, swapped ? blue : red, opaque};
+    if (SDL_BYTEORDER == SDL_BIG_ENDIAN) std::swap(order[0], order[3]), std::swap(order[1], order[2]);
+    const std::size_t bytes = static_cast<std::size_t>(right - left) * 4;
+    if (cover_.size() < bytes) cover_.resize(bytes);
+    for (std::size_t i = 0; i < bytes; ++i) cover_[i] = order[i % 4];
+    for (int y = top; y < bottom; ++y)
+        BlendRow(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch + left * 4,
+                 cover_.data(), bytes, keep);
+    return true;
+}
+
+bool SdlSpritePainter::Paint(SDL_Texture* texture, const std::array<Vec2, 4>& corners, SDL_Color tint) {
+    bool swapped = false;
+    SDL_Surface* surface = Ready(swapped);
+    if (!surface) return false;
     Uint32 format = 0;
     int access = 0, width = 0, height = 0;
     if (SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
@@ -111,9 +198,11 @@ bool SdlSpritePainter::Paint(SDL_Texture* texture, const std::array<Vec2, 4>& co
 
     void* pixels = nullptr;
     int pitch = 0;
-    SDL_RenderFlush(renderer_);  // what was drawn before lies under the sprite
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
     const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    const auto paint = tinted ? (swapped ? &PaintSpan<true, true> : &PaintSpan<true, false>)
+                              : (swapped ? &PaintSpan<false, true> : &PaintSpan<false, false>);
+    const Texels texels{static_cast<const Uint8*>(pixels), pitch, width, height};
     constexpr double kOne = 65536;  // texel steps in 16.16 fixed point
     for (int y = firstRow; y <= lastRow; ++y) {
         // u and v at the centre of the row's pixel column 0.
@@ -124,18 +213,14 @@ bool SdlSpritePainter::Paint(SDL_Texture* texture, const std::array<Vec2, 4>& co
         Narrow(v0, vPerX, 0, height, first, last);
         const int from = static_cast<int>(std::ceil(first)), to = static_cast<int>(std::floor(last));
         if (from > to) continue;
-        auto u = static_cast<std::int64_t>((u0 + uPerX * from) * kOne), v = static_cast<std::int64_t>((v0 + vPerX * from) * kOne);
-        const auto uStep = static_cast<std::int64_t>(uPerX * kOne), vStep = static_cast<std::int64_t>(vPerX * kOne);
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
-        for (int x = from; x <= to; ++x, u += uStep, v += vStep) {
-            const int tu = std::clamp(static_cast<int>(u >> 16), 0, width - 1);
-            const int tv = std::clamp(static_cast<int>(v >> 16), 0, height - 1);
-            Uint32 texel = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(tv) * pitch)[tu];
-            if (tinted) texel = Modulated(texel, tint);
-            if ((texel >> 24) == 0) continue;
-            if (swapped) texel = (texel & 0xff00ff00u) | (texel >> 16 & 0xff) | (texel & 0xff) << 16;
-            row[x] = Blended(texel, row[x]);
-        }
+        const Span span{reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch),
+                        from,
+                        to,
+                        static_cast<std::int64_t>((u0 + uPerX * from) * kOne),
+                        static_cast<std::int64_t>((v0 + vPerX * from) * kOne),
+                        static_cast<std::int64_t>(uPerX * kOne),
+                        static_cast<std::int64_t>(vPerX * kOne)};
+        paint(span, texels, tint);
     }
     SDL_UnlockTexture(texture);
     return true;

@@ -2,7 +2,9 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/core/Vec2.h"
 
@@ -14,11 +16,11 @@ namespace engine {
 // through its generic per-pixel path; here each row of a sprite is one span found once, its
 // pixels stepped through the texture in fixed point (nearest texel, as SDL samples) and
 // blended two channels at a time. A sprite is a parallelogram (the camera is affine), so
-// turned, mirrored and stretched sprites alike.
+// turned, mirrored and stretched sprites alike. It also blends translucent covers.
 //
 // The texture must be readable (SdlTextureCache makes them so for this renderer); the
 // renderer's queued drawing is flushed first, so the sprite lands over everything drawn
-// before it. Nothing is allocated.
+// before it. Nothing is allocated once a cover as wide as the output has been blended.
 class SdlSpritePainter {
 public:
     // `target` answers the surface the renderer draws on now (a window's surface may be made
@@ -31,14 +33,22 @@ public:
     // nothing drawn) when it cannot: the target or the texture is not readable as 32-bit
     // pixels, the corners are no parallelogram, or the renderer draws into a texture.
     bool Paint(SDL_Texture* texture, const std::array<Vec2, 4>& corners, SDL_Color tint);
+    // Blends a plain colour at `colour.a` over `place` (reference canvas pixels, covering the
+    // output pixels the renderer's own fill would), a few bytes at a time where SDL's
+    // constant-alpha blit goes pixel by pixel: the covers over the whole screen. False (and
+    // nothing drawn) when the target is not one it paints on.
+    bool Blend(const SDL_FRect& place, SDL_Color colour);
     // There is a target to paint on at all.
     bool Usable() const { return static_cast<bool>(target_); }
 
 private:
     SDL_Rect Viewport(const SDL_Surface* surface) const;
+    // The surface, flushed of the renderer's queued drawing, when it is one to paint on.
+    SDL_Surface* Ready(bool& swapped);
 
     SDL_Renderer* renderer_;
     Target target_;
+    std::vector<std::uint16_t> cover_;  // per byte of a row: the cover's colour times its alpha
 };
 
 } // namespace engine

@@ -36,6 +36,7 @@ void SdlUiDrawer::Draw(const Runtime& runtime) {
 // The world cover is asked first in a frame: it collects the list that the signature and
 // the drawing then use.
 void SdlUiDrawer::JoinFrame(SdlFrameDrawer& frame, const Runtime& runtime) {
+    if (frame.Painter().Usable()) painter_ = &frame.Painter();
     frame.AddOverlay([this, &runtime](SDL_Renderer*) { Draw(runtime); }, [this] { return Signature(); });
     frame.SetWorldCover([this, &runtime] {
         list_.Collect(runtime);
@@ -105,6 +106,7 @@ bool SdlUiDrawer::DrawPlainRect(const UiDrawItem& item) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return true;
     }
+    if (painter_ && painter_->Blend(place, {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)})) return true;
     return solids_.Blend(place, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
 }
 
@@ -135,6 +137,9 @@ void SdlUiDrawer::Submit(SDL_Texture* texture, const Color& color) {
                                to.position.y - from.position.y},
                               tint))
             return;
+        const bool whole = from.uv.x == 0 && from.uv.y == 0 && to.uv.x == 1 && to.uv.y == 1;
+        const Vec2 bottomLeft{from.position.x, to.position.y}, bottomRight = to.position, topRight{to.position.x, from.position.y};
+        if (painter_ && whole && painter_->Paint(texture, {bottomLeft, bottomRight, topRight, from.position}, tint)) return;
     }
     vertices_.clear();
     for (const UiVertex& v : mesh_.Vertices())

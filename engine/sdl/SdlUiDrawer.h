@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/sdl/SdlSolidColours.h"
+#include "engine/sdl/SdlSpritePainter.h"
 #include "engine/sdl/SdlTextCache.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiImageMesh.h"
@@ -20,16 +21,18 @@ class SdlFrameDrawer;
 class SdlTextureCache;
 
 // Draws the UI of a runtime with an SDL renderer, over whatever is drawn already, in
-// reference pixels (the renderer's logical size is the reference canvas). Images are
-// textured triangles (SDL_RenderGeometry) cut by their fill; pictures come from the
-// window's texture cache, texts from the drawer's own text cache. A plain image (no
-// picture) cut to a rect is a fill when opaque; when translucent, a copy blended at its
-// alpha from a texture of its colour in the output's own format (SolidColours): the software
-// renderer blends that at half the cost of a translucent fill, which matters for covers
-// over the whole screen. Call Draw once per
-// rendered frame: it also lets the text cache drop texts no longer shown. A program opens it
-// once at start-up with the window's texture cache (a missing font stops the start with the
-// error) and draws it as an overlay after the world.
+// reference pixels (the renderer's logical size is the reference canvas). Pictures come from
+// the window's texture cache, texts from the drawer's own text cache. An image square to the
+// canvas (and a text) is copied pixel for pixel when drawn at its texture's size
+// (SdlRectCopy); drawn at another size it is painted by the frame's painter when the frame
+// has one (the software renderer's scaled copies cost several times more); other images are
+// textured triangles (SDL_RenderGeometry) cut by their fill. A plain image (no picture) cut
+// to a rect is a fill when opaque; when translucent, a copy blended at its alpha from a
+// texture of its colour in the output's own format (SolidColours): the software renderer
+// blends that at half the cost of a translucent fill, which matters for covers over the
+// whole screen. Call Draw once per rendered frame: it also lets the text cache drop texts no
+// longer shown. A program opens it once at start-up with the window's texture cache (a
+// missing font stops the start with the error) and draws it as an overlay after the world.
 class SdlUiDrawer {
 public:
     // Opens the fonts; null when one cannot be opened, with `error` naming the path.
@@ -62,6 +65,7 @@ private:
     UiDrawList list_;
     bool collected_ = false;  // list_ holds this frame's UI already
     UiImageMesh mesh_;
+    SdlSpritePainter* painter_ = nullptr;  // the frame's, for images drawn at another size
     std::vector<SDL_Vertex> vertices_;
 };
 

@@ -62,6 +62,27 @@ TEST(SdlSpritePainter, PaintsATurnedSpriteTintedOverWhatLiesUnder) {
     }
 }
 
+// A cover blends its colour at its alpha over the output pixels the renderer's own fill of
+// the rect would cover, in the letterbox's canvas only.
+TEST(SdlSpritePainter, BlendsACoverOverTheOutputPixelsOfItsRect) {
+    std::string error;
+    auto canvas = SdlCanvas::Create(800, 450, error);  // the canvas is 253 wide from x = 273
+    ASSERT_TRUE(canvas) << error;
+    SdlSpritePainter painter(canvas->Renderer(), canvas->Target());
+    ASSERT_TRUE(painter.Blend({-100, 100, 2000, 300}, {40, 200, 120, 128}));
+    const Pixels covered = canvas->ReadPixels();
+    EXPECT_EQ(At(covered, 800, 400, 100), (std::array<int, 4>{20, 100, 60, 255}));
+    EXPECT_EQ(At(covered, 800, 273, 50), (std::array<int, 4>{20, 100, 60, 255})) << "the canvas's left edge";
+    EXPECT_EQ(At(covered, 800, 272, 100), (std::array<int, 4>{0, 0, 0, 255})) << "the bar";
+    EXPECT_EQ(At(covered, 800, 400, 10), (std::array<int, 4>{0, 0, 0, 255})) << "above the rect";
+    SDL_SetRenderDrawColor(canvas->Renderer(), 255, 255, 255, 255);
+    const SDL_FRect rect{-100, 100, 2000, 300};
+    SDL_RenderFillRectF(canvas->Renderer(), &rect);
+    const Pixels filled = canvas->ReadPixels();
+    for (std::size_t i = 0; i < filled.size(); i += 4)
+        ASSERT_EQ(filled[i] == 255, covered[i] == 20) << "pixel " << i / 4 << ": the fill and the cover differ in extent";
+}
+
 // Textures it cannot read (an accelerated renderer's, or static ones) are left to the caller.
 TEST(SdlSpritePainter, DeclinesATextureItCannotRead) {
     std::string error;
