@@ -72,9 +72,15 @@ Pictures Breakable(Picture whole, const DiscBreaker& breaker) {
     return pictures;
 }
 
+std::vector<std::string> PiecesOf(const std::string& whole, int pieces) {
+    std::vector<std::string> names;
+    for (int i = 0; i < pieces; ++i) names.push_back(PictureNames::Piece(whole, i));
+    return names;
+}
+
 std::vector<std::string> WithPieces(const std::string& whole, int pieces) {
     std::vector<std::string> names{whole};
-    for (int i = 0; i < pieces; ++i) names.push_back(PictureNames::Piece(whole, i));
+    for (const std::string& piece : PiecesOf(whole, pieces)) names.push_back(piece);
     return names;
 }
 
@@ -86,17 +92,24 @@ void AddDiscs(std::vector<Maker>& makers) {
     // The target and the bosses break along the same cracks, laid once.
     static const DiscBreaker discs(kDiscSize, kDiscSize, {0.5f, 0.5f}, PictureNames::DiscPieces,
                                    PictureNames::FirstPieceAngle, 1);
-    // The scene's own wood is shown by every run; the others when a range of stages asks.
-    for (std::size_t i = 0; i < PictureNames::Targets.size(); ++i)
-        makers.push_back({WithPieces(PictureNames::Targets[i], PictureNames::DiscPieces), [i] {
-                              const TargetArt::Wood& wood = TargetArt::Woods()[i];
-                              DrawDisc draw = [&wood](Canvas& canvas, engine::Vec2 o, float r) {
-                                  TargetArt::Draw(canvas, o, r, wood);
-                              };
-                              return Breakable(DiscPicture(PictureNames::Targets[i], draw, kDiscSize, kDiscRadius, kWorld),
-                                               discs);
-                          },
-                          i == 0});
+    // The scene's own wood is shown by every run: made ahead, its pieces in a group of their
+    // own made ahead as sizes only, cut from the disc drawn again when it first breaks. The
+    // other woods come with their pieces when a range of stages asks.
+    for (std::size_t i = 0; i < PictureNames::Targets.size(); ++i) {
+        auto wood = [i] {
+            const TargetArt::Wood& look = TargetArt::Woods()[i];
+            DrawDisc draw = [&look](Canvas& canvas, engine::Vec2 o, float r) { TargetArt::Draw(canvas, o, r, look); };
+            return DiscPicture(PictureNames::Targets[i], draw, kDiscSize, kDiscRadius, kWorld);
+        };
+        if (i > 0) {
+            makers.push_back({WithPieces(PictureNames::Targets[i], PictureNames::DiscPieces),
+                              [wood] { return Breakable(wood(), discs); }, false});
+            continue;
+        }
+        makers.push_back({{PictureNames::Targets[i]}, [wood] { return Pictures{wood()}; }, true});
+        makers.push_back({PiecesOf(PictureNames::Targets[i], PictureNames::DiscPieces),
+                          [wood] { return discs.Break(wood()); }, true, false});
+    }
     const std::array<DrawDisc, PictureNames::Bosses.size()> bosses{
         CheeseArt::Draw,   ShieldArt::Draw, TyreArt::Draw,    PizzaArt::Draw,  PlanetArt::Draw,    ClockArt::Draw,
         DonutArt::Draw,    CompassArt::Draw, RecordArt::Draw, CookieArt::Draw, LifebuoyArt::Draw, SunflowerArt::Draw};
