@@ -40,13 +40,16 @@ using engine::Picture;
 using Pictures = std::vector<Picture>;
 
 // A group of pictures made together, registered under the names it makes. `ahead` groups
-// are shown by every run from its first frame and made at start-up on the cores; the
-// others (the bosses, which a stage may never reach, the knife skins, which the shop shows,
-// the particles, which fly when something is hit) when first asked for.
+// are shown by every run and made at start-up on the cores, with their pixels where the
+// first frame draws them, as sizes only where they are drawn later, if at all (the
+// particles, which fly when something is hit, and the menus' icons, of which each screen
+// shows a few); the others (the bosses, which a stage may never reach, and the knife skins,
+// which the shop shows) when first asked for.
 struct Maker {
     std::vector<std::string> names;
     std::function<Pictures()> make;
     bool ahead;
+    bool drawnAtOnce = true;  // an ahead group's pixels are kept for the first frame
 };
 
 constexpr float kWorld = 128;
@@ -69,31 +72,44 @@ Pictures Breakable(Picture whole, const DiscBreaker& breaker) {
     return pictures;
 }
 
-std::vector<std::string> WithPieces(const std::string& whole, int pieces) {
-    std::vector<std::string> names{whole};
+std::vector<std::string> PiecesOf(const std::string& whole, int pieces) {
+    std::vector<std::string> names;
     for (int i = 0; i < pieces; ++i) names.push_back(PictureNames::Piece(whole, i));
     return names;
 }
 
-Maker One(const char* name, Picture (*make)(), bool ahead = true) {
-    return {{name}, [make] { return Pictures{make()}; }, ahead};
+std::vector<std::string> WithPieces(const std::string& whole, int pieces) {
+    std::vector<std::string> names{whole};
+    for (const std::string& piece : PiecesOf(whole, pieces)) names.push_back(piece);
+    return names;
+}
+
+Maker One(const char* name, Picture (*make)(), bool drawnAtOnce = true) {
+    return {{name}, [make] { return Pictures{make()}; }, true, drawnAtOnce};
 }
 
 void AddDiscs(std::vector<Maker>& makers) {
     // The target and the bosses break along the same cracks, laid once.
     static const DiscBreaker discs(kDiscSize, kDiscSize, {0.5f, 0.5f}, PictureNames::DiscPieces,
                                    PictureNames::FirstPieceAngle, 1);
-    // The scene's own wood is shown by every run; the others when a range of stages asks.
-    for (std::size_t i = 0; i < PictureNames::Targets.size(); ++i)
-        makers.push_back({WithPieces(PictureNames::Targets[i], PictureNames::DiscPieces), [i] {
-                              const TargetArt::Wood& wood = TargetArt::Woods()[i];
-                              DrawDisc draw = [&wood](Canvas& canvas, engine::Vec2 o, float r) {
-                                  TargetArt::Draw(canvas, o, r, wood);
-                              };
-                              return Breakable(DiscPicture(PictureNames::Targets[i], draw, kDiscSize, kDiscRadius, kWorld),
-                                               discs);
-                          },
-                          i == 0});
+    // The scene's own wood is shown by every run: made ahead, its pieces in a group of their
+    // own made ahead as sizes only, cut from the disc drawn again when it first breaks. The
+    // other woods come with their pieces when a range of stages asks.
+    for (std::size_t i = 0; i < PictureNames::Targets.size(); ++i) {
+        auto wood = [i] {
+            const TargetArt::Wood& look = TargetArt::Woods()[i];
+            DrawDisc draw = [&look](Canvas& canvas, engine::Vec2 o, float r) { TargetArt::Draw(canvas, o, r, look); };
+            return DiscPicture(PictureNames::Targets[i], draw, kDiscSize, kDiscRadius, kWorld);
+        };
+        if (i > 0) {
+            makers.push_back({WithPieces(PictureNames::Targets[i], PictureNames::DiscPieces),
+                              [wood] { return Breakable(wood(), discs); }, false});
+            continue;
+        }
+        makers.push_back({{PictureNames::Targets[i]}, [wood] { return Pictures{wood()}; }, true});
+        makers.push_back({PiecesOf(PictureNames::Targets[i], PictureNames::DiscPieces),
+                          [wood] { return discs.Break(wood()); }, true, false});
+    }
     const std::array<DrawDisc, PictureNames::Bosses.size()> bosses{
         CheeseArt::Draw,   ShieldArt::Draw, TyreArt::Draw,    PizzaArt::Draw,  PlanetArt::Draw,    ClockArt::Draw,
         DonutArt::Draw,    CompassArt::Draw, RecordArt::Draw, CookieArt::Draw, LifebuoyArt::Draw, SunflowerArt::Draw};
@@ -159,7 +175,7 @@ void AddInterface(std::vector<Maker>& makers) {
                               icon.draw(canvas);
                               return Pictures{canvas.ToPicture(icon.name, 1)};
                           },
-                          true});
+                          true, false});
 }
 
 } // namespace
@@ -170,7 +186,8 @@ void ArtLibrary::BuildAll() {
     AddDiscs(makers);
     AddKnives(makers);
     AddInterface(makers);
-    for (Maker& maker : makers) engine::PictureLibrary::Register(std::move(maker.names), std::move(maker.make), maker.ahead);
+    for (Maker& maker : makers) engine::PictureLibrary::Register(std::move(maker.names), std::move(maker.make), maker.ahead,
+                                                                     maker.drawnAtOnce);
     engine::PictureLibrary::MakeAhead();
 }
 

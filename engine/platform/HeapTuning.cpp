@@ -25,4 +25,10 @@ void HeapTuning::Apply() {
 #endif
 }
 
+void HeapTuning::GiveBack() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 } // namespace engine

@@ -11,6 +11,9 @@ namespace engine {
 class HeapTuning {
 public:
     static void Apply();
+    // Gives the freed memory inside the heap back to the system, after a burst of work that
+    // freed much of what it made (pictures uploaded as textures). Takes about 0.1 ms.
+    static void GiveBack();
 };
 
 } // namespace engine

@@ -15,6 +15,7 @@ struct PictureGroup {
     std::vector<std::string> names;
     std::function<std::vector<Picture>()> make;
     bool ahead = false;  // made at start-up by PictureLibrary::MakeAhead
+    bool drawnAtOnce = true;  // when made ahead, its pixels are kept
     std::once_flag made;
     std::vector<std::string> uploaded;  // names whose pixels a renderer has taken
 };

@@ -46,11 +46,12 @@ bool Listed(const std::vector<std::string>& names, const std::string& name) {
 
 } // namespace
 
-void PictureLibrary::Register(std::vector<std::string> names, Maker make, bool ahead) {
+void PictureLibrary::Register(std::vector<std::string> names, Maker make, bool ahead, bool drawnAtOnce) {
     auto group = std::make_shared<PictureGroup>();
     group->names = std::move(names);
     group->make = std::move(make);
     group->ahead = ahead;
+    group->drawnAtOnce = drawnAtOnce;
     std::lock_guard lock(Guard());
     for (const std::string& name : group->names) {
         Entries().erase(name);
@@ -79,7 +80,7 @@ void PictureLibrary::MakeAhead() {
             if (group->ahead && !Entries().count(name)) ahead.insert(group);
     }
     std::vector<std::function<void()>> jobs;
-    for (const auto& group : ahead) jobs.push_back([group] { Make(group, true); });
+    for (const auto& group : ahead) jobs.push_back([group] { Make(group, group->drawnAtOnce); });
     ParallelJobs::Run(jobs);
 }
 

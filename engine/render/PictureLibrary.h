@@ -16,9 +16,10 @@ namespace engine {
 // window opens); a program that keeps no pixels makes nothing ahead. A name that is neither made nor registered answers null; renderers draw
 // nothing for it.
 //
-// Pixels are kept only while something may read them: a group made ahead keeps them until
-// a renderer has uploaded each picture and lets its pixels go (LetPixelsGo); a group made
-// when first asked for keeps only sizes (the screen that asked may show it much later, or
+// Pixels are kept only while something may read them: a group made ahead to be drawn at
+// once keeps them until a renderer has uploaded each picture and lets its pixels go
+// (LetPixelsGo); a group made ahead only for its sizes (drawn later, if at all) and one made
+// when first asked for keep only sizes (the screen that asked may show it much later, or
 // never, as the shop's knife skins); a program that draws nothing drops them as pictures
 // are made (KeepPixels(false)). Pixels asks for them: it remakes the group when they are
 // gone, and the group's pictures not yet uploaded take theirs back too, so a disc's pieces
@@ -28,7 +29,8 @@ public:
     using Maker = std::function<std::vector<Picture>()>;
 
     static void Add(Picture picture);
-    static void Register(std::vector<std::string> names, Maker make, bool ahead);
+    // `drawnAtOnce`: an ahead group's pixels are kept for the first frames' upload.
+    static void Register(std::vector<std::string> names, Maker make, bool ahead, bool drawnAtOnce = true);
     static void MakeAhead();
     static std::shared_ptr<const Picture> Find(const std::string& name);
     static bool Has(const std::string& name);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/HeapTuning.h"
 #include "engine/render/PictureLibrary.h"
 
 namespace engine {
@@ -74,6 +75,7 @@ SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const Picture>& picture,
     if (!texture) return nullptr;
     entries_[picture.get()] = Entry{picture, texture, opaque, density, scale};
     PictureLibrary::LetPixelsGo(*picture);  // the texture holds them now
+    uploaded_ = true;
     return texture;
 }
 
@@ -111,7 +113,10 @@ void SdlTextureCache::BeginFrame() {
     remakeSpentMs_ = 0;
     stale_ = false;
     // The uploads of one frame share the scratch; it goes before the next frame, since the
-    // next upload may be minutes away and the largest picture's scratch is over a MiB.
+    // next upload may be minutes away and the largest picture's scratch is over a MiB. The
+    // pictures' pixels went too, so what the uploads freed is given back to the system.
+    if (uploaded_) HeapTuning::GiveBack();
+    uploaded_ = false;
     std::vector<std::uint8_t>().swap(shrunk_);
     std::vector<std::uint8_t>().swap(converted_);
 }

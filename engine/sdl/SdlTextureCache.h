@@ -73,6 +73,7 @@ private:
     bool readable_;  // textures are made streaming, which the software renderer lets one read
     PixelShrinker shrinker_;
     std::vector<std::uint8_t> shrunk_, converted_;
+    bool uploaded_ = false;  // since the frame began
     bool framed_ = false;  // BeginFrame has been called: remakes keep to its budget
     double remakeSpentMs_ = 0;
     bool stale_ = false;

@@ -257,16 +257,23 @@ TEST_F(ArtLibraryTest, InterfacePicturesAreLightForTinting) {
     }
 }
 
-// The start makes what every run shows; a boss or a knife skin waits until it is asked for.
+// The start makes what every run shows (the particles and icons as sizes only: their pixels
+// come when first drawn, as do the target's pieces when it first breaks); a boss or a knife
+// skin waits until it is asked for.
 TEST_F(ArtLibraryTest, PicturesARunMayNeverShowAreMadeWhenFirstAskedFor) {
     engine::EngineContext::Reset();
     art::ArtLibrary::BuildAll();
     EXPECT_EQ(PictureLibrary::Count(), PictureNames::All().size());
+    EXPECT_FALSE(PictureLibrary::Find(PictureNames::Target)->rgba.empty()) << "drawn in the first frame";
+    for (const char* later : {PictureNames::Spark, PictureNames::Shard})
+        EXPECT_EQ(PictureLibrary::Find(later)->rgba.capacity(), 0u) << later;
+    const auto piece = PictureLibrary::Find(PictureNames::Piece(PictureNames::Target, 3));
+    EXPECT_EQ(piece->rgba.capacity(), 0u);
+    EXPECT_EQ(PictureLibrary::Pixels(*piece).size(), static_cast<std::size_t>(piece->width) * piece->height * 4);
     const std::size_t atStart = PictureLibrary::MadeCount();
-    constexpr std::size_t kParticles = 5;  // spark, chip, shard, dot, square
-    // The bosses, the targets and backdrops of later stages, the knife skins and the particles.
+    // The bosses, the targets and backdrops of later stages, and the knife skins.
     const std::size_t lazy = (PictureNames::Bosses.size() + PictureNames::Targets.size() - 1) * (1 + PictureNames::DiscPieces) +
-                             PictureNames::Backdrops.size() - 1 + PictureNames::KnifeSkins + kParticles;
+                             PictureNames::Backdrops.size() - 1 + PictureNames::KnifeSkins;
     EXPECT_EQ(atStart, PictureNames::All().size() - lazy);
     ASSERT_NE(PictureLibrary::Find(PictureNames::Piece(PictureNames::Bosses[2], 1)), nullptr);
     EXPECT_EQ(PictureLibrary::MadeCount(), atStart + 1 + PictureNames::DiscPieces) << "a boss comes with its pieces";

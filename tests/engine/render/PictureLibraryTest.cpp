@@ -61,6 +61,18 @@ TEST_F(Library, GroupsMarkedAheadAreMadeByMakeAhead) {
     EXPECT_EQ(PictureLibrary::MadeCount(), 2u);
     EXPECT_EQ(PictureLibrary::Find("disc")->rgba[0], 7) << "pixels kept for the first frame's upload";
     EXPECT_EQ(made, 1);
+
+    // One made ahead for its sizes only gets its pixels when a renderer asks.
+    PictureLibrary::Register({"spark"}, [this] {
+        ++made;
+        return std::vector<Picture>{Plain("spark", 5)};
+    }, true, false);
+    PictureLibrary::MakeAhead();
+    EXPECT_EQ(made, 2);
+    const auto spark = PictureLibrary::Find("spark");
+    EXPECT_EQ(spark->rgba.capacity(), 0u);
+    EXPECT_EQ(PictureLibrary::Pixels(*spark)[0], 5);
+    EXPECT_EQ(made, 3);
 }
 
 // A renderer lets uploaded pixels go; another that needs them has the group made again,
