@@ -43,7 +43,7 @@ void SdlTextureCache::Clear() {
 
 SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const Picture>& picture, float drawnScale) {
     if (!picture || picture->width <= 0 || picture->height <= 0) return nullptr;
-    float scale = 1;
+    float scale = std::clamp(std::ceil(drawnScale * 8 * 0.99f) / 8, 0.125f, 1.0f);
     while (scale < drawnScale * 0.99f && scale < 64) scale *= 2;
     auto found = entries_.find(picture.get());
     // A different picture may have been made at the address of one since freed.

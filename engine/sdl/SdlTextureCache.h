@@ -33,8 +33,10 @@ public:
 
     // Null for a null or empty picture, or when the renderer cannot make the texture.
     // `drawnScale` is how many reference pixels one of the picture's pixels covers where it
-    // is drawn: a picture drawn larger than made keeps more of its pixels (twice, four
-    // times ... the output's density, up to all of them), so that nothing it shows is lost.
+    // is drawn: a picture drawn smaller than made is held at about the size it shows (in
+    // eighths of the output's density, so that nothing it shows is lost), one drawn larger
+    // keeps more of its pixels (twice, four times ... the output's density, up to all of
+    // them). A texture is held at the largest scale asked for.
     SDL_Texture* Get(const std::shared_ptr<const Picture>& picture, float drawnScale = 1);
     // Every pixel of the picture is fully opaque (false for one Get has not made).
     bool Opaque(const Picture* picture) const;
@@ -60,7 +62,7 @@ private:
         SDL_Texture* texture;
         bool opaque;
         float density;
-        float scale;  // the largest drawn scale asked for, a power of two
+        float scale;  // the largest drawn scale asked for: eighths up to 1, powers of two above
         SDL_Texture* fitted = nullptr;
         int fittedWidth = 0, fittedHeight = 0;
     };

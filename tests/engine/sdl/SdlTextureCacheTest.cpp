@@ -69,7 +69,7 @@ std::array<int, 2> SizeOf(SDL_Texture* texture) {
 }
 
 // A 450 x 800 output shows the reference at 0.625 of its pixels: a 16-pixel picture is held
-// in 10, one drawn three times as large keeps all 16 (four times the density, at most the
+// in 10 (in 5 where drawn at half its size), one drawn three times as large keeps all 16 (four times the density, at most the
 // picture's own), and once the output's density changes (a resize) the next frame makes
 // textures again at the new one.
 TEST(SdlTextureCache, TexturesHoldPicturesAtTheOutputsDensity) {
@@ -77,8 +77,9 @@ TEST(SdlTextureCache, TexturesHoldPicturesAtTheOutputsDensity) {
     auto canvas = SdlCanvas::Create(450, 800, error);
     ASSERT_NE(canvas, nullptr) << error;
     SdlTextureCache textures(canvas->Renderer());
-    const auto small = Plain("small", 16), large = Plain("large", 16);
+    const auto small = Plain("small", 16), large = Plain("large", 16), half = Plain("half", 16);
     EXPECT_EQ(SizeOf(textures.Get(small)), (std::array<int, 2>{10, 10}));
+    EXPECT_EQ(SizeOf(textures.Get(half, 0.5f)), (std::array<int, 2>{5, 5})) << "drawn at half its size";
     EXPECT_EQ(SizeOf(textures.Get(large, 3)), (std::array<int, 2>{16, 16}));
     EXPECT_EQ(SizeOf(textures.Get(large)), (std::array<int, 2>{16, 16})) << "kept at the largest scale asked for";
     SDL_RenderSetLogicalSize(canvas->Renderer(), 900, 1600);
