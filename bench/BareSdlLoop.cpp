@@ -64,12 +64,14 @@ struct Making {
 // made at the density and in the format asked.
 template <typename Pixel>
 SDL_Texture* Picture(SDL_Renderer* renderer, const Making& making, int canvasW, int canvasH, Pixel pixel) {
-    const int w = static_cast<int>(std::lround(canvasW * making.density)), h = static_cast<int>(std::lround(canvasH * making.density));
+    const int w = static_cast<int>(std::lround(canvasW * making.density)),
+              h = static_cast<int>(std::lround(canvasH * making.density));
     std::vector<std::uint32_t> rgba(static_cast<std::size_t>(w * h));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const std::uint32_t c = pixel(static_cast<int>(x / making.density), static_cast<int>(y / making.density));
-            rgba[static_cast<std::size_t>(y * w + x)] = making.format == SDL_PIXELFORMAT_ARGB8888 ? c >> 8 | c << 24 : c;
+            rgba[static_cast<std::size_t>(y * w + x)] =
+                making.format == SDL_PIXELFORMAT_ARGB8888 ? c >> 8 | c << 24 : c;
         }
     SDL_Texture* texture = SDL_CreateTexture(renderer, making.format, SDL_TEXTUREACCESS_STATIC, w, h);
     SDL_UpdateTexture(texture, nullptr, rgba.data(), w * 4);
@@ -104,7 +106,8 @@ SDL_Texture* Fitted(SDL_Renderer* renderer, SDL_Window* window, SDL_Texture* pic
 Scene MakeScene(SDL_Renderer* renderer, SDL_Window* window, const Making& making) {
     Scene scene{};
     // The backdrop is small and shown scaled up: made with all its pixels.
-    scene.backdrop = Picture(renderer, {1, making.format}, 180, 320, [](int x, int y) { return Rgba(20 + y / 8, 24 + x / 8, 40 + y / 6, 255); });
+    scene.backdrop = Picture(renderer, {1, making.format}, 180, 320,
+                             [](int x, int y) { return Rgba(20 + y / 8, 24 + x / 8, 40 + y / 6, 255); });
     SDL_SetTextureBlendMode(scene.backdrop, SDL_BLENDMODE_NONE);
     scene.disc = Picture(renderer, making, 384, 384, [](int x, int y) {
         const float d = std::hypot(x - 191.5f, y - 191.5f);
@@ -202,8 +205,10 @@ void DrawScene(SDL_Renderer* renderer, const Scene& scene, Label& label, Way way
     draw({scene.disc, kDiscX, kDiscY, 384, 384, turn});
     const double flight = std::fmod(seconds, 0.5);  // up from the bottom in a tenth of a second, then waiting
     const float knifeY = flight < 0.1 ? static_cast<float>(1100 - (1100 - kDiscY - kDiscRadius - 77) * flight / 0.1) : 1100;
-    if (way == Way::Cheapest) CopyExact(renderer, scene.knife, kDiscX - 20, knifeY - 77, density);
-    else draw({scene.knife, kDiscX, knifeY, 40, 154, 0});
+    if (way == Way::Cheapest)
+        CopyExact(renderer, scene.knife, kDiscX - 20, knifeY - 77, density);
+    else
+        draw({scene.knife, kDiscX, knifeY, 40, 154, 0});
     int w = 0, h = 0;
     if (SDL_Texture* text = label.Show(static_cast<int>(seconds * 2), w, h)) {
         SDL_SetTextureColorMod(text, lit, lit, lit);
@@ -254,7 +259,8 @@ int main(int argc, char** argv) {
     SDL_RenderSetLogicalSize(renderer, kWidth, kHeight);
     float density = 1;
     SDL_RenderGetScale(renderer, &density, nullptr);
-    const Making making = way == Way::Cheapest ? Making{density, SDL_PIXELFORMAT_ARGB8888} : Making{1, SDL_PIXELFORMAT_RGBA8888};
+    const Making making =
+        way == Way::Cheapest ? Making{density, SDL_PIXELFORMAT_ARGB8888} : Making{1, SDL_PIXELFORMAT_RGBA8888};
     const Scene scene = way == Way::None ? Scene{} : MakeScene(renderer, window, making);
     Label label(renderer, way == Way::Cheapest ? boldSmall : bold);
     const Uint64 period = SDL_GetPerformanceFrequency() / 60;

@@ -48,12 +48,14 @@ void PixelShrinker::Shrink(const std::uint8_t* from, int fromWidth, int fromHeig
             float sum[4] = {0, 0, 0, 0};
             for (int k = 0; k < columns_.count; ++k) {
                 const float share = columns_.share[static_cast<std::size_t>(x) * columns_.count + k];
-                const float* source = &row_[static_cast<std::size_t>(std::min(columns_.first[x] + k, fromWidth - 1)) * 4];
+                const float* source =
+                    &row_[static_cast<std::size_t>(std::min(columns_.first[x] + k, fromWidth - 1)) * 4];
                 for (int c = 0; c < 4; ++c) sum[c] += source[c] * share;
             }
             const float alpha = sum[3];
             for (int c = 0; c < 3; ++c)
-                made[x * 4 + c] = alpha > 0 ? static_cast<std::uint8_t>(std::clamp(sum[c] / alpha + 0.5f, 0.0f, 255.0f)) : 0;
+                made[x * 4 + c] =
+                    alpha > 0 ? static_cast<std::uint8_t>(std::clamp(sum[c] / alpha + 0.5f, 0.0f, 255.0f)) : 0;
             made[x * 4 + 3] = static_cast<std::uint8_t>(std::clamp(alpha + 0.5f, 0.0f, 255.0f));
         }
     }

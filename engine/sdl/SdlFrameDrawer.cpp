@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
@@ -74,11 +75,21 @@ void SdlFrameDrawer::FollowScreen() {
     if (shownWidth != width || shownHeight != height) SDL_RenderSetLogicalSize(renderer_, width, height);
 }
 
+// As SDL letterboxes a logical size: none where the output's aspect is the canvas's to within
+// a ten-thousandth.
+bool SdlFrameDrawer::HasBars() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return height <= 0 ||
+           std::fabs(static_cast<float>(width) / static_cast<float>(height) - ReferenceScreen::kAspect) >= 0.0001f;
+}
+
 // The reference is letterboxed between black bars. A grown screen has the output's aspect
 // only to within a pixel, and the fraction left over is backdrop, not a bar.
 void SdlFrameDrawer::Clear(bool canvasCovered) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const bool letterboxed = ScreenSize::Growth() == 1;
+    if (letterboxed && canvasCovered && !HasBars()) return;  // the canvas covers the whole output
     if (letterboxed) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);

@@ -17,7 +17,8 @@ class Runtime;
 
 // Draws one frame of a runtime on a renderer that shows the reference canvas (a window's or
 // an SdlCanvas's): the whole output black (the letterbox bars), the canvas in the backdrop
-// colour (left out when the world's first quad is an opaque picture over all of it), the
+// colour (both left out when the world's first quad is an opaque picture over all of it and
+// the output has no bars), the
 // world through the main camera (nothing of it without a camera, nothing while an overlay
 // hides the screen), then every overlay in the order they were added. It does not present. The renderer's logical size
 // follows the current screen (ScreenSize): the reference is letterboxed, a screen grown to
@@ -72,6 +73,8 @@ private:
     std::optional<std::uint64_t> Sign(const Camera* camera, bool worldDrawn) const;
     // Clears the letterbox bars, and the canvas too unless the world's first quad covers it.
     void Clear(bool canvasCovered);
+    // The reference canvas leaves bars on the output.
+    bool HasBars() const;
 
     SDL_Renderer* renderer_;
     SdlTextureCache textures_;

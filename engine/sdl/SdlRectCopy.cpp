@@ -21,7 +21,8 @@ bool SdlRectCopy::Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_F
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     const int left = static_cast<int>(std::lround(part.x * static_cast<float>(width)));
     const int top = static_cast<int>(std::lround(part.y * static_cast<float>(height)));
-    const SDL_Rect source{left, top, static_cast<int>(std::lround((part.x + part.w) * static_cast<float>(width))) - left,
+    const SDL_Rect source{left, top,
+                          static_cast<int>(std::lround((part.x + part.w) * static_cast<float>(width))) - left,
                           static_cast<int>(std::lround((part.y + part.h) * static_cast<float>(height))) - top};
     if (source.w <= 0 || source.h <= 0) return true;
     float scaleX = 1, scaleY = 1;

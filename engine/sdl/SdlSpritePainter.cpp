@@ -57,7 +57,8 @@ void PaintSpan(const Span& span, const Texels& texels, SDL_Color tint) {
     for (int x = span.from; x <= span.to; ++x, u += span.uStep, v += span.vStep) {
         const int tu = std::clamp(static_cast<int>(u >> 16), 0, texels.width - 1);
         const int tv = std::clamp(static_cast<int>(v >> 16), 0, texels.height - 1);
-        Uint32 texel = reinterpret_cast<const Uint32*>(texels.pixels + static_cast<std::ptrdiff_t>(tv) * texels.pitch)[tu];
+        Uint32 texel =
+            reinterpret_cast<const Uint32*>(texels.pixels + static_cast<std::ptrdiff_t>(tv) * texels.pitch)[tu];
         if constexpr (kTinted) texel = Modulated(texel, tint);
         if ((texel >> 24) == 0) continue;
         if constexpr (kSwapped) texel = (texel & 0xff00ff00u) | (texel >> 16 & 0xff) | (texel & 0xff) << 16;
@@ -73,7 +74,8 @@ void BlendRow(Uint8* row, const std::uint16_t* cover, std::size_t bytes, std::ui
     const __m128i kept = _mm_set1_epi16(static_cast<short>(keep)), zero = _mm_setzero_si128();
     for (; i + 8 <= bytes; i += 8) {
         const __m128i wide = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + i)), zero);
-        const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(wide, kept), _mm_loadu_si128(reinterpret_cast<const __m128i*>(cover + i)));
+        const __m128i sum =
+            _mm_add_epi16(_mm_mullo_epi16(wide, kept), _mm_loadu_si128(reinterpret_cast<const __m128i*>(cover + i)));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(_mm_srli_epi16(sum, 8), zero));
     }
 #endif
@@ -213,7 +215,8 @@ bool SdlSpritePainter::Paint(SDL_Texture* texture, const std::array<Vec2, 4>& co
         Narrow(v0, vPerX, 0, height, first, last);
         const int from = static_cast<int>(std::ceil(first)), to = static_cast<int>(std::floor(last));
         if (from > to) continue;
-        const Span span{reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch),
+        const Span span{reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                                  static_cast<std::ptrdiff_t>(y) * surface->pitch),
                         from,
                         to,
                         static_cast<std::int64_t>((u0 + uPerX * from) * kOne),

@@ -62,6 +62,7 @@ SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const Picture>& picture,
         entry.texture = remade;
         entry.density = density;
         entry.scale = scale;
+        PictureLibrary::LetPixelsGo(*picture);
         return remade;
     }
     if (found != entries_.end()) {
@@ -93,7 +94,8 @@ SDL_Texture* SdlTextureCache::Make(const Picture& picture, float density, bool& 
         pixels = shrunk_.data();
     }
     converted_.resize(static_cast<std::size_t>(width) * height * 4);
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ABGR8888, pixels, width * 4, kFormat, converted_.data(), width * 4);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ABGR8888, pixels, width * 4, kFormat, converted_.data(),
+                      width * 4);
     SDL_Texture* texture = SDL_CreateTexture(
         renderer_, kFormat, readable_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture || SDL_UpdateTexture(texture, nullptr, converted_.data(), width * 4) != 0) {

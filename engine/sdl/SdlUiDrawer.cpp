@@ -85,8 +85,9 @@ void SdlUiDrawer::DrawImage(const UiDrawItem& item) {
     if (!item.picture && DrawPlainRect(item)) return;
     SDL_Texture* texture = nullptr;
     if (item.picture && item.picture->width > 0 && item.picture->height > 0)
-        texture = pictures_.Get(item.picture, std::max(std::fabs(item.rect.width) / static_cast<float>(item.picture->width),
-                                                       std::fabs(item.rect.height) / static_cast<float>(item.picture->height)));
+        texture = pictures_.Get(item.picture,
+                                std::max(std::fabs(item.rect.width) / static_cast<float>(item.picture->width),
+                                         std::fabs(item.rect.height) / static_cast<float>(item.picture->height)));
     if (item.picture && !texture) return;  // the cache has said why
     mesh_.Build(item.rect, item.fillMethod, item.fillAmount);
     Submit(texture, item.color);
@@ -132,14 +133,16 @@ void SdlUiDrawer::Submit(SDL_Texture* texture, const Color& color) {
     const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     if (texture && mesh_.IsQuad()) {
         const UiVertex &from = mesh_.Vertices()[0], &to = mesh_.Vertices()[2];
-        if (SdlRectCopy::Copy(renderer_, texture, {from.uv.x, from.uv.y, to.uv.x - from.uv.x, to.uv.y - from.uv.y},
-                              {from.position.x, from.position.y, to.position.x - from.position.x,
-                               to.position.y - from.position.y},
-                              tint))
+        if (SdlRectCopy::Copy(
+                renderer_, texture, {from.uv.x, from.uv.y, to.uv.x - from.uv.x, to.uv.y - from.uv.y},
+                {from.position.x, from.position.y, to.position.x - from.position.x, to.position.y - from.position.y},
+                tint))
             return;
         const bool whole = from.uv.x == 0 && from.uv.y == 0 && to.uv.x == 1 && to.uv.y == 1;
-        const Vec2 bottomLeft{from.position.x, to.position.y}, bottomRight = to.position, topRight{to.position.x, from.position.y};
-        if (painter_ && whole && painter_->Paint(texture, {bottomLeft, bottomRight, topRight, from.position}, tint)) return;
+        const Vec2 bottomLeft{from.position.x, to.position.y}, bottomRight = to.position,
+                                                               topRight{to.position.x, from.position.y};
+        if (painter_ && whole && painter_->Paint(texture, {bottomLeft, bottomRight, topRight, from.position}, tint))
+            return;
     }
     vertices_.clear();
     for (const UiVertex& v : mesh_.Vertices())

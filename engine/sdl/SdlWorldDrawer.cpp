@@ -47,8 +47,8 @@ float SdlWorldDrawer::DrawnScale(const RenderList::Quad& quad, const std::array<
 }
 
 bool SdlWorldDrawer::CopiedOpaque(const RenderList::Quad& quad, const std::array<Vec2, 4>& corners, SDL_FRect& place) {
-    return IsPlainWhite(quad.color) && textures_.Get(quad.picture, DrawnScale(quad, corners)) && textures_.Opaque(quad.picture.get()) &&
-           SquareOnCanvas(corners, place);
+    return IsPlainWhite(quad.color) && textures_.Get(quad.picture, DrawnScale(quad, corners)) &&
+           textures_.Opaque(quad.picture.get()) && SquareOnCanvas(corners, place);
 }
 
 void SdlWorldDrawer::Draw(SDL_Renderer* renderer, const RenderList& list, const Camera& camera) {
@@ -65,7 +65,8 @@ void SdlWorldDrawer::Draw(SDL_Renderer* renderer, const RenderList& list, const 
             CopyOpaque(renderer, quad.picture, texture, place);
             continue;
         }
-        const SDL_Color color{Channel(quad.color.r), Channel(quad.color.g), Channel(quad.color.b), Channel(quad.color.a)};
+        const SDL_Color color{Channel(quad.color.r), Channel(quad.color.g), Channel(quad.color.b),
+                              Channel(quad.color.a)};
         if (SquareOnCanvas(corners, place) || painter_) {
             Flush(renderer, batch);
             batch = nullptr;

@@ -21,10 +21,14 @@ struct Case {
 
 TEST(PixelShrinker, EachPixelIsTheAlphaWeightedMeanOfTheAreaItCovers) {
     const Case cases[] = {
-        {"one colour stays itself", {10, 20, 30, 128, 10, 20, 30, 128, 10, 20, 30, 128, 10, 20, 30, 128}, 2,
+        {"one colour stays itself",
+         {10, 20, 30, 128, 10, 20, 30, 128, 10, 20, 30, 128, 10, 20, 30, 128},
+         2,
          {10, 20, 30, 128, 10, 20, 30, 128}},
         {"a clear pixel lends no colour to an opaque one", {255, 0, 0, 255, 0, 255, 0, 0}, 1, {255, 0, 0, 128}},
-        {"pixels cut by an edge count by their share", {0, 0, 0, 255, 90, 90, 90, 255, 180, 180, 180, 255}, 2,
+        {"pixels cut by an edge count by their share",
+         {0, 0, 0, 255, 90, 90, 90, 255, 180, 180, 180, 255},
+         2,
          {30, 30, 30, 255, 150, 150, 150, 255}},
         {"no growing: a larger size is the source's own", {1, 2, 3, 4, 5, 6, 7, 8}, 5, {1, 2, 3, 4, 5, 6, 7, 8}},
     };

@@ -62,6 +62,47 @@ TEST_F(SdlFrameDrawerTest, TheRendererFollowsTheScreenSoAGrownOneFillsThePicture
     EXPECT_EQ(Rows({0, kHeight / 2, kHeight - 1}), (std::vector<Pixel>{kBlack, kBackdrop, kBlack})) << "and back";
 }
 
+// An opaque picture over the whole canvas is all that is drawn under the rest where the
+// output has the canvas's aspect; where it has bars, they are cleared black still, whatever
+// the last frame left there.
+TEST(SdlFrameDrawerCover, AnOpaqueBackdropLeavesNoBarUncleared) {
+    const struct {
+        int width, height;
+        bool bars;
+    } outputs[] = {{390, 844, true}, {451, 800, true}, {450, 800, false}};
+    for (const auto& output : outputs) {
+        std::string error;
+        auto canvas = SdlCanvas::Create(output.width, output.height, error);
+        ASSERT_TRUE(canvas) << error;
+        SdlFrameDrawer drawer(canvas->Renderer(), canvas->Target());
+        Runtime runtime{std::make_unique<ManualClock>()};
+        runtime.LoadFixture([](Runtime& r) {
+            SceneObject& camera = r.Create("Main Camera");
+            camera.SetTag("MainCamera");
+            camera.SetLocalPosition({0, 0, -10});
+            camera.AddComponent<Camera>();
+            const auto cover =
+                test::GoldenScene::Paint("cover", 8, 8, 8, [](float, float) -> std::uint32_t { return 0x336699ffu; });
+            test::GoldenScene::AddSprite(r, "cover", nullptr, cover, Color(1, 1, 1, 1), -100)
+                .Object()
+                .SetLocalScale({20, 20, 1});
+        });
+        runtime.Frame(1.0f / 60);
+        SDL_SetRenderDrawColor(canvas->Renderer(), 255, 255, 255, 255);
+        SDL_RenderClear(canvas->Renderer());  // the last frame's leftovers
+        drawer.Draw(runtime);
+        const std::vector<std::uint8_t> pixels = canvas->ReadPixels();
+        const auto at = [&](int x, int y) {
+            const std::size_t i = (static_cast<std::size_t>(y) * output.width + x) * 4;
+            return Pixel{pixels[i], pixels[i + 1], pixels[i + 2]};
+        };
+        EXPECT_EQ(at(output.width / 2, output.height / 2), (Pixel{0x33, 0x66, 0x99})) << output.width;
+        const Pixel cover{0x33, 0x66, 0x99};
+        EXPECT_EQ(at(output.width - 1, output.height - 1), output.bars ? kBlack : cover) << output.width;
+        EXPECT_EQ(at(0, 0), output.bars && output.width == 390 ? kBlack : cover) << output.width;
+    }
+}
+
 // Told to skip still frames, the drawer draws again only when the world, an overlay's
 // signature or the screen changes, when told its output was lost, or when an overlay
 // cannot say what it shows.

@@ -80,7 +80,8 @@ TEST(SdlSpritePainter, BlendsACoverOverTheOutputPixelsOfItsRect) {
     SDL_RenderFillRectF(canvas->Renderer(), &rect);
     const Pixels filled = canvas->ReadPixels();
     for (std::size_t i = 0; i < filled.size(); i += 4)
-        ASSERT_EQ(filled[i] == 255, covered[i] == 20) << "pixel " << i / 4 << ": the fill and the cover differ in extent";
+        ASSERT_EQ(filled[i] == 255, covered[i] == 20)
+            << "pixel " << i / 4 << ": the fill and the cover differ in extent";
 }
 
 // Textures it cannot read (an accelerated renderer's, or static ones) are left to the caller.
@@ -88,7 +89,8 @@ TEST(SdlSpritePainter, DeclinesATextureItCannotRead) {
     std::string error;
     auto canvas = SdlCanvas::Create(720, 1280, error);
     ASSERT_TRUE(canvas) << error;
-    SDL_Texture* fixed = SDL_CreateTexture(canvas->Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 40, 40);
+    SDL_Texture* fixed =
+        SDL_CreateTexture(canvas->Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 40, 40);
     SdlSpritePainter painter(canvas->Renderer(), canvas->Target());
     EXPECT_FALSE(painter.Paint(fixed, Diamond(), {255, 255, 255, 255}));
     SdlSpritePainter nowhere(canvas->Renderer(), {});
@@ -101,9 +103,7 @@ TEST(SdlSpritePainter, DeclinesATextureItCannotRead) {
 // two rasterisers may round a pixel each way, at the reference size, a window's, a
 // letterboxed one (whose bars stay black) and a tall one.
 TEST(SdlSpritePainter, PaintsWhatSdlsTrianglesDraw) {
-    const struct {
-        int width, height;
-    } sizes[] = {{720, 1280}, {450, 800}, {800, 450}, {300, 1000}};
+    const struct { int width, height; } sizes[] = {{720, 1280}, {450, 800}, {800, 450}, {300, 1000}};
     for (const auto& size : sizes) {
         const Pixels painted = GoldenScene::Render(size.width, size.height, {}, true);
         const Pixels triangles = GoldenScene::Render(size.width, size.height, {}, false);
@@ -121,7 +121,8 @@ TEST(SdlSpritePainter, PaintsWhatSdlsTrianglesDraw) {
     }
     const Pixels letterboxed = GoldenScene::Render(800, 450);
     for (int y = 0; y < 450; y += 7)
-        for (int x : {0, 100, 270, 530, 700, 799}) EXPECT_EQ(At(letterboxed, 800, x, y), (std::array<int, 4>{0, 0, 0, 255}));
+        for (int x : {0, 100, 270, 530, 700, 799})
+            EXPECT_EQ(At(letterboxed, 800, x, y), (std::array<int, 4>{0, 0, 0, 255}));
 }
 
 } // namespace
