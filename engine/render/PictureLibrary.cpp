@@ -25,6 +25,10 @@ Picture& Mutable(const Picture& picture) { return const_cast<Picture&>(picture);
 // Frees the pixels' memory: assigning {} would empty the vector but keep its capacity.
 void Drop(std::vector<std::uint8_t>& pixels) { std::vector<std::uint8_t>().swap(pixels); }
 
+bool Listed(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 } // namespace
 
 std::map<std::string, std::shared_ptr<const Picture>, std::less<>>& PictureLibrary::Entries() {
@@ -37,14 +41,6 @@ void PictureLibrary::Add(Picture picture) {
     std::string name = picture.name;
     Entries()[name] = std::make_shared<Picture>(std::move(picture));
 }
-
-namespace {
-
-bool Listed(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-} // namespace
 
 void PictureLibrary::Register(std::vector<std::string> names, Maker make, bool ahead, bool drawnAtOnce) {
     auto group = std::make_shared<PictureGroup>();

@@ -13,8 +13,8 @@ namespace engine {
 // with the names it makes and how to make them; a group is made the first time one of its
 // pictures is asked for (Find), so a run holds only the pictures it shows. Groups marked
 // `ahead` are made by MakeAhead, on the cores, where a program has time to spare (while its
-// window opens); a program that keeps no pixels makes nothing ahead. A name that is neither made nor registered answers null; renderers draw
-// nothing for it.
+// window opens); a program that keeps no pixels makes nothing ahead. A name that is neither
+// made nor registered answers null; renderers draw nothing for it.
 //
 // Pixels are kept only while something may read them: a group made ahead to be drawn at
 // once keeps them until a renderer has uploaded each picture and lets its pixels go
