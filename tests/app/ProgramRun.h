@@ -6,6 +6,7 @@
 
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/engine/prefs/PreferenceStoreTestFolder.h"
@@ -15,7 +16,9 @@ extern char** environ;
 namespace app::test {
 
 // The built program run as a child process with the given arguments, started directly (no
-// shell), its output kept: what a user or a script would see.
+// shell), its output kept: what a user or a script would see. Its default data folder is one
+// of its own (XDG_DATA_HOME in a fresh folder), so a run without --data-dir neither touches the
+// user's progress nor meets the lock of a game running on it.
 struct ProgramRun {
     int status = -1;  // the exit status; -1 when it did not exit normally
     std::string out;
@@ -29,6 +32,12 @@ struct ProgramRun {
         std::vector<char*> argv;
         for (std::string& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
+        std::vector<std::string> variables{"XDG_DATA_HOME=" + (folder / "data")};
+        for (char** variable = environ; *variable; ++variable)
+            if (std::string_view(*variable).rfind("XDG_DATA_HOME=", 0) != 0) variables.emplace_back(*variable);
+        std::vector<char*> envp;
+        for (std::string& variable : variables) envp.push_back(variable.data());
+        envp.push_back(nullptr);
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -36,7 +45,7 @@ struct ProgramRun {
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ProgramRun run;
         pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
             int wstatus = 0;
             if (waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
         }
