@@ -20,10 +20,17 @@ bool ChannelOrder(const SDL_PixelFormat& format, bool& swapped) {
     return swapped || (format.Rmask == 0x00ff0000u && format.Bmask == 0x000000ffu);
 }
 
+// How a sprite is tinted: not at all, in its alpha only (a fade), or in its colour too.
+enum class Tinting { None, Alpha, Colour };
+
+// Each channel times the tint's (a tint of 255 leaves it exact).
+template <Tinting kTinting>
 Uint32 Modulated(Uint32 texel, SDL_Color tint) {
-    const auto scaled = [](Uint32 channel, Uint8 by) { return (channel * by + 127) / 255; };
-    return scaled(texel >> 24, tint.a) << 24 | scaled(texel >> 16 & 0xff, tint.r) << 16 |
-           scaled(texel >> 8 & 0xff, tint.g) << 8 | scaled(texel & 0xff, tint.b);
+    const auto scaled = [](Uint32 channel, Uint8 by) { return (channel * (by + 1u)) >> 8; };
+    const Uint32 alpha = scaled(texel >> 24, tint.a) << 24;
+    if constexpr (kTinting == Tinting::Alpha) return alpha | (texel & 0xffffff);
+    return alpha | scaled(texel >> 16 & 0xff, tint.r) << 16 | scaled(texel >> 8 & 0xff, tint.g) << 8 |
+           scaled(texel & 0xff, tint.b);
 }
 
 // SDL's own blend of one straight-alpha pixel over an opaque one, two channels at a time.
@@ -48,10 +55,10 @@ struct Span {
     std::int64_t u, v, uStep, vStep;
 };
 
-// The span's pixels, each the texel under it tinted (kTinted) and blended over the pixel,
-// red and blue swapped for a target in that order (kSwapped). Made for each case so that the
-// loop carries no test it need not.
-template <bool kTinted, bool kSwapped>
+// The span's pixels, each the texel under it tinted and blended over the pixel, red and blue
+// swapped for a target in that order (kSwapped). Made for each case so that the loop carries
+// no test it need not.
+template <Tinting kTinting, bool kSwapped>
 void PaintSpan(const Span& span, const Texels& texels, SDL_Color tint) {
     std::int64_t u = span.u, v = span.v;
     for (int x = span.from; x <= span.to; ++x, u += span.uStep, v += span.vStep) {
@@ -59,7 +66,7 @@ void PaintSpan(const Span& span, const Texels& texels, SDL_Color tint) {
         const int tv = std::clamp(static_cast<int>(v >> 16), 0, texels.height - 1);
         Uint32 texel =
             reinterpret_cast<const Uint32*>(texels.pixels + static_cast<std::ptrdiff_t>(tv) * texels.pitch)[tu];
-        if constexpr (kTinted) texel = Modulated(texel, tint);
+        if constexpr (kTinting != Tinting::None) texel = Modulated<kTinting>(texel, tint);
         if ((texel >> 24) == 0) continue;
         if constexpr (kSwapped) texel = (texel & 0xff00ff00u) | (texel >> 16 & 0xff) | (texel & 0xff) << 16;
         span.row[x] = Blended(texel, span.row[x]);
@@ -201,9 +208,15 @@ bool SdlSpritePainter::Paint(SDL_Texture* texture, const std::array<Vec2, 4>& co
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
-    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
-    const auto paint = tinted ? (swapped ? &PaintSpan<true, true> : &PaintSpan<true, false>)
-                              : (swapped ? &PaintSpan<false, true> : &PaintSpan<false, false>);
+    const Tinting tinting = tint.r != 255 || tint.g != 255 || tint.b != 255 ? Tinting::Colour
+                            : tint.a != 255                                ? Tinting::Alpha
+                                                                           : Tinting::None;
+    using Painting = void (*)(const Span&, const Texels&, SDL_Color);
+    constexpr Painting kPaintings[3][2] = {
+        {&PaintSpan<Tinting::None, false>, &PaintSpan<Tinting::None, true>},
+        {&PaintSpan<Tinting::Alpha, false>, &PaintSpan<Tinting::Alpha, true>},
+        {&PaintSpan<Tinting::Colour, false>, &PaintSpan<Tinting::Colour, true>}};
+    const Painting paint = kPaintings[static_cast<int>(tinting)][swapped ? 1 : 0];
     const Texels texels{static_cast<const Uint8*>(pixels), pitch, width, height};
     constexpr double kOne = 65536;  // texel steps in 16.16 fixed point
     for (int y = firstRow; y <= lastRow; ++y) {
