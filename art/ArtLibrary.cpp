@@ -65,22 +65,9 @@ Picture DiscPicture(const char* name, DrawDisc draw, int size, float radius, flo
     return std::move(canvas).ToPicture(name, pixelsPerUnit);
 }
 
-// A disc and the pieces it breaks into.
-Pictures Breakable(Picture whole, const DiscBreaker& breaker) {
-    Pictures pictures = breaker.Break(whole);
-    pictures.push_back(std::move(whole));
-    return pictures;
-}
-
 std::vector<std::string> PiecesOf(const std::string& whole, int pieces) {
     std::vector<std::string> names;
     for (int i = 0; i < pieces; ++i) names.push_back(PictureNames::Piece(whole, i));
-    return names;
-}
-
-std::vector<std::string> WithPieces(const std::string& whole, int pieces) {
-    std::vector<std::string> names{whole};
-    for (const std::string& piece : PiecesOf(whole, pieces)) names.push_back(piece);
     return names;
 }
 
@@ -88,44 +75,41 @@ Maker One(const char* name, Picture (*make)(), bool drawnAtOnce = true) {
     return {{name}, [make] { return Pictures{make()}; }, true, drawnAtOnce};
 }
 
+// A disc and the pieces it breaks into, in groups of their own: the disc is drawn when it
+// is first shown, its pieces (cut from it drawn again) when it first breaks, seconds later,
+// so they hold no pixels meanwhile. `ahead`: the disc is made at start-up, its pieces as
+// sizes only.
+void AddBreakable(std::vector<Maker>& makers, const char* name, std::function<Picture()> disc,
+                  const DiscBreaker& breaker, int pieces, bool ahead) {
+    makers.push_back({{name}, [disc] { return Pictures{disc()}; }, ahead});
+    makers.push_back({PiecesOf(name, pieces), [disc, &breaker] { return breaker.Break(disc()); }, ahead, false});
+}
+
 void AddDiscs(std::vector<Maker>& makers) {
-    // The target and the bosses break along the same cracks, laid once.
+    // The target and the bosses break along the same cracks, laid once. The scene's own wood
+    // is shown by every run, the other woods when a range of stages asks.
     static const DiscBreaker discs(kDiscSize, kDiscSize, {0.5f, 0.5f}, PictureNames::DiscPieces,
                                    PictureNames::FirstPieceAngle, 1);
-    // The scene's own wood is shown by every run: made ahead, its pieces in a group of their
-    // own made ahead as sizes only, cut from the disc drawn again when it first breaks. The
-    // other woods come with their pieces when a range of stages asks.
     for (std::size_t i = 0; i < PictureNames::Targets.size(); ++i) {
         auto wood = [i] {
             const TargetArt::Wood& look = TargetArt::Woods()[i];
             DrawDisc draw = [&look](Canvas& canvas, engine::Vec2 o, float r) { TargetArt::Draw(canvas, o, r, look); };
             return DiscPicture(PictureNames::Targets[i], draw, kDiscSize, kDiscRadius, kWorld);
         };
-        if (i > 0) {
-            makers.push_back({WithPieces(PictureNames::Targets[i], PictureNames::DiscPieces),
-                              [wood] { return Breakable(wood(), discs); }, false});
-            continue;
-        }
-        makers.push_back({{PictureNames::Targets[i]}, [wood] { return Pictures{wood()}; }, true});
-        makers.push_back({PiecesOf(PictureNames::Targets[i], PictureNames::DiscPieces),
-                          [wood] { return discs.Break(wood()); }, true, false});
+        AddBreakable(makers, PictureNames::Targets[i], wood, discs, PictureNames::DiscPieces, i == 0);
     }
     const std::array<DrawDisc, PictureNames::Bosses.size()> bosses{
         CheeseArt::Draw,   ShieldArt::Draw, TyreArt::Draw,    PizzaArt::Draw,  PlanetArt::Draw,    ClockArt::Draw,
         DonutArt::Draw,    CompassArt::Draw, RecordArt::Draw, CookieArt::Draw, LifebuoyArt::Draw, SunflowerArt::Draw};
     for (std::size_t i = 0; i < bosses.size(); ++i)
-        makers.push_back({WithPieces(PictureNames::Bosses[i], PictureNames::DiscPieces), [i, draw = bosses[i]] {
-                              return Breakable(DiscPicture(PictureNames::Bosses[i], draw, kDiscSize, kDiscRadius, kWorld),
-                                               discs);
-                          },
-                          false});
-    makers.push_back({WithPieces(PictureNames::Coin, PictureNames::CoinPieces), [] {
-                          const DiscBreaker coin(kCoinSize, kCoinSize, {0.5f, 0.5f}, PictureNames::CoinPieces,
-                                                 PictureNames::FirstPieceAngle, 9);
-                          return Breakable(
-                              DiscPicture(PictureNames::Coin, CoinArt::Draw, kCoinSize, kCoinSize * 0.5f - 0.5f, kWorld), coin);
-                      },
-                      true});
+        AddBreakable(makers, PictureNames::Bosses[i],
+                     [i, draw = bosses[i]] { return DiscPicture(PictureNames::Bosses[i], draw, kDiscSize, kDiscRadius, kWorld); },
+                     discs, PictureNames::DiscPieces, false);
+    static const DiscBreaker coin(kCoinSize, kCoinSize, {0.5f, 0.5f}, PictureNames::CoinPieces,
+                                  PictureNames::FirstPieceAngle, 9);
+    AddBreakable(makers, PictureNames::Coin,
+                 [] { return DiscPicture(PictureNames::Coin, CoinArt::Draw, kCoinSize, kCoinSize * 0.5f - 0.5f, kWorld); },
+                 coin, PictureNames::CoinPieces, true);
 }
 
 void AddKnives(std::vector<Maker>& makers) {

@@ -95,12 +95,9 @@ SDL_Texture* SdlTextureCache::Make(const Picture& picture, float density, bool& 
         shrinker_.Shrink(rgba.data(), picture.width, picture.height, width, height, shrunk_);
         pixels = shrunk_.data();
     }
-    converted_.resize(static_cast<std::size_t>(width) * height * 4);
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ABGR8888, pixels, width * 4, kFormat, converted_.data(),
-                      width * 4);
     SDL_Texture* texture = SDL_CreateTexture(
         renderer_, kFormat, readable_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!texture || SDL_UpdateTexture(texture, nullptr, converted_.data(), width * 4) != 0) {
+    if (!texture || !Fill(texture, pixels, width, height)) {
         Log::Error("Cannot make a texture of picture '" + picture.name + "': " + SDL_GetError());
         SDL_DestroyTexture(texture);
         return nullptr;
@@ -108,6 +105,22 @@ SDL_Texture* SdlTextureCache::Make(const Picture& picture, float density, bool& 
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     opaque = AllOpaque(rgba);
     return texture;
+}
+
+// A streaming texture (the software renderer's) is converted into where it keeps its pixels;
+// another is uploaded from a converted copy.
+bool SdlTextureCache::Fill(SDL_Texture* texture, const std::uint8_t* rgba, int width, int height) {
+    void* locked = nullptr;
+    int pitch = 0;
+    if (readable_ && SDL_LockTexture(texture, nullptr, &locked, &pitch) == 0) {
+        const int converted =
+            SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ABGR8888, rgba, width * 4, kFormat, locked, pitch);
+        SDL_UnlockTexture(texture);
+        return converted == 0;
+    }
+    converted_.resize(static_cast<std::size_t>(width) * height * 4);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ABGR8888, rgba, width * 4, kFormat, converted_.data(), width * 4);
+    return SDL_UpdateTexture(texture, nullptr, converted_.data(), width * 4) == 0;
 }
 
 void SdlTextureCache::BeginFrame() {
@@ -160,6 +173,13 @@ SDL_Texture* SdlTextureCache::Fitted(const std::shared_ptr<const Picture>& pictu
     if (entry.fitted && entry.fittedWidth == width && entry.fittedHeight == height) return entry.fitted;
     if (entry.fitted) SDL_DestroyTexture(entry.fitted);
     entry.fitted = nullptr;
+    // A fitted texture is as large as the output: one not drawn this frame (the backdrop of
+    // the stage before) goes now rather than when idle.
+    for (auto& [key, other] : entries_)
+        if (other.fitted && other.asked != frame_) {
+            SDL_DestroyTexture(other.fitted);
+            other.fitted = nullptr;
+        }
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
     if (window) format = SDL_GetWindowPixelFormat(window);

@@ -45,7 +45,8 @@ public:
     // The picture scaled once to width x height output pixels, in the output's own pixel
     // format, for copying 1:1 without blending (the software renderer then copies rows of
     // memory instead of sampling and converting every pixel). Made again when the size
-    // changes; null where the renderer cannot draw into a texture.
+    // changes; null where the renderer cannot draw into a texture. Making one lets go of the
+    // others not asked for this frame.
     SDL_Texture* Fitted(const std::shared_ptr<const Picture>& picture, int width, int height);
     void Clear();
     // Starts a frame's budget for making textures again at a new density, and lets go of the
@@ -77,6 +78,8 @@ private:
     // The picture's texture at `density`; null (the reason logged) when it cannot be made.
     SDL_Texture* Make(const Picture& picture, float density, bool& opaque);
     bool MayRemake();
+    // The texture's pixels from `rgba` (R, G, B, A bytes), false when they cannot be put there.
+    bool Fill(SDL_Texture* texture, const std::uint8_t* rgba, int width, int height);
 
     SDL_Renderer* renderer_;
     bool readable_;  // textures are made streaming, which the software renderer lets one read

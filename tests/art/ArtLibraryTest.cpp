@@ -276,7 +276,9 @@ TEST_F(ArtLibraryTest, PicturesARunMayNeverShowAreMadeWhenFirstAskedFor) {
                              PictureNames::Backdrops.size() - 1 + PictureNames::KnifeSkins;
     EXPECT_EQ(atStart, PictureNames::All().size() - lazy);
     ASSERT_NE(PictureLibrary::Find(PictureNames::Piece(PictureNames::Bosses[2], 1)), nullptr);
-    EXPECT_EQ(PictureLibrary::MadeCount(), atStart + 1 + PictureNames::DiscPieces) << "a boss comes with its pieces";
+    EXPECT_EQ(PictureLibrary::MadeCount(), atStart + PictureNames::DiscPieces) << "a boss's pieces come together";
+    ASSERT_NE(PictureLibrary::Find(PictureNames::Bosses[2]), nullptr);
+    EXPECT_EQ(PictureLibrary::MadeCount(), atStart + PictureNames::DiscPieces + 1) << "and its disc on its own";
 }
 
 TEST_F(ArtLibraryTest, BuildingAgainReplacesThePicturesWithIdenticalOnes) {
