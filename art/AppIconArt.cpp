@@ -30,7 +30,7 @@ engine::Picture AppIconArt::Picture(int size) {
         KnifeArt::Draw(canvas, frame, skins[static_cast<int>(knife[1])]);
     }
     TargetArt::Draw(canvas, centre, radius, TargetArt::Woods()[0]);
-    return canvas.ToPicture("app_icon", 1);
+    return std::move(canvas).ToPicture("app_icon", 1);
 }
 
 } // namespace art

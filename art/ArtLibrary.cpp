@@ -42,9 +42,9 @@ using Pictures = std::vector<Picture>;
 // A group of pictures made together, registered under the names it makes. `ahead` groups
 // are shown by every run and made at start-up on the cores, with their pixels where the
 // first frame draws them, as sizes only where they are drawn later, if at all (the
-// particles, which fly when something is hit, and the menus' icons, of which each screen
-// shows a few); the others (the bosses, which a stage may never reach, and the knife skins,
-// which the shop shows) when first asked for.
+// particles, which fly when something is hit, the menus' icons, of which each screen shows
+// a few, and the revive panel's countdown ring); the others (the bosses, which a stage may
+// never reach, and the knife skins, which the shop shows) when first asked for.
 struct Maker {
     std::vector<std::string> names;
     std::function<Pictures()> make;
@@ -62,7 +62,7 @@ using DrawDisc = std::function<void(Canvas&, engine::Vec2, float)>;
 Picture DiscPicture(const char* name, DrawDisc draw, int size, float radius, float pixelsPerUnit) {
     Canvas canvas(size, size);
     draw(canvas, {size * 0.5f, size * 0.5f}, radius);
-    return canvas.ToPicture(name, pixelsPerUnit);
+    return std::move(canvas).ToPicture(name, pixelsPerUnit);
 }
 
 // A disc and the pieces it breaks into.
@@ -149,7 +149,7 @@ void AddField(std::vector<Maker>& makers) {
     makers.push_back({{PictureNames::Obstacle}, [] {
                           Canvas apple(64, 64);
                           ObstacleArt::Draw(apple);
-                          return Pictures{apple.ToPicture(PictureNames::Obstacle, kWorld)};
+                          return Pictures{std::move(apple).ToPicture(PictureNames::Obstacle, kWorld)};
                       },
                       true});
     makers.push_back(One(PictureNames::Spark, ParticleArt::Spark, false));
@@ -163,7 +163,7 @@ void AddInterface(std::vector<Maker>& makers) {
     makers.push_back(One(PictureNames::Button, UiArt::Button));
     makers.push_back(One(PictureNames::RoundButton, UiArt::RoundButton));
     makers.push_back(One(PictureNames::Panel, UiArt::Panel));
-    makers.push_back(One(PictureNames::CountdownRing, UiArt::CountdownRing));
+    makers.push_back(One(PictureNames::CountdownRing, UiArt::CountdownRing, false));
     makers.push_back({{PictureNames::CoinIcon, PictureNames::KnifeIcon}, [] {
                           return Pictures{DiscPicture(PictureNames::CoinIcon, CoinArt::Draw, 64, 31.5f, 1),
                                           KnifeArt::Picture(PictureNames::KnifeIcon, KnifeStyles::Silhouette(), 0.6f, 1)};
@@ -173,7 +173,7 @@ void AddInterface(std::vector<Maker>& makers) {
         makers.push_back({{icon.name}, [&icon] {
                               Canvas canvas(IconArt::kSize, IconArt::kSize);
                               icon.draw(canvas);
-                              return Pictures{canvas.ToPicture(icon.name, 1)};
+                              return Pictures{std::move(canvas).ToPicture(icon.name, 1)};
                           },
                           true, false});
 }

@@ -54,7 +54,7 @@ private:
 engine::Picture BackdropArt::Picture(int sky) {
     Canvas canvas(kWidth, kHeight);
     canvas.Fill(RoundedRect(0, 0, kWidth, kHeight, 0), SkyPaint(kSkyColours[sky]));
-    return canvas.ToPicture(PictureNames::Backdrops[static_cast<std::size_t>(sky)], 32);
+    return std::move(canvas).ToPicture(PictureNames::Backdrops[static_cast<std::size_t>(sky)], 32);
 }
 
 } // namespace art

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "art/Coverage.h"
 
@@ -79,14 +80,14 @@ void Canvas::Erase(const Shape& shape, float amount) {
     });
 }
 
-engine::Picture Canvas::ToPicture(std::string name, float pixelsPerUnit, engine::Vec2 pivot) const {
+engine::Picture Canvas::ToPicture(std::string name, float pixelsPerUnit, engine::Vec2 pivot) && {
     engine::Picture picture;
     picture.name = std::move(name);
     picture.width = width_;
     picture.height = height_;
     picture.pixelsPerUnit = pixelsPerUnit;
     picture.pivot = pivot;
-    picture.rgba = pixels_;
+    picture.rgba = std::move(pixels_);
     // Solid and clear pixels read the same premultiplied or straight; the others are
     // divided by their alpha.
     std::uint8_t* p = picture.rgba.data();

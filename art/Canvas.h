@@ -28,7 +28,9 @@ public:
     // Removes what lies under the shape ("destination out"), by `amount` 0..1.
     void Erase(const Shape& shape, float amount = 1);
 
-    engine::Picture ToPicture(std::string name, float pixelsPerUnit, engine::Vec2 pivot = {0.5f, 0.5f}) const;
+    // The canvas's pixels become the picture's (a canvas is drawn once, then handed over:
+    // no copy of it is made).
+    engine::Picture ToPicture(std::string name, float pixelsPerUnit, engine::Vec2 pivot = {0.5f, 0.5f}) &&;
 
 private:
     // Composites a run of `count` pixels from pixel `index` on with one coverage.

@@ -130,7 +130,7 @@ void KnifeArt::Draw(Canvas& canvas, const Frame& frame, const KnifeStyle& style)
 engine::Picture KnifeArt::Picture(std::string name, const KnifeStyle& style, float scale, float pixelsPerUnit) {
     Canvas canvas(static_cast<int>(std::ceil(kWidth * scale)), static_cast<int>(std::ceil(kHeight * scale)));
     Draw(canvas, Frame{{0, 0}, {0, 0}, scale, 0}, style);
-    return canvas.ToPicture(std::move(name), pixelsPerUnit);
+    return std::move(canvas).ToPicture(std::move(name), pixelsPerUnit);
 }
 
 } // namespace art

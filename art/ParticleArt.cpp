@@ -20,7 +20,7 @@ engine::Picture ParticleArt::Spark() {
     Canvas canvas(28, 10);
     canvas.Fill(Capsule({5, 5}, {23, 5}, 8), Palette::Yellow);
     canvas.Fill(Capsule({7, 5}, {21, 5}, 3.5f), Palette::White);
-    return canvas.ToPicture(PictureNames::Spark, kWorld);
+    return std::move(canvas).ToPicture(PictureNames::Spark, kWorld);
 }
 
 engine::Picture ParticleArt::Chip() {
@@ -29,26 +29,26 @@ engine::Picture ParticleArt::Chip() {
     canvas.Fill(chip, Palette::WoodLight);
     canvas.Fill(Capsule({6, 9}, {16, 7}, 2), Palette::WoodDark);
     Shading::Bevel(canvas, chip, {-1, -1}, 3, Palette::Highlight, Palette::Shadow);
-    return canvas.ToPicture(PictureNames::Chip, kWorld);
+    return std::move(canvas).ToPicture(PictureNames::Chip, kWorld);
 }
 
 engine::Picture ParticleArt::Shard() {
     Canvas canvas(20, 20);
     canvas.Fill(Polygon({{3, 4}, {18, 2}, {11, 18}}), Palette::White);
-    return canvas.ToPicture(PictureNames::Shard, kWorld);
+    return std::move(canvas).ToPicture(PictureNames::Shard, kWorld);
 }
 
 engine::Picture ParticleArt::Dot() {
     Canvas canvas(16, 16);
     canvas.Fill(Circle({8, 8}, 7.5f), RadialGradient({8, 8}, 7.5f, Palette::White, Palette::White.WithAlpha(0.4f)));
     canvas.Fill(Circle({8, 8}, 3), Palette::White);
-    return canvas.ToPicture(PictureNames::Dot, kWorld);
+    return std::move(canvas).ToPicture(PictureNames::Dot, kWorld);
 }
 
 engine::Picture ParticleArt::Square() {
     Canvas canvas(12, 12);
     canvas.Fill(RoundedRect(0, 0, 12, 12, 2), Palette::White);
-    return canvas.ToPicture(PictureNames::Square, kWorld);
+    return std::move(canvas).ToPicture(PictureNames::Square, kWorld);
 }
 
 } // namespace art

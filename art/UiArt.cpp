@@ -20,7 +20,7 @@ engine::Picture Slab(const char* name, int width, int height, float radius, floa
     RoundedRect below(0, height - lip - radius, width, lip + radius, 0);
     canvas.Fill(Intersection(below, whole), Palette::Mist);
     canvas.Fill(RoundedRect(0, 0, width, height - lip, radius), Palette::White);
-    return canvas.ToPicture(name, 1);
+    return std::move(canvas).ToPicture(name, 1);
 }
 
 } // namespace
@@ -38,7 +38,7 @@ engine::Picture UiArt::RoundButton() {
     Canvas canvas(kSize, kSize);
     canvas.Fill(Circle({kSize * 0.5f, kSize - kLipRadius}, kLipRadius), Palette::Mist);
     canvas.Fill(Circle({kSize * 0.5f, kRadius}, kRadius), Palette::White);
-    return canvas.ToPicture(PictureNames::RoundButton, 1);
+    return std::move(canvas).ToPicture(PictureNames::RoundButton, 1);
 }
 
 engine::Picture UiArt::CountdownRing() {
@@ -46,7 +46,7 @@ engine::Picture UiArt::CountdownRing() {
     constexpr float kWidth = 26;
     Canvas canvas(kSize, kSize);
     canvas.Fill(Ring({kSize * 0.5f, kSize * 0.5f}, (kSize - kWidth) * 0.5f - 1, kWidth), Palette::White);
-    return canvas.ToPicture(PictureNames::CountdownRing, 1);
+    return std::move(canvas).ToPicture(PictureNames::CountdownRing, 1);
 }
 
 } // namespace art

@@ -139,6 +139,14 @@ void PictureLibrary::LetPixelsGo(const Picture& picture) {
     if (!Listed(group->second->uploaded, picture.name)) group->second->uploaded.push_back(picture.name);
 }
 
+void PictureLibrary::Unloaded(const Picture& picture) {
+    std::lock_guard lock(Guard());
+    auto group = Groups().find(picture.name);
+    if (!Owns(picture) || group == Groups().end()) return;
+    std::vector<std::string>& uploaded = group->second->uploaded;
+    uploaded.erase(std::remove(uploaded.begin(), uploaded.end(), picture.name), uploaded.end());
+}
+
 // The group is made again on the side; the picture takes its pixels back, and so do the
 // group's others that no renderer has uploaded yet (they are drawn soon, if at all).
 const std::vector<std::uint8_t>& PictureLibrary::Pixels(const Picture& picture) {

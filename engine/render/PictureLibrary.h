@@ -43,6 +43,9 @@ public:
     static void KeepPixels(bool kept);
     // The library's own picture's pixels are dropped (others are left alone).
     static void LetPixelsGo(const Picture& picture);
+    // A renderer that let the picture's pixels go no longer holds them: the next remake of
+    // its group gives them back with those asked for.
+    static void Unloaded(const Picture& picture);
     // The picture's pixels, made again when they were let go; empty for a picture that has
     // none and is not the library's.
     static const std::vector<std::uint8_t>& Pixels(const Picture& picture);

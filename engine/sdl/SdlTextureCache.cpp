@@ -49,6 +49,7 @@ SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const Picture>& picture,
     // A different picture may have been made at the address of one since freed.
     if (found != entries_.end() && found->second.picture.lock() == picture) {
         Entry& entry = found->second;
+        entry.asked = frame_;
         scale = std::max(scale, entry.scale);
         const float density = std::min(1.0f, Density() * scale);
         if (entry.density == density || !MayRemake()) return entry.texture;
@@ -73,7 +74,8 @@ SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const Picture>& picture,
     const float density = std::min(1.0f, Density() * scale);
     SDL_Texture* texture = Make(*picture, density, opaque);
     if (!texture) return nullptr;
-    entries_[picture.get()] = Entry{picture, texture, opaque, density, scale};
+    Entry& entry = entries_[picture.get()] = Entry{picture, texture, opaque, density, scale};
+    entry.asked = frame_;
     PictureLibrary::LetPixelsGo(*picture);  // the texture holds them now
     uploaded_ = true;
     return texture;
@@ -109,16 +111,34 @@ SDL_Texture* SdlTextureCache::Make(const Picture& picture, float density, bool& 
 }
 
 void SdlTextureCache::BeginFrame() {
+    ++frame_;
+    const bool letGo = LetIdleGo();
     framed_ = true;
     remakeSpentMs_ = 0;
     stale_ = false;
     // The uploads of one frame share the scratch; it goes before the next frame, since the
     // next upload may be minutes away and the largest picture's scratch is over a MiB. The
-    // pictures' pixels went too, so what the uploads freed is given back to the system.
-    if (uploaded_) HeapTuning::GiveBack();
+    // pictures' pixels went too, so what the uploads and the idle textures freed is given
+    // back to the system.
+    if (uploaded_ || letGo) HeapTuning::GiveBack();
     uploaded_ = false;
     std::vector<std::uint8_t>().swap(shrunk_);
     std::vector<std::uint8_t>().swap(converted_);
+}
+
+bool SdlTextureCache::LetIdleGo() {
+    bool letGo = false;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.asked <= kIdleFrames) {
+            ++it;
+            continue;
+        }
+        if (const auto picture = it->second.picture.lock()) PictureLibrary::Unloaded(*picture);
+        Destroy(it->second);
+        it = entries_.erase(it);
+        letGo = true;
+    }
+    return letGo;
 }
 
 bool SdlTextureCache::MayRemake() {

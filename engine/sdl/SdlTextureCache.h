@@ -13,10 +13,12 @@ struct SDL_Texture;
 namespace engine {
 
 // Textures of pictures for one renderer, made on first use and kept while the picture
-// lives: a picture drawn every frame is uploaded once, and the library's own pictures let
-// their pixels go once uploaded (PictureLibrary::LetPixelsGo; another renderer asking for
-// them has them made again). Textures blend with straight alpha. The cache notes which
-// pictures have no transparent pixel at all.
+// lives and is drawn: a picture drawn every frame is uploaded once, and the library's own
+// pictures let their pixels go once uploaded (PictureLibrary::LetPixelsGo; another renderer
+// asking for them has them made again). A texture not asked for in kIdleFrames drawn frames
+// goes (the screen that showed it has gone: the title's panel, a broken target's pieces),
+// and is made again if it is drawn again (PictureLibrary::Unloaded). Textures blend with
+// straight alpha. The cache notes which pictures have no transparent pixel at all.
 //
 // Pictures are made at the reference canvas's density; a texture holds them at the output's
 // (the renderer's scale, never above the reference's), shrunk by area, so that a picture
@@ -46,7 +48,8 @@ public:
     // changes; null where the renderer cannot draw into a texture.
     SDL_Texture* Fitted(const std::shared_ptr<const Picture>& picture, int width, int height);
     void Clear();
-    // Starts a frame's budget for making textures again at a new density.
+    // Starts a frame's budget for making textures again at a new density, and lets go of the
+    // textures that have not been asked for in kIdleFrames frames.
     void BeginFrame();
     // Some texture drawn since BeginFrame is still at an old density (the frame should be
     // drawn again).
@@ -55,6 +58,8 @@ public:
     float Density() const;
 
     static constexpr double kRemakeBudgetMs = 2;
+    // About a second of frames at 60 Hz; frames not drawn (a still screen) do not count.
+    static constexpr std::uint64_t kIdleFrames = 60;
 
 private:
     struct Entry {
@@ -65,8 +70,10 @@ private:
         float scale;  // the largest drawn scale asked for: eighths up to 1, powers of two above
         SDL_Texture* fitted = nullptr;
         int fittedWidth = 0, fittedHeight = 0;
+        std::uint64_t asked = 0;  // the frame it was last asked for in
     };
     static void Destroy(Entry& entry);
+    bool LetIdleGo();  // some texture went
     // The picture's texture at `density`; null (the reason logged) when it cannot be made.
     SDL_Texture* Make(const Picture& picture, float density, bool& opaque);
     bool MayRemake();
@@ -79,6 +86,7 @@ private:
     bool framed_ = false;  // BeginFrame has been called: remakes keep to its budget
     double remakeSpentMs_ = 0;
     bool stale_ = false;
+    std::uint64_t frame_ = 0;  // frames begun
     std::map<const Picture*, Entry> entries_;
 };
 

@@ -257,15 +257,15 @@ TEST_F(ArtLibraryTest, InterfacePicturesAreLightForTinting) {
     }
 }
 
-// The start makes what every run shows (the particles and icons as sizes only: their pixels
-// come when first drawn, as do the target's pieces when it first breaks); a boss or a knife
-// skin waits until it is asked for.
+// The start makes what every run shows (the particles, icons and countdown ring as sizes
+// only: their pixels come when first drawn, as do the target's pieces when it first
+// breaks); a boss or a knife skin waits until it is asked for.
 TEST_F(ArtLibraryTest, PicturesARunMayNeverShowAreMadeWhenFirstAskedFor) {
     engine::EngineContext::Reset();
     art::ArtLibrary::BuildAll();
     EXPECT_EQ(PictureLibrary::Count(), PictureNames::All().size());
     EXPECT_FALSE(PictureLibrary::Find(PictureNames::Target)->rgba.empty()) << "drawn in the first frame";
-    for (const char* later : {PictureNames::Spark, PictureNames::Shard})
+    for (const char* later : {PictureNames::Spark, PictureNames::Shard, PictureNames::CountdownRing})
         EXPECT_EQ(PictureLibrary::Find(later)->rgba.capacity(), 0u) << later;
     const auto piece = PictureLibrary::Find(PictureNames::Piece(PictureNames::Target, 3));
     EXPECT_EQ(piece->rgba.capacity(), 0u);

@@ -12,7 +12,7 @@ namespace {
 engine::Picture Disc(int size, engine::Vec2 pivot = {0.5f, 0.5f}) {
     art::Canvas canvas(size, size);
     canvas.Fill(art::Circle({size * 0.5f, size * 0.5f}, size * 0.5f - 1), engine::Color::White());
-    return canvas.ToPicture("disc", 100, pivot);
+    return std::move(canvas).ToPicture("disc", 100, pivot);
 }
 
 // A breaker and a cutter serve pictures of their own size only, and refuse what cannot

@@ -35,7 +35,7 @@ engine::Picture FullBleed(int size) {
     const float side = static_cast<float>(size);
     canvas.Fill(art::RoundedRect(0, 0, side, side, 0),
                 art::LinearGradient({0, 0}, {0, side}, art::Palette::Glow, art::Palette::NightBottom));
-    engine::Picture picture = canvas.ToPicture("app_icon_full_bleed", 1);
+    engine::Picture picture = std::move(canvas).ToPicture("app_icon_full_bleed", 1);
     const int content = static_cast<int>(side * kMaskableContent + 0.5f);
     DrawOver(picture, art::ArtLibrary::AppIcon(content), (size - content) / 2, (size - content) / 2);
     return picture;

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -86,6 +87,49 @@ TEST(SdlTextureCache, TexturesHoldPicturesAtTheOutputsDensity) {
     textures.BeginFrame();
     EXPECT_EQ(SizeOf(textures.Get(small)), (std::array<int, 2>{8, 8}));
     EXPECT_FALSE(textures.Stale());
+}
+
+// A texture not asked for in kIdleFrames frames goes; asked for again, it is made again from
+// its group, and the group's others that went with it take their pixels back from that one
+// remake. One asked for every frame stays.
+TEST(SdlTextureCache, TexturesNotAskedForGoAndComeBackWithTheirGroupMadeOnce) {
+    EngineContext::Reset();
+    int made = 0;
+    PictureLibrary::Register({"a", "b", "kept"}, [&made] {
+        ++made;
+        std::vector<Picture> pictures;
+        for (const char* name : {"a", "b", "kept"}) {
+            pictures.push_back(*Plain(name, 4));
+            std::fill(pictures.back().rgba.begin(), pictures.back().rgba.end(), 255);
+        }
+        return pictures;
+    }, false);
+    std::string error;
+    auto canvas = SdlCanvas::Create(4, 4, error);
+    ASSERT_NE(canvas, nullptr) << error;
+    SdlTextureCache textures(canvas->Renderer());
+    const auto a = PictureLibrary::Find("a"), b = PictureLibrary::Find("b"), kept = PictureLibrary::Find("kept");
+    textures.BeginFrame();
+    ASSERT_NE(textures.Get(a), nullptr);
+    ASSERT_NE(textures.Get(b), nullptr);
+    SDL_Texture* const keptTexture = textures.Get(kept);
+    for (std::uint64_t frame = 0; frame < SdlTextureCache::kIdleFrames; ++frame) {
+        textures.BeginFrame();
+        EXPECT_EQ(textures.Get(kept), keptTexture);
+    }
+    EXPECT_TRUE(textures.Opaque(a.get())) << "still held after kIdleFrames frames";
+    textures.BeginFrame();
+    EXPECT_EQ(textures.Get(kept), keptTexture);
+    EXPECT_FALSE(textures.Opaque(a.get()));
+    EXPECT_FALSE(textures.Opaque(b.get()));
+    const int madeBefore = made;
+    ASSERT_NE(textures.Get(a), nullptr);
+    EXPECT_FALSE(b->rgba.empty()) << "taken back with a's";
+    EXPECT_TRUE(kept->rgba.empty()) << "its texture holds them";
+    ASSERT_NE(textures.Get(b), nullptr);
+    EXPECT_EQ(made, madeBefore + 1);
+    EXPECT_TRUE(textures.Opaque(b.get()));
+    EngineContext::Reset();
 }
 
 } // namespace
