@@ -5,8 +5,9 @@
 // music playing) and run on the system clock at its own pace; the window is minimised by
 // the event SDL would send, and paused with the P key, as a player would. The figure is the
 // process's CPU time (user and system, every thread: the mixer's too) per second of wall
-// time, with the frames run per second beside it. RIMSHOT_IDLE_SECONDS sets the length of
-// each case (60).
+// time, with the frames run per second beside it, and the heap allocations of every thread
+// per frame run (C++, SQLite and SDL: a drawn frame's own, which the headless rows miss).
+// RIMSHOT_IDLE_SECONDS sets the length of each case (60).
 //
 // It needs a display; run it from a Release build under Xvfb:
 //   xvfb-run -a build/release/bench/IdleBench
@@ -24,6 +25,7 @@
 
 #include "app/GameSession.h"
 #include "app/Options.h"
+#include "bench/AllocationCounter.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -125,9 +127,14 @@ void Measure(benchmark::State& state, void (*into)(Game&)) {
         const double seconds = CaseSeconds();
         const double cpu = CpuSeconds();
         const auto frames = game.runtime.Clock().FrameCount();
+        bench::AllocationCounter::Reset();
+        bench::AllocationCounter::SetCounting(true);
         game.RunFor(seconds);
+        bench::AllocationCounter::SetCounting(false);
+        const auto framesRun = static_cast<double>(game.runtime.Clock().FrameCount() - frames);
+        state.counters["allocations_per_frame"] = static_cast<double>(bench::AllocationCounter::Count()) / framesRun;
         state.counters["cpu_ms_per_s"] = (CpuSeconds() - cpu) * 1e3 / seconds;
-        state.counters["frames_per_s"] = static_cast<double>(game.runtime.Clock().FrameCount() - frames) / seconds;
+        state.counters["frames_per_s"] = framesRun / seconds;
         state.counters["time_scale"] = engine::Time::TimeScale();
     }
     engine::Preferences::Use(nullptr);

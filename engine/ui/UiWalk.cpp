@@ -9,19 +9,21 @@
 
 namespace engine {
 
-std::vector<const UiCanvas*> UiWalk::CanvasesInOrder(const Runtime& runtime) {
-    std::vector<UiCanvas*> found;
-    runtime.FindAllOfType(found);
-    std::vector<const UiCanvas*> canvases;
-    for (const UiCanvas* canvas : found)
-        if (canvas->IsLive()) canvases.push_back(canvas);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const UiCanvas* a, const UiCanvas* b) { return a->SortingOrder() < b->SortingOrder(); });
-    return canvases;
+// Live canvases by sorting order, equal orders kept in creation order: an insertion sort,
+// stable and without the buffer std::stable_sort allocates, over the few canvases a scene has.
+void UiWalk::CanvasesInOrder(const Runtime& runtime, std::vector<UiCanvas*>& canvases) {
+    canvases.clear();
+    runtime.FindAllOfType(canvases);
+    std::erase_if(canvases, [](const UiCanvas* canvas) { return !canvas->IsLive(); });
+    for (std::size_t i = 1; i < canvases.size(); ++i)
+        for (std::size_t j = i; j > 0 && canvases[j]->SortingOrder() < canvases[j - 1]->SortingOrder(); --j)
+            std::swap(canvases[j], canvases[j - 1]);
 }
 
 void UiWalk::Visit(const Runtime& runtime, const Visitor& visit) {
-    for (const UiCanvas* canvas : CanvasesInOrder(runtime))
+    thread_local std::vector<UiCanvas*> canvases;  // kept, so later walks reuse its room
+    CanvasesInOrder(runtime, canvases);
+    for (const UiCanvas* canvas : canvases)
         VisitTree(canvas->Object(), UiNode{&canvas->Object(), {UiCanvas::ScreenRect(), {1, 1}}, 1, true}, visit);
 }
 
