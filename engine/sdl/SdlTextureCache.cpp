@@ -54,10 +54,8 @@ SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const Picture>& picture,
         const float density = std::min(1.0f, Density() * scale);
         if (entry.density == density || !MayRemake()) return entry.texture;
         bool opaque = false;
-        const Uint64 start = SDL_GetPerformanceCounter();
         SDL_Texture* remade = Make(*picture, density, opaque);
-        remakeSpentMs_ += static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
-                          static_cast<double>(SDL_GetPerformanceFrequency());
+        remadePixels_ += static_cast<std::size_t>(picture->width) * static_cast<std::size_t>(picture->height);
         if (!remade) return entry.texture;
         SDL_DestroyTexture(entry.texture);
         entry.texture = remade;
@@ -127,7 +125,7 @@ void SdlTextureCache::BeginFrame() {
     ++frame_;
     const bool letGo = LetIdleGo();
     framed_ = true;
-    remakeSpentMs_ = 0;
+    remadePixels_ = 0;
     stale_ = false;
     // The uploads of one frame share the scratch; it goes before the next frame, since the
     // next upload may be minutes away and the largest picture's scratch is over a MiB. The
@@ -155,7 +153,7 @@ bool SdlTextureCache::LetIdleGo() {
 }
 
 bool SdlTextureCache::MayRemake() {
-    stale_ = framed_ && remakeSpentMs_ >= kRemakeBudgetMs;
+    stale_ = framed_ && remadePixels_ >= kRemakeBudgetPixels;
     return !stale_;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -24,8 +25,9 @@ namespace engine {
 // (the renderer's scale, never above the reference's), shrunk by area, so that a picture
 // drawn at its own size is copied pixel for pixel and a turned one samples no more pixels
 // than it shows. When the output's density changes (a resize), textures are made again at
-// the new one a few at a time (kRemakeBudgetMs of each frame), the old ones drawn scaled
-// meanwhile.
+// the new one a few at a time (kRemakeBudgetPixels of pictures each frame, a few ms at most),
+// the old ones drawn scaled meanwhile. The budget is in pixels, not time, so that what a frame
+// shows never depends on how fast the machine or the build is.
 class SdlTextureCache {
 public:
     explicit SdlTextureCache(SDL_Renderer* renderer);
@@ -58,7 +60,7 @@ public:
     // Output pixels per reference pixel that textures are made at now.
     float Density() const;
 
-    static constexpr double kRemakeBudgetMs = 2;
+    static constexpr std::size_t kRemakeBudgetPixels = std::size_t{1} << 19;
     // About a second of frames at 60 Hz; frames not drawn (a still screen) do not count.
     static constexpr std::uint64_t kIdleFrames = 60;
 
@@ -87,7 +89,7 @@ private:
     std::vector<std::uint8_t> shrunk_, converted_;
     bool uploaded_ = false;  // since the frame began
     bool framed_ = false;  // BeginFrame has been called: remakes keep to its budget
-    double remakeSpentMs_ = 0;
+    std::size_t remadePixels_ = 0;
     bool stale_ = false;
     std::uint64_t frame_ = 0;  // frames begun
     std::map<const Picture*, Entry> entries_;
