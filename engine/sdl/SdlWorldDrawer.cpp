@@ -67,11 +67,11 @@ void SdlWorldDrawer::Draw(SDL_Renderer* renderer, const RenderList& list, const 
         }
         const SDL_Color color{Channel(quad.color.r), Channel(quad.color.g), Channel(quad.color.b),
                               Channel(quad.color.a)};
-        if (SquareOnCanvas(corners, place) || painter_) {
+        const bool square = SquareOnCanvas(corners, place);
+        if (square || painter_) {
             Flush(renderer, batch);
             batch = nullptr;
-            if (SquareOnCanvas(corners, place) && SdlRectCopy::Copy(renderer, texture, {0, 0, 1, 1}, place, color))
-                continue;
+            if (square && SdlRectCopy::Copy(renderer, texture, {0, 0, 1, 1}, place, color)) continue;
             if (painter_ && painter_->Paint(texture, corners, color)) continue;
         }
         if (texture != batch) {

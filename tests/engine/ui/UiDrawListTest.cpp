@@ -80,6 +80,23 @@ TEST(UiDrawListTest, ItemsComeBottomFirstWithGroupAlphaAndButtonTintsMultipliedI
     EXPECT_EQ(buttonImage->GetColor(), (Color{1, 0.5f, 1, 1})) << "the tint is not written into the image";
 }
 
+// Canvases of equal sorting order keep the order they were made in, across frames too (the
+// walk sorts a list it keeps between frames).
+TEST(UiDrawListTest, CanvasesOfEqualOrderAreDrawnInTheOrderTheyWereMade) {
+    UiTestScene scene;
+    scene.Build([&] {
+        for (const auto& [name, order] : {std::pair{"top", 1}, std::pair{"first", 0}, std::pair{"second", 0}})
+            UiTestScene::Element(name, UiTestScene::Canvas(name, order), {0, 0, 10, 10}).AddComponent<UiImage>();
+    });
+    for (int frame = 0; frame < 2; ++frame) {
+        UiDrawList list;
+        list.Collect(scene.runtime);
+        std::vector<std::string> names;
+        for (const UiDrawItem& item : list.Items()) names.push_back(item.source->Name());
+        EXPECT_EQ(names, (std::vector<std::string>{"first", "second", "top"})) << "frame " << frame;
+    }
+}
+
 TEST(UiDrawListTest, AnImageCarriesItsFillAndAPictureThatKeepsItsAspectIsFittedAndCentred) {
     UiTestScene scene;
     scene.Build([&] {
