@@ -66,7 +66,10 @@ void PictureLibrary::Make(const std::shared_ptr<PictureGroup>& group, bool keepP
 }
 
 // A program that draws nothing gains nothing by making pictures early, and would hold
-// every group's pixels at once while the cores made them.
+// every group's pixels at once while the cores made them. The groups kept as sizes only are
+// made first, so that the pixels they draw and drop (a disc drawn again to cut its pieces)
+// are gone before those kept for the first frame are drawn: the start-up holds the larger of
+// the two, not both.
 void PictureLibrary::MakeAhead() {
     std::set<std::shared_ptr<PictureGroup>> ahead;
     {
@@ -75,9 +78,12 @@ void PictureLibrary::MakeAhead() {
         for (const auto& [name, group] : Groups())
             if (group->ahead && !Entries().count(name)) ahead.insert(group);
     }
-    std::vector<std::function<void()>> jobs;
-    for (const auto& group : ahead) jobs.push_back([group] { Make(group, group->drawnAtOnce); });
-    ParallelJobs::Run(jobs);
+    for (const bool drawnAtOnce : {false, true}) {
+        std::vector<std::function<void()>> jobs;
+        for (const auto& group : ahead)
+            if (group->drawnAtOnce == drawnAtOnce) jobs.push_back([group] { Make(group, group->drawnAtOnce); });
+        ParallelJobs::Run(jobs);
+    }
 }
 
 std::shared_ptr<const Picture> PictureLibrary::Find(const std::string& name) {

@@ -22,12 +22,11 @@ void PixelShrinker::Taps::Make(int from, int to) {
 }
 
 void PixelShrinker::Shrink(const std::uint8_t* from, int fromWidth, int fromHeight, int toWidth, int toHeight,
-                           std::vector<std::uint8_t>& to) {
+                           const Target& to) {
     toWidth = std::clamp(toWidth, 1, fromWidth);
     toHeight = std::clamp(toHeight, 1, fromHeight);
     columns_.Make(fromWidth, toWidth);
     rows_.Make(fromHeight, toHeight);
-    to.resize(static_cast<std::size_t>(toWidth) * toHeight * 4);
     row_.resize(static_cast<std::size_t>(fromWidth) * 4);
     for (int y = 0; y < toHeight; ++y) {
         std::fill(row_.begin(), row_.end(), 0.0f);
@@ -43,7 +42,7 @@ void PixelShrinker::Shrink(const std::uint8_t* from, int fromWidth, int fromHeig
                 row_[x * 4 + 3] += alpha;
             }
         }
-        std::uint8_t* made = to.data() + static_cast<std::size_t>(y) * toWidth * 4;
+        std::uint8_t* made = to.pixels + static_cast<std::ptrdiff_t>(y) * to.pitch;
         for (int x = 0; x < toWidth; ++x) {
             float sum[4] = {0, 0, 0, 0};
             for (int k = 0; k < columns_.count; ++k) {
@@ -54,9 +53,9 @@ void PixelShrinker::Shrink(const std::uint8_t* from, int fromWidth, int fromHeig
             }
             const float alpha = sum[3];
             for (int c = 0; c < 3; ++c)
-                made[x * 4 + c] =
+                made[x * 4 + to.order[c]] =
                     alpha > 0 ? static_cast<std::uint8_t>(std::clamp(sum[c] / alpha + 0.5f, 0.0f, 255.0f)) : 0;
-            made[x * 4 + 3] = static_cast<std::uint8_t>(std::clamp(alpha + 0.5f, 0.0f, 255.0f));
+            made[x * 4 + to.order[3]] = static_cast<std::uint8_t>(std::clamp(alpha + 0.5f, 0.0f, 255.0f));
         }
     }
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -11,10 +13,17 @@ namespace engine {
 // allocates nothing.
 class PixelShrinker {
 public:
-    // Writes toWidth x toHeight pixels to `to`; a target size is taken as at most the
-    // source's own.
-    void Shrink(const std::uint8_t* from, int fromWidth, int fromHeight, int toWidth, int toHeight,
-                std::vector<std::uint8_t>& to);
+    // Where the pixels made go: rows `pitch` bytes apart, red, green, blue and alpha at the
+    // bytes `order` gives within each pixel's four (RGBA by default; a texture's own order,
+    // so that it is filled straight from the shrinker).
+    struct Target {
+        std::uint8_t* pixels;
+        std::ptrdiff_t pitch;
+        std::array<int, 4> order{0, 1, 2, 3};
+    };
+    // Writes toWidth x toHeight pixels to `to`, each size taken as at most the source's own
+    // (nothing is written past that).
+    void Shrink(const std::uint8_t* from, int fromWidth, int fromHeight, int toWidth, int toHeight, const Target& to);
 
 private:
     // For each pixel made along one axis, the source pixels it covers and their shares.

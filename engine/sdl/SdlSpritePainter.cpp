@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -101,6 +102,29 @@ void Narrow(double start, double step, double lo, double hi, double& first, doub
     last = std::min(last, b);
 }
 
+// The row's pixels, each the texel (16.16 fixed point, from u) under it, in the target's
+// channel order.
+template <bool kSwapped>
+void ScaleRow(const Uint32* texels, Uint32* row, int count, std::uint32_t u, std::uint32_t uStep) {
+    for (int x = 0; x < count; ++x, u += uStep) {
+        const Uint32 texel = texels[u >> 16];
+        row[x] = kSwapped ? (texel & 0xff00ff00u) | (texel >> 16 & 0xff) | (texel & 0xff) << 16 : texel;
+    }
+}
+
+// Texel point (16.16) of output pixel `at`'s centre, `of` pixels showing `texels`.
+std::uint32_t TexelAt(int at, int of, int texels) {
+    return static_cast<std::uint32_t>(((2 * static_cast<std::int64_t>(at) + 1) * texels << 16) / (2 * of));
+}
+
+// The texture can be read as ARGB8888 pixels (a streaming one of the software renderer).
+bool Readable(SDL_Texture* texture, int& width, int& height) {
+    Uint32 format = 0;
+    int access = 0;
+    return SDL_QueryTexture(texture, &format, &access, &width, &height) == 0 &&
+           format == SDL_PIXELFORMAT_ARGB8888 && access == SDL_TEXTUREACCESS_STREAMING;
+}
+
 } // namespace
 
 // As SDL letterboxes a logical size: the viewport in whole output pixels, the bars split
@@ -133,22 +157,29 @@ SDL_Surface* SdlSpritePainter::Ready(bool& swapped) {
     return surface;
 }
 
-// As the renderer places a fill: the rect scaled to output pixels and truncated, in the
-// viewport. Each byte becomes (byte * (256 - alpha) + colour * alpha) / 256.
+// As the renderer places a rect: scaled to output pixels and truncated, in the viewport.
+bool SdlSpritePainter::Covered(const SDL_Surface* surface, const SDL_FRect& place, SDL_Rect& whole,
+                               SDL_Rect& clipped) const {
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    const SDL_Rect shown = Viewport(surface);
+    whole = {shown.x + static_cast<int>(place.x * scaleX), shown.y + static_cast<int>(place.y * scaleY),
+             static_cast<int>(place.w * scaleX), static_cast<int>(place.h * scaleY)};
+    const int left = std::max(whole.x, std::max(shown.x, 0)), top = std::max(whole.y, std::max(shown.y, 0));
+    const int right = std::min({whole.x + whole.w, shown.x + shown.w, surface->w});
+    const int bottom = std::min({whole.y + whole.h, shown.y + shown.h, surface->h});
+    clipped = {left, top, right - left, bottom - top};
+    return left < right && top < bottom;
+}
+
+// Each byte becomes (byte * (256 - alpha) + colour * alpha) / 256.
 bool SdlSpritePainter::Blend(const SDL_FRect& place, SDL_Color colour) {
     bool swapped = false;
     SDL_Surface* surface = Ready(swapped);
     if (!surface) return false;
-    float scaleX = 1, scaleY = 1;
-    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-    const SDL_Rect shown = Viewport(surface);
-    const int left = std::max(shown.x + static_cast<int>(place.x * scaleX), std::max(shown.x, 0));
-    const int top = std::max(shown.y + static_cast<int>(place.y * scaleY), std::max(shown.y, 0));
-    const int right = std::min({shown.x + static_cast<int>(place.x * scaleX) + static_cast<int>(place.w * scaleX),
-                                shown.x + shown.w, surface->w});
-    const int bottom = std::min({shown.y + static_cast<int>(place.y * scaleY) + static_cast<int>(place.h * scaleY),
-                                 shown.y + shown.h, surface->h});
-    if (left >= right || top >= bottom) return true;
+    SDL_Rect whole, clipped;
+    if (!Covered(surface, place, whole, clipped)) return true;
+    const int left = clipped.x, top = clipped.y, right = clipped.x + clipped.w, bottom = clipped.y + clipped.h;
     const std::uint16_t alpha = colour.a, keep = 256 - alpha;
     // A pixel's bytes in memory, lowest first: blue, green, red, alpha for ARGB8888 on a
     // little-endian machine.
@@ -165,15 +196,44 @@ bool SdlSpritePainter::Blend(const SDL_FRect& place, SDL_Color colour) {
     return true;
 }
 
+bool SdlSpritePainter::Copy(SDL_Texture* texture, const SDL_FRect& place) {
+    bool swapped = false;
+    int width = 0, height = 0;
+    SDL_Surface* surface = Ready(swapped);
+    if (!surface || !Readable(texture, width, height)) return false;
+    SDL_Rect whole, clipped;
+    if (!Covered(surface, place, whole, clipped)) return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    const auto rowOf = [&](int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                         static_cast<std::ptrdiff_t>(y) * surface->pitch) + clipped.x;
+    };
+    const std::uint32_t uFirst = TexelAt(clipped.x - whole.x, whole.w, width);
+    const std::uint32_t uStep = static_cast<std::uint32_t>((static_cast<std::int64_t>(width) << 16) / whole.w);
+    const std::size_t bytes = static_cast<std::size_t>(clipped.w) * 4;
+    int scaled = -1;  // the texel row the row before shows
+    for (int y = clipped.y; y < clipped.y + clipped.h; ++y) {
+        const int v = static_cast<int>(TexelAt(y - whole.y, whole.h, height) >> 16);
+        if (v == scaled) {
+            std::memcpy(rowOf(y), rowOf(y - 1), bytes);
+            continue;
+        }
+        const auto* texels =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(v) * pitch);
+        (swapped ? ScaleRow<true> : ScaleRow<false>)(texels, rowOf(y), clipped.w, uFirst, uStep);
+        scaled = v;
+    }
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
 bool SdlSpritePainter::Paint(SDL_Texture* texture, const std::array<Vec2, 4>& corners, SDL_Color tint) {
     bool swapped = false;
+    int width = 0, height = 0;
     SDL_Surface* surface = Ready(swapped);
-    if (!surface) return false;
-    Uint32 format = 0;
-    int access = 0, width = 0, height = 0;
-    if (SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
-        access != SDL_TEXTUREACCESS_STREAMING)
-        return false;
+    if (!surface || !Readable(texture, width, height)) return false;
     const Vec2 &bottomLeft = corners[0], &bottomRight = corners[1], &topRight = corners[2], &topLeft = corners[3];
     const Vec2 skew = (topRight - topLeft) - (bottomRight - bottomLeft);
     if (std::fabs(skew.x) > 0.01f || std::fabs(skew.y) > 0.01f) return false;

@@ -33,6 +33,13 @@ public:
     // nothing drawn) when it cannot: the target or the texture is not readable as 32-bit
     // pixels, the corners are no parallelogram, or the renderer draws into a texture.
     bool Paint(SDL_Texture* texture, const std::array<Vec2, 4>& corners, SDL_Color tint);
+    // Copies an opaque texture over `place` (reference canvas pixels, square to the screen,
+    // covering the output pixels the renderer's own copy would), scaled to the nearest texel
+    // and not blended: a texel row is scaled once, and the output rows that show the same
+    // one copy it as memory (the backdrop, stretched over the whole screen, then costs about
+    // what a copy of a texture fitted to the screen would, without holding one). False (and
+    // nothing drawn) as for Paint.
+    bool Copy(SDL_Texture* texture, const SDL_FRect& place);
     // Blends a plain colour at `colour.a` over `place` (reference canvas pixels, covering the
     // output pixels the renderer's own fill would), a few bytes at a time where SDL's
     // constant-alpha blit goes pixel by pixel: the covers over the whole screen. False (and
@@ -43,6 +50,9 @@ public:
 
 private:
     SDL_Rect Viewport(const SDL_Surface* surface) const;
+    // The output pixels of `place` (as the renderer rounds a rect) in the viewport, unclipped
+    // and clipped; false when none shows.
+    bool Covered(const SDL_Surface* surface, const SDL_FRect& place, SDL_Rect& whole, SDL_Rect& clipped) const;
     // The surface, flushed of the renderer's queued drawing, when it is one to paint on.
     SDL_Surface* Ready(bool& swapped);
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/platform/Log.h"
@@ -15,6 +16,9 @@ namespace {
 // The textures' pixel format: that of windows' surfaces, which the software renderer blends
 // into with its fast per-pixel alpha blit (another channel order takes a generic one).
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+// Where that format keeps red, green, blue and alpha among a pixel's bytes in memory.
+constexpr std::array<int, 4> kByteOrder =
+    SDL_BYTEORDER == SDL_LIL_ENDIAN ? std::array<int, 4>{2, 1, 0, 3} : std::array<int, 4>{1, 2, 3, 0};
 
 bool AllOpaque(const std::vector<std::uint8_t>& rgba) {
     for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4)
@@ -31,10 +35,7 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
 
 SdlTextureCache::~SdlTextureCache() { Clear(); }
 
-void SdlTextureCache::Destroy(Entry& entry) {
-    SDL_DestroyTexture(entry.texture);
-    if (entry.fitted) SDL_DestroyTexture(entry.fitted);
-}
+void SdlTextureCache::Destroy(Entry& entry) { SDL_DestroyTexture(entry.texture); }
 
 void SdlTextureCache::Clear() {
     for (auto& [key, entry] : entries_) Destroy(entry);
@@ -86,16 +87,13 @@ SDL_Texture* SdlTextureCache::Make(const Picture& picture, float density, bool& 
         return nullptr;
     }
     int width = picture.width, height = picture.height;
-    const std::uint8_t* pixels = rgba.data();
     if (density < 1) {
         width = std::max(1, static_cast<int>(std::lround(picture.width * density)));
         height = std::max(1, static_cast<int>(std::lround(picture.height * density)));
-        shrinker_.Shrink(rgba.data(), picture.width, picture.height, width, height, shrunk_);
-        pixels = shrunk_.data();
     }
     SDL_Texture* texture = SDL_CreateTexture(
         renderer_, kFormat, readable_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!texture || !Fill(texture, pixels, width, height)) {
+    if (!texture || !Fill(texture, picture, rgba.data(), width, height)) {
         Log::Error("Cannot make a texture of picture '" + picture.name + "': " + SDL_GetError());
         SDL_DestroyTexture(texture);
         return nullptr;
@@ -105,20 +103,26 @@ SDL_Texture* SdlTextureCache::Make(const Picture& picture, float density, bool& 
     return texture;
 }
 
-// A streaming texture (the software renderer's) is converted into where it keeps its pixels;
-// another is uploaded from a converted copy.
-bool SdlTextureCache::Fill(SDL_Texture* texture, const std::uint8_t* rgba, int width, int height) {
+// A streaming texture (the software renderer's) is filled where it keeps its pixels; another
+// is uploaded from a copy. The pixels are shrunk, or only converted, on their way there.
+bool SdlTextureCache::Fill(SDL_Texture* texture, const Picture& picture, const std::uint8_t* rgba, int width,
+                           int height) {
+    const auto put = [&](std::uint8_t* pixels, int pitch) {
+        if (width < picture.width || height < picture.height) {
+            shrinker_.Shrink(rgba, picture.width, picture.height, width, height, {pixels, pitch, kByteOrder});
+            return true;
+        }
+        return SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, kFormat, pixels, pitch) == 0;
+    };
     void* locked = nullptr;
     int pitch = 0;
     if (readable_ && SDL_LockTexture(texture, nullptr, &locked, &pitch) == 0) {
-        const int converted =
-            SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ABGR8888, rgba, width * 4, kFormat, locked, pitch);
+        const bool filled = put(static_cast<std::uint8_t*>(locked), pitch);
         SDL_UnlockTexture(texture);
-        return converted == 0;
+        return filled;
     }
     converted_.resize(static_cast<std::size_t>(width) * height * 4);
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ABGR8888, rgba, width * 4, kFormat, converted_.data(), width * 4);
-    return SDL_UpdateTexture(texture, nullptr, converted_.data(), width * 4) == 0;
+    return put(converted_.data(), width * 4) && SDL_UpdateTexture(texture, nullptr, converted_.data(), width * 4) == 0;
 }
 
 void SdlTextureCache::BeginFrame() {
@@ -133,7 +137,6 @@ void SdlTextureCache::BeginFrame() {
     // back to the system.
     if (uploaded_ || letGo) HeapTuning::GiveBack();
     uploaded_ = false;
-    std::vector<std::uint8_t>().swap(shrunk_);
     std::vector<std::uint8_t>().swap(converted_);
 }
 
@@ -161,43 +164,6 @@ float SdlTextureCache::Density() const {
     float scale = 1;
     SDL_RenderGetScale(renderer_, &scale, nullptr);
     return scale > 0 && scale < 1 ? scale : 1.0f;
-}
-
-// Drawn by the renderer itself, so the pixels are those a scaled copy would give.
-SDL_Texture* SdlTextureCache::Fitted(const std::shared_ptr<const Picture>& picture, int width, int height) {
-    SDL_Texture* source = Get(picture);
-    if (!source || width <= 0 || height <= 0) return nullptr;
-    Entry& entry = entries_[picture.get()];
-    if (entry.fitted && entry.fittedWidth == width && entry.fittedHeight == height) return entry.fitted;
-    if (entry.fitted) SDL_DestroyTexture(entry.fitted);
-    entry.fitted = nullptr;
-    // A fitted texture is as large as the output: one not drawn this frame (the backdrop of
-    // the stage before) goes now rather than when idle.
-    for (auto& [key, other] : entries_)
-        if (other.fitted && other.asked != frame_) {
-            SDL_DestroyTexture(other.fitted);
-            other.fitted = nullptr;
-        }
-    SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-    if (window) format = SDL_GetWindowPixelFormat(window);
-    SDL_Texture* fitted = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    if (!fitted || SDL_SetRenderTarget(renderer_, fitted) != 0) {
-        if (fitted) SDL_DestroyTexture(fitted);
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(source, 255, 255, 255);
-    SDL_SetTextureAlphaMod(source, 255);
-    SDL_RenderCopy(renderer_, source, nullptr, nullptr);
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer_, target);
-    SDL_SetTextureBlendMode(fitted, SDL_BLENDMODE_NONE);
-    entry.fitted = fitted;
-    entry.fittedWidth = width;
-    entry.fittedHeight = height;
-    return fitted;
 }
 
 bool SdlTextureCache::Opaque(const Picture* picture) const {

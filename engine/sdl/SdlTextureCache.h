@@ -44,12 +44,6 @@ public:
     SDL_Texture* Get(const std::shared_ptr<const Picture>& picture, float drawnScale = 1);
     // Every pixel of the picture is fully opaque (false for one Get has not made).
     bool Opaque(const Picture* picture) const;
-    // The picture scaled once to width x height output pixels, in the output's own pixel
-    // format, for copying 1:1 without blending (the software renderer then copies rows of
-    // memory instead of sampling and converting every pixel). Made again when the size
-    // changes; null where the renderer cannot draw into a texture. Making one lets go of the
-    // others not asked for this frame.
-    SDL_Texture* Fitted(const std::shared_ptr<const Picture>& picture, int width, int height);
     void Clear();
     // Starts a frame's budget for making textures again at a new density, and lets go of the
     // textures that have not been asked for in kIdleFrames frames.
@@ -71,8 +65,6 @@ private:
         bool opaque;
         float density;
         float scale;  // the largest drawn scale asked for: eighths up to 1, powers of two above
-        SDL_Texture* fitted = nullptr;
-        int fittedWidth = 0, fittedHeight = 0;
         std::uint64_t asked = 0;  // the frame it was last asked for in
     };
     static void Destroy(Entry& entry);
@@ -80,13 +72,14 @@ private:
     // The picture's texture at `density`; null (the reason logged) when it cannot be made.
     SDL_Texture* Make(const Picture& picture, float density, bool& opaque);
     bool MayRemake();
-    // The texture's pixels from `rgba` (R, G, B, A bytes), false when they cannot be put there.
-    bool Fill(SDL_Texture* texture, const std::uint8_t* rgba, int width, int height);
+    // The texture's pixels (width x height) from the picture's `rgba` (R, G, B, A bytes),
+    // false when they cannot be put there.
+    bool Fill(SDL_Texture* texture, const Picture& picture, const std::uint8_t* rgba, int width, int height);
 
     SDL_Renderer* renderer_;
     bool readable_;  // textures are made streaming, which the software renderer lets one read
     PixelShrinker shrinker_;
-    std::vector<std::uint8_t> shrunk_, converted_;
+    std::vector<std::uint8_t> converted_;
     bool uploaded_ = false;  // since the frame began
     bool framed_ = false;  // BeginFrame has been called: remakes keep to its budget
     std::size_t remadePixels_ = 0;

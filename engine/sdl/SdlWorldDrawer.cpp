@@ -62,7 +62,7 @@ void SdlWorldDrawer::Draw(SDL_Renderer* renderer, const RenderList& list, const 
         if (CopiedOpaque(quad, corners, place)) {
             Flush(renderer, batch);
             batch = nullptr;
-            CopyOpaque(renderer, quad.picture, texture, place);
+            CopyOpaque(renderer, texture, place);
             continue;
         }
         const SDL_Color color{Channel(quad.color.r), Channel(quad.color.g), Channel(quad.color.b),
@@ -85,17 +85,9 @@ void SdlWorldDrawer::Draw(SDL_Renderer* renderer, const RenderList& list, const 
     Flush(renderer, batch);
 }
 
-// At the size it covers in output pixels (as the renderer rounds the place), the picture is
-// copied 1:1 from a texture fitted to it once; the plain scaled copy is the fallback.
-void SdlWorldDrawer::CopyOpaque(SDL_Renderer* renderer, const std::shared_ptr<const Picture>& picture,
-                                SDL_Texture* texture, const SDL_FRect& place) {
-    float scaleX = 1, scaleY = 1;
-    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
-    const int width = static_cast<int>(place.w * scaleX), height = static_cast<int>(place.h * scaleY);
-    if (SDL_Texture* fitted = textures_.Fitted(picture, width, height)) {
-        SDL_RenderCopyF(renderer, fitted, nullptr, &place);
-        return;
-    }
+// Scaled by the painter where there is one; the renderer's own scaled copy otherwise.
+void SdlWorldDrawer::CopyOpaque(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& place) {
+    if (painter_ && painter_->Copy(texture, place)) return;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);

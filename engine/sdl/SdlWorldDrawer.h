@@ -16,9 +16,8 @@ class Camera;
 // vertex colour. Runs of quads with the same picture go to SDL in one call. The vertex
 // memory is kept between frames.
 //
-// An opaque picture in plain white, square to the screen (the backdrop), is copied
-// instead, without blending, from a texture fitted to its size on the output
-// (SdlTextureCache::Fitted): the software renderer copies that as rows of memory, where a
+// An opaque picture in plain white, square to the screen (the backdrop), is copied without
+// blending: scaled by the painter (SdlSpritePainter::Copy) as rows of memory, where SDL's
 // scaled copy sampled and converted every pixel (a third of the frame for the backdrop) and
 // two blended triangles cost more still. Other pictures square to the screen and drawn at
 // their texture's size are copied pixel for pixel (SdlRectCopy). The rest go to the painter
@@ -41,8 +40,7 @@ private:
     // The quad is an opaque picture in plain white square to the canvas, at `place`.
     bool CopiedOpaque(const RenderList::Quad& quad, const std::array<Vec2, 4>& corners, SDL_FRect& place);
     void Flush(SDL_Renderer* renderer, SDL_Texture* texture);
-    void CopyOpaque(SDL_Renderer* renderer, const std::shared_ptr<const Picture>& picture, SDL_Texture* texture,
-                    const SDL_FRect& place);
+    void CopyOpaque(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& place);
     // The quad's place on the canvas, when it can be copied as it is.
     static bool SquareOnCanvas(const std::array<Vec2, 4>& corners, SDL_FRect& place);
 
