@@ -34,13 +34,13 @@ Uint32 Modulated(Uint32 texel, SDL_Color tint) {
            scaled(texel & 0xff, tint.b);
 }
 
-// SDL's own blend of one straight-alpha pixel over an opaque one, two channels at a time.
+// One straight-alpha pixel over an opaque one, two channels at a time: each channel becomes
+// (source * weight + under * (256 - weight)) / 256, the weight the alpha with 255 taken as
+// 256, so that an opaque pixel is exact. The same sums as PairBlended's.
 Uint32 Blended(Uint32 source, Uint32 under) {
-    const Uint32 alpha = source >> 24;
-    if (alpha == 255) return source;
-    Uint32 redBlue = under & 0xff00ff, green = under & 0xff00;
-    redBlue = (redBlue + (((source & 0xff00ff) - redBlue) * alpha >> 8)) & 0xff00ff;
-    green = (green + (((source & 0xff00) - green) * alpha >> 8)) & 0xff00;
+    const Uint32 alpha = source >> 24, weight = alpha + (alpha >> 7), keep = 256 - weight;
+    const Uint32 redBlue = (((source & 0xff00ff) * weight + (under & 0xff00ff) * keep) >> 8) & 0xff00ff;
+    const Uint32 green = (((source & 0xff00) * weight + (under & 0xff00) * keep) >> 8) & 0xff00;
     return 0xff000000u | redBlue | green;
 }
 
@@ -56,17 +56,60 @@ struct Span {
     std::int64_t u, v, uStep, vStep;
 };
 
+// The texel at (u, v), 16.16 fixed point, the nearest one inside the texture.
+Uint32 Texel(const Texels& texels, std::int64_t u, std::int64_t v) {
+    const int tu = std::clamp(static_cast<int>(u >> 16), 0, texels.width - 1);
+    const int tv = std::clamp(static_cast<int>(v >> 16), 0, texels.height - 1);
+    return reinterpret_cast<const Uint32*>(texels.pixels + static_cast<std::ptrdiff_t>(tv) * texels.pitch)[tu];
+}
+
+#ifdef __SSE2__
+// Two texels tinted, put in the target's channel order and blended over the two pixels at
+// `row` (16-bit lanes, a pixel's four channels in each half), as Modulated and Blended do.
+template <Tinting kTinting, bool kSwapped>
+void PairBlended(Uint32 first, Uint32 second, Uint32* row, __m128i tint) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i source = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(second), static_cast<int>(first)), zero);
+    if constexpr (kTinting != Tinting::None) source = _mm_srli_epi16(_mm_mullo_epi16(source, tint), 8);
+    if constexpr (kSwapped)
+        source = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xff), 0xff);
+    const __m128i weight = _mm_add_epi16(alpha, _mm_srli_epi16(alpha, 7));
+    const __m128i under = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row)), zero);
+    const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(source, weight),
+                                      _mm_mullo_epi16(under, _mm_sub_epi16(_mm_set1_epi16(256), weight)));
+    const __m128i opaque = _mm_set_epi32(0, 0, static_cast<int>(0xff000000u), static_cast<int>(0xff000000u));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(row),
+                     _mm_or_si128(_mm_packus_epi16(_mm_srli_epi16(sum, 8), zero), opaque));
+}
+#endif
+
 // The span's pixels, each the texel under it tinted and blended over the pixel, red and blue
-// swapped for a target in that order (kSwapped). Made for each case so that the loop carries
-// no test it need not.
+// swapped for a target in that order (kSwapped): two at a time with SSE2, one at a time for
+// the rest. Made for each case so that the loop carries no test it need not.
 template <Tinting kTinting, bool kSwapped>
 void PaintSpan(const Span& span, const Texels& texels, SDL_Color tint) {
     std::int64_t u = span.u, v = span.v;
-    for (int x = span.from; x <= span.to; ++x, u += span.uStep, v += span.vStep) {
-        const int tu = std::clamp(static_cast<int>(u >> 16), 0, texels.width - 1);
-        const int tv = std::clamp(static_cast<int>(v >> 16), 0, texels.height - 1);
-        Uint32 texel =
-            reinterpret_cast<const Uint32*>(texels.pixels + static_cast<std::ptrdiff_t>(tv) * texels.pitch)[tu];
+    int x = span.from;
+#ifdef __SSE2__
+    // The tint's factors in a texel's channel order (blue, green, red, alpha in memory).
+    const auto factor = [](Uint8 by) { return static_cast<short>(by + 1); };
+    const short red = kTinting == Tinting::Colour ? factor(tint.r) : 256,
+                green = kTinting == Tinting::Colour ? factor(tint.g) : 256,
+                blue = kTinting == Tinting::Colour ? factor(tint.b) : 256, alpha = factor(tint.a);
+    const __m128i factors = _mm_setr_epi16(blue, green, red, alpha, blue, green, red, alpha);
+    for (; x < span.to; x += 2, u += 2 * span.uStep, v += 2 * span.vStep) {
+        const Uint32 first = Texel(texels, u, v), second = Texel(texels, u + span.uStep, v + span.vStep);
+        if (kTinting == Tinting::None && !kSwapped && (first & second) >> 24 == 0xff) {
+            span.row[x] = first;  // the inside of an opaque sprite
+            span.row[x + 1] = second;
+            continue;
+        }
+        PairBlended<kTinting, kSwapped>(first, second, span.row + x, factors);
+    }
+#endif
+    for (; x <= span.to; ++x, u += span.uStep, v += span.vStep) {
+        Uint32 texel = Texel(texels, u, v);
         if constexpr (kTinting != Tinting::None) texel = Modulated<kTinting>(texel, tint);
         if ((texel >> 24) == 0) continue;
         if constexpr (kSwapped) texel = (texel & 0xff00ff00u) | (texel >> 16 & 0xff) | (texel & 0xff) << 16;
