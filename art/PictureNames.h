@@ -33,7 +33,8 @@ namespace art {
 //
 // UI pictures are in reference pixels (pixelsPerUnit 1), white or light so that they can
 // be tinted, pivot at their centre: Button 360 x 128, RoundButton 144 x 144 and
-// Panel 560 x 720 (white faces over a lighter grey lip along the bottom),
+// Panel 144 x 144 (white faces over a lighter grey lip along the bottom; the panel is
+// drawn sliced, UiArt::kPanelBorder),
 // CountdownRing 240 x 240 (a thick ring, emptied by fill amount), the icons 96 x 96
 // (pure white), KnifeIcon 24 x 93 (a flat knife, pointing up), CoinIcon 64 x 64 (gold,
 // not for tinting).

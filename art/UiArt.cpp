@@ -27,7 +27,12 @@ engine::Picture Slab(const char* name, int width, int height, float radius, floa
 
 engine::Picture UiArt::Button() { return Slab(PictureNames::Button, 360, 128, 40, 12); }
 
-engine::Picture UiArt::Panel() { return Slab(PictureNames::Panel, 560, 720, 48, 16); }
+// The border holds the corners' 48 pixels and, below them, the lip's 16; the middle is one
+// colour, 16 pixels so that it keeps a texel or more at any density.
+engine::Picture UiArt::Panel() {
+    constexpr int kSize = static_cast<int>(kPanelBorder) * 2 + 16;
+    return Slab(PictureNames::Panel, kSize, kSize, 48, 16);
+}
 
 engine::Picture UiArt::RoundButton() {
     constexpr int kSize = 144;

@@ -9,7 +9,10 @@ class UiArt {
 public:
     static engine::Picture Button();
     static engine::Picture RoundButton();
+    // Small: drawn sliced, its corners and lip kPanelBorder pixels each way (UiImage::SetBorder),
+    // to a panel of any size.
     static engine::Picture Panel();
+    static constexpr float kPanelBorder = 64;
     // A thick white ring, for a countdown that empties by fill amount.
     static engine::Picture CountdownRing();
 };

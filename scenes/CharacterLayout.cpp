@@ -109,7 +109,7 @@ void CharacterLayout::BuildPriceAndButtons(SceneObject& safeArea, CharacterHandl
 void CharacterLayout::BuildGrid(SceneObject& safeArea, CharacterHandler& shop) {
     SceneObject& panel = UiPieces::Element("GridPanel", safeArea, kBottom,
                                            {0, -kPanelBottomMargin - kPanelSize.y / 2}, kPanelSize);
-    UiPieces::Image(panel, PictureNames::Panel, kPanelColor);
+    UiPieces::Panel(panel, kPanelColor);
     const float gridHeight = 2 * kCellSize.y + kCellSpacing.y;
     SceneObject& content =
         UiPieces::Element("ContentGrid", panel, kTop, {0, kGridTop + gridHeight / 2}, {kPanelSize.x - 20, gridHeight});

@@ -67,7 +67,7 @@ void GameplayMenu::Build(SceneObject& canvas, UIManager& screens) {
 // The title panel: the logo over the game's name, and play.
 void GameplayMenu::BuildTitlePanel(SceneObject& menu, UIManager& screens) {
     SceneObject& panel = UiPieces::Element("TitlePanel", menu, kMiddle, {0, -60}, {560, 540});
-    UiPieces::Image(panel, PictureNames::Panel, ScreenColors::kPanel);
+    UiPieces::Panel(panel, ScreenColors::kPanel);
     screens.titlePanel = &panel;
     screens.gameNameTxt =
         &UiPieces::Text(UiPieces::Element("GameNameTxt", panel, kTop, {0, 330}, kListCell), "RIMSHOT", 96, UiAlign::Centre, true);
@@ -80,7 +80,7 @@ void GameplayMenu::BuildTitlePanel(SceneObject& menu, UIManager& screens) {
 // reward and the free coins, each in its own place.
 void GameplayMenu::BuildGameOverPanel(SceneObject& menu, UIManager& screens) {
     SceneObject& panel = UiPieces::Element("GameOverPanel", menu, kMiddle, {0, -60}, {560, 676});
-    UiPieces::Image(panel, PictureNames::Panel, ScreenColors::kPanel);
+    UiPieces::Panel(panel, ScreenColors::kPanel);
     screens.gameOverPanel = &panel;
     UiPieces::Text(UiPieces::Element("GameOverTxt", panel, kTop, {0, 70}, {520, 90}), "GAME OVER", 72, UiAlign::Centre, true);
     screens.stageReachedTxt =

@@ -45,7 +45,7 @@ SceneObject& Overlay(SceneObject& canvas) {
     UiPieces::Image(overlay, "", kDimColor);
     overlay.AddComponent<engine::UiButton>();  // takes the taps beside the panel's buttons
     SceneObject& panel = UiPieces::Element("PausePanel", overlay, kMiddle, {0, 0}, {560, 560});
-    UiPieces::Image(panel, PictureNames::Panel, kPanelColor);
+    UiPieces::Panel(panel, kPanelColor);
     UiPieces::Text(UiPieces::Element("PausedTxt", panel, kTop, {0, 120}, {520, 100}), "PAUSED", 72, UiAlign::Centre,
                    true);
     UiPieces::Button("ResumeBtn", panel, kMiddle, {0, 10}, "RESUME", [] { WithMenu(&PauseMenu::Resume); });

@@ -41,7 +41,7 @@ void RevivePanel::Build(SceneObject& canvas, UIManager& screens) {
     SceneObject& safe = UiPieces::Stretched("ReviveSafeArea", revive);
     safe.GetComponent<engine::UiRect>()->SetKeepsToSafeArea(true);
     SceneObject& panel = UiPieces::Element("RevivePanel", safe, kBottom, kPanelOffset, kPanelSize);
-    UiPieces::Image(panel, PictureNames::Panel, ScreenColors::kPanel);
+    UiPieces::Panel(panel, ScreenColors::kPanel);
     UiPieces::Text(UiPieces::Element("ReviveTxt", panel, kTop, {0, 58}, {600, 72}), "CONTINUE?", 54, UiAlign::Centre,
                    true);
     BuildCountdown(panel, screens);

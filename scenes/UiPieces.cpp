@@ -1,6 +1,7 @@
 #include "scenes/UiPieces.h"
 
 #include "art/PictureNames.h"
+#include "art/UiArt.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
@@ -73,6 +74,12 @@ engine::UiImage& UiPieces::Image(SceneObject& object, const std::string& picture
     auto& image = object.AddComponent<engine::UiImage>();
     if (!picture.empty()) image.SetPicture(picture);
     image.SetColor(color);
+    return image;
+}
+
+engine::UiImage& UiPieces::Panel(SceneObject& object, engine::Color color) {
+    engine::UiImage& image = Image(object, art::PictureNames::Panel, color);
+    image.SetBorder(art::UiArt::kPanelBorder);
     return image;
 }
 

@@ -25,6 +25,8 @@ public:
     static engine::UiText& Text(engine::SceneObject& object, const std::string& text, int fontSize,
                                 engine::UiAlign alignment = engine::UiAlign::Centre, bool bold = false);
     static engine::UiImage& Image(engine::SceneObject& object, const std::string& picture, engine::Color color);
+    // A panel's background over the whole object: the panel picture, sliced.
+    static engine::UiImage& Panel(engine::SceneObject& object, engine::Color color);
     // A button with a picture and a label on it.
     static engine::SceneObject& Button(const std::string& name, engine::SceneObject& parent, engine::Vec2 anchor,
                                        engine::Vec2 offset, const std::string& label, std::function<void()> onClick);

@@ -272,11 +272,15 @@ bool SdlSpritePainter::Copy(SDL_Texture* texture, const SDL_FRect& place) {
     return true;
 }
 
-bool SdlSpritePainter::Paint(SDL_Texture* texture, const std::array<Vec2, 4>& corners, SDL_Color tint) {
+bool SdlSpritePainter::Paint(SDL_Texture* texture, const std::array<Vec2, 4>& corners, SDL_Color tint,
+                             const SDL_Rect* part) {
     bool swapped = false;
-    int width = 0, height = 0;
+    int textureWidth = 0, textureHeight = 0;
     SDL_Surface* surface = Ready(swapped);
-    if (!surface || !Readable(texture, width, height)) return false;
+    if (!surface || !Readable(texture, textureWidth, textureHeight)) return false;
+    SDL_Rect shownPart{0, 0, textureWidth, textureHeight};
+    if (part && !SDL_IntersectRect(part, &shownPart, &shownPart)) return true;
+    const int width = shownPart.w, height = shownPart.h;
     const Vec2 &bottomLeft = corners[0], &bottomRight = corners[1], &topRight = corners[2], &topLeft = corners[3];
     const Vec2 skew = (topRight - topLeft) - (bottomRight - bottomLeft);
     if (std::fabs(skew.x) > 0.01f || std::fabs(skew.y) > 0.01f) return false;
@@ -320,7 +324,9 @@ bool SdlSpritePainter::Paint(SDL_Texture* texture, const std::array<Vec2, 4>& co
         {&PaintSpan<Tinting::Alpha, false>, &PaintSpan<Tinting::Alpha, true>},
         {&PaintSpan<Tinting::Colour, false>, &PaintSpan<Tinting::Colour, true>}};
     const Painting paint = kPaintings[static_cast<int>(tinting)][swapped ? 1 : 0];
-    const Texels texels{static_cast<const Uint8*>(pixels), pitch, width, height};
+    const Texels texels{static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(shownPart.y) * pitch +
+                            static_cast<std::ptrdiff_t>(shownPart.x) * 4,
+                        pitch, width, height};
     constexpr double kOne = 65536;  // texel steps in 16.16 fixed point
     for (int y = firstRow; y <= lastRow; ++y) {
         // u and v at the centre of the row's pixel column 0.

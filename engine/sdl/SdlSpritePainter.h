@@ -28,11 +28,14 @@ public:
     using Target = std::function<SDL_Surface*()>;
     SdlSpritePainter(SDL_Renderer* renderer, Target target) : renderer_(renderer), target_(std::move(target)) {}
 
-    // Paints the texture over the parallelogram whose corners (reference canvas pixels) are
-    // its bottom left, bottom right, top right and top left, tinted by `tint`. False (and
-    // nothing drawn) when it cannot: the target or the texture is not readable as 32-bit
-    // pixels, the corners are no parallelogram, or the renderer draws into a texture.
-    bool Paint(SDL_Texture* texture, const std::array<Vec2, 4>& corners, SDL_Color tint);
+    // Paints the texture (or the `part` of it, in texels) over the parallelogram whose corners
+    // (reference canvas pixels) are its bottom left, bottom right, top right and top left,
+    // tinted by `tint`. Pixels whose centres lie inside are painted, so parallelograms that
+    // share an edge meet without a gap or an overlap. False (and nothing drawn) when it
+    // cannot: the target or the texture is not readable as 32-bit pixels, the corners are no
+    // parallelogram, or the renderer draws into a texture.
+    bool Paint(SDL_Texture* texture, const std::array<Vec2, 4>& corners, SDL_Color tint,
+               const SDL_Rect* part = nullptr);
     // Copies an opaque texture over `place` (reference canvas pixels, square to the screen,
     // covering the output pixels the renderer's own copy would), scaled to the nearest texel
     // and not blended: a texel row is scaled once, and the output rows that show the same

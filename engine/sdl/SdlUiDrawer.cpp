@@ -13,6 +13,19 @@
 namespace engine {
 namespace {
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+
+// The texels from uv `from` to `to`, each edge at the nearest whole texel: the painter
+// samples whole texels, and a sliced picture's parts or a crop by fill move by less than
+// half of one.
+bool WholeTexels(SDL_Texture* texture, Vec2 from, Vec2 to, SDL_Rect& part) {
+    int width = 0, height = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return false;
+    const auto texel = [](float at, int size) { return static_cast<int>(std::lround(at * static_cast<float>(size))); };
+    part = {texel(from.x, width), texel(from.y, height), 0, 0};
+    part.w = texel(to.x, width) - part.x;
+    part.h = texel(to.y, height) - part.y;
+    return part.w > 0 && part.h > 0;
+}
 } // namespace
 
 std::unique_ptr<SdlUiDrawer> SdlUiDrawer::Open(SDL_Renderer* renderer, SdlTextureCache& pictures,
@@ -58,6 +71,7 @@ std::uint64_t SdlUiDrawer::Signature() const {
         signature.Add(item.picture.get());
         signature.Add(item.fillMethod);
         signature.Add(item.fillAmount);
+        signature.Add(item.border);
         signature.Add(std::string_view(item.text));
         signature.Add(item.fontSize);
         signature.Add(item.bold);
@@ -83,14 +97,40 @@ void SdlUiDrawer::Draw(const UiDrawList& list) {
 
 void SdlUiDrawer::DrawImage(const UiDrawItem& item) {
     if (!item.picture && DrawPlainRect(item)) return;
+    const bool sliced = item.picture && item.border > 0 && item.fillAmount >= 1;
     SDL_Texture* texture = nullptr;
+    // A sliced picture is drawn at its own size in its corners; the rest of it is one colour.
     if (item.picture && item.picture->width > 0 && item.picture->height > 0)
-        texture = pictures_.Get(item.picture,
-                                std::max(std::fabs(item.rect.width) / static_cast<float>(item.picture->width),
-                                         std::fabs(item.rect.height) / static_cast<float>(item.picture->height)));
+        texture = pictures_.Get(
+            item.picture, sliced ? 1.0f
+                                 : std::max(std::fabs(item.rect.width) / static_cast<float>(item.picture->width),
+                                            std::fabs(item.rect.height) / static_cast<float>(item.picture->height)));
     if (item.picture && !texture) return;  // the cache has said why
+    if (sliced) {
+        DrawSliced(item, texture);
+        return;
+    }
     mesh_.Build(item.rect, item.fillMethod, item.fillAmount);
     Submit(texture, item.color);
+}
+
+// Nine parts, each its own quad. None is copied pixel for pixel: a copy lands on whole
+// output pixels, and the parts must meet where their edges fall between them.
+void SdlUiDrawer::DrawSliced(const UiDrawItem& item, SDL_Texture* texture) {
+    const PixelRect& r = item.rect;
+    const float across = std::min(item.border, std::fabs(r.width) / 2), down = std::min(item.border, std::fabs(r.height) / 2);
+    const float u = std::min(item.border / static_cast<float>(item.picture->width), 0.5f);
+    const float v = std::min(item.border / static_cast<float>(item.picture->height), 0.5f);
+    const float xs[] = {r.x, r.x + across, r.x + r.width - across, r.x + r.width};
+    const float ys[] = {r.y, r.y + down, r.y + r.height - down, r.y + r.height};
+    const float us[] = {0, u, 1 - u, 1}, vs[] = {0, v, 1 - v, 1};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const PixelRect part{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+            if (part.width <= 0 || part.height <= 0) continue;
+            mesh_.Build(part, {us[column], vs[row]}, {us[column + 1], vs[row + 1]});
+            Submit(texture, item.color, false);
+        }
 }
 
 bool SdlUiDrawer::DrawPlainRect(const UiDrawItem& item) {
@@ -128,20 +168,22 @@ void SdlUiDrawer::DrawText(const UiDrawItem& item) {
     Submit(text.texture, item.color);
 }
 
-void SdlUiDrawer::Submit(SDL_Texture* texture, const Color& color) {
+void SdlUiDrawer::Submit(SDL_Texture* texture, const Color& color, bool mayCopy) {
     if (mesh_.Indices().empty()) return;
     const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     if (texture && mesh_.IsQuad()) {
         const UiVertex &from = mesh_.Vertices()[0], &to = mesh_.Vertices()[2];
-        if (SdlRectCopy::Copy(
+        if (mayCopy &&
+            SdlRectCopy::Copy(
                 renderer_, texture, {from.uv.x, from.uv.y, to.uv.x - from.uv.x, to.uv.y - from.uv.y},
                 {from.position.x, from.position.y, to.position.x - from.position.x, to.position.y - from.position.y},
                 tint))
             return;
-        const bool whole = from.uv.x == 0 && from.uv.y == 0 && to.uv.x == 1 && to.uv.y == 1;
         const Vec2 bottomLeft{from.position.x, to.position.y}, bottomRight = to.position,
                                                                topRight{to.position.x, from.position.y};
-        if (painter_ && whole && painter_->Paint(texture, {bottomLeft, bottomRight, topRight, from.position}, tint))
+        SDL_Rect part;
+        if (painter_ && WholeTexels(texture, from.uv, to.uv, part) &&
+            painter_->Paint(texture, {bottomLeft, bottomRight, topRight, from.position}, tint, &part))
             return;
     }
     vertices_.clear();

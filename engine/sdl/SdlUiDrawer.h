@@ -26,7 +26,8 @@ class SdlTextureCache;
 // canvas (and a text) is copied pixel for pixel when drawn at its texture's size
 // (SdlRectCopy); drawn at another size it is painted by the frame's painter when the frame
 // has one (the software renderer's scaled copies cost several times more); other images are
-// textured triangles (SDL_RenderGeometry) cut by their fill. A plain image (no picture) cut
+// textured triangles (SDL_RenderGeometry) cut by their fill. A sliced image (a border) is
+// nine such parts. A plain image (no picture) cut
 // to a rect is a fill when opaque; when translucent, a copy blended at its alpha from a
 // texture of its colour in the output's own format (SolidColours): the software renderer
 // blends that at half the cost of a translucent fill, which matters for covers over the
@@ -53,10 +54,12 @@ public:
 private:
     std::uint64_t Signature() const;
     void DrawImage(const UiDrawItem& item);
+    void DrawSliced(const UiDrawItem& item, SDL_Texture* texture);
     // False when the rect is not one the renderer can fill or copy without triangles.
     bool DrawPlainRect(const UiDrawItem& item);
     void DrawText(const UiDrawItem& item);
-    void Submit(SDL_Texture* texture, const Color& color);
+    // The mesh, copied pixel for pixel where it may be and is at its texture's size.
+    void Submit(SDL_Texture* texture, const Color& color, bool mayCopy = true);
 
     SDL_Renderer* renderer_;
     SdlTextureCache& pictures_;

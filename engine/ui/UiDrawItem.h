@@ -28,6 +28,7 @@ struct UiDrawItem {
     std::shared_ptr<const Picture> picture;
     UiImage::FillMethod fillMethod = UiImage::FillMethod::Horizontal;
     float fillAmount = 1;
+    float border = 0;  // a sliced image's corners, in its picture's pixels (UiImage::Border)
 
     std::string text;
     int fontSize = 0;

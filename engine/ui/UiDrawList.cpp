@@ -40,6 +40,7 @@ UiDrawItem ImageItem(const UiImage& image, const UiNode& node) {
     item.color = color.WithAlpha(color.a * node.alpha);
     item.fillMethod = image.GetFillMethod();
     item.fillAmount = image.FillAmount();
+    item.border = image.Border();
     return item;
 }
 

@@ -15,6 +15,10 @@ namespace engine {
 // vertical from the bottom, radial sweeps clockwise from the top through 360 degrees
 // (angles taken on the picture's own square, so a stretched picture sweeps evenly).
 // With preserve aspect the picture keeps its proportions, as large as fits, centred.
+// A border slices a whole image (fill 1) in nine: the picture's corners, `border` of its
+// pixels each way, are drawn at their own size (no more than half the rect), its edges
+// stretched along their length and its middle both ways, so that a panel of any size keeps
+// round corners from a picture little larger than them.
 class UiImage : public Cloneable<UiImage, Component> {
 public:
     enum class FillMethod { Horizontal, Vertical, Radial };
@@ -31,6 +35,8 @@ public:
     void SetFillMethod(FillMethod method) { fillMethod_ = method; }
     bool PreservesAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
+    float Border() const { return border_; }
+    void SetBorder(float border) { border_ = std::max(border, 0.0f); }
 
 private:
     std::shared_ptr<const Picture> picture_;
@@ -38,6 +44,7 @@ private:
     float fillAmount_ = 1;
     FillMethod fillMethod_ = FillMethod::Horizontal;
     bool preserveAspect_ = false;
+    float border_ = 0;
 };
 
 } // namespace engine

@@ -34,6 +34,12 @@ void UiImageMesh::Build(const PixelRect& rect, UiImage::FillMethod method, float
     }
 }
 
+void UiImageMesh::Build(const PixelRect& rect, Vec2 uvMin, Vec2 uvMax) {
+    vertices_.clear();
+    indices_.clear();
+    Quad(rect, uvMin, uvMax);
+}
+
 void UiImageMesh::Quad(const PixelRect& rect, Vec2 uvMin, Vec2 uvMax) {
     const Vec2 corners[] = {{rect.x, rect.y}, {rect.x + rect.width, rect.y},
                             {rect.x + rect.width, rect.y + rect.height}, {rect.x, rect.y + rect.height}};

@@ -14,6 +14,8 @@ namespace engine {
 class UiImageMesh {
 public:
     void Build(const PixelRect& rect, UiImage::FillMethod method, float amount);
+    // One quad over `rect` showing the picture from uvMin to uvMax (a part of a sliced image).
+    void Build(const PixelRect& rect, Vec2 uvMin, Vec2 uvMax);
     const std::vector<UiVertex>& Vertices() const { return vertices_; }
     // Three indices into Vertices() per triangle.
     const std::vector<int>& Indices() const { return indices_; }

@@ -73,7 +73,7 @@ std::map<std::string, Size> DocumentedSizes() {
     std::map<std::string, Size> sizes{
         {PictureNames::Obstacle, {64, 64, 128}},
         {PictureNames::Coin, {58, 58, 128}},          {PictureNames::Button, {360, 128, 1}},
-        {PictureNames::RoundButton, {144, 144, 1}},   {PictureNames::Panel, {560, 720, 1}},
+        {PictureNames::RoundButton, {144, 144, 1}},   {PictureNames::Panel, {144, 144, 1}},
         {PictureNames::CountdownRing, {240, 240, 1}}, {PictureNames::CoinIcon, {64, 64, 1}},
         {PictureNames::KnifeIcon, {24, 93, 1}},
     };
