@@ -30,8 +30,7 @@ public:
 
     // Paints the texture (or the `part` of it, in texels) over the parallelogram whose corners
     // (reference canvas pixels) are its bottom left, bottom right, top right and top left,
-    // tinted by `tint`. Pixels whose centres lie inside are painted, so parallelograms that
-    // share an edge meet without a gap or an overlap. False (and nothing drawn) when it
+    // tinted by `tint`: the pixels whose centres lie inside. False (and nothing drawn) when it
     // cannot: the target or the texture is not readable as 32-bit pixels, the corners are no
     // parallelogram, or the renderer draws into a texture.
     bool Paint(SDL_Texture* texture, const std::array<Vec2, 4>& corners, SDL_Color tint,

@@ -114,22 +114,26 @@ void SdlUiDrawer::DrawImage(const UiDrawItem& item) {
     Submit(texture, item.color);
 }
 
-// Nine parts, each its own quad. None is copied pixel for pixel: a copy lands on whole
-// output pixels, and the parts must meet where their edges fall between them.
+// Nine parts, each its own quad, their edges on whole output pixels so that they meet
+// without a gap or an overlap whichever way each is drawn.
 void SdlUiDrawer::DrawSliced(const UiDrawItem& item, SDL_Texture* texture) {
+    float density = 1;
+    SDL_RenderGetScale(renderer_, nullptr, &density);
+    if (density <= 0) density = 1;
+    const auto whole = [density](float at) { return std::round(at * density) / density; };
     const PixelRect& r = item.rect;
     const float across = std::min(item.border, std::fabs(r.width) / 2), down = std::min(item.border, std::fabs(r.height) / 2);
     const float u = std::min(item.border / static_cast<float>(item.picture->width), 0.5f);
     const float v = std::min(item.border / static_cast<float>(item.picture->height), 0.5f);
-    const float xs[] = {r.x, r.x + across, r.x + r.width - across, r.x + r.width};
-    const float ys[] = {r.y, r.y + down, r.y + r.height - down, r.y + r.height};
+    const float xs[] = {whole(r.x), whole(r.x + across), whole(r.x + r.width - across), whole(r.x + r.width)};
+    const float ys[] = {whole(r.y), whole(r.y + down), whole(r.y + r.height - down), whole(r.y + r.height)};
     const float us[] = {0, u, 1 - u, 1}, vs[] = {0, v, 1 - v, 1};
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
             const PixelRect part{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
             if (part.width <= 0 || part.height <= 0) continue;
             mesh_.Build(part, {us[column], vs[row]}, {us[column + 1], vs[row + 1]});
-            Submit(texture, item.color, false);
+            Submit(texture, item.color);
         }
 }
 
@@ -168,13 +172,12 @@ void SdlUiDrawer::DrawText(const UiDrawItem& item) {
     Submit(text.texture, item.color);
 }
 
-void SdlUiDrawer::Submit(SDL_Texture* texture, const Color& color, bool mayCopy) {
+void SdlUiDrawer::Submit(SDL_Texture* texture, const Color& color) {
     if (mesh_.Indices().empty()) return;
     const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     if (texture && mesh_.IsQuad()) {
         const UiVertex &from = mesh_.Vertices()[0], &to = mesh_.Vertices()[2];
-        if (mayCopy &&
-            SdlRectCopy::Copy(
+        if (SdlRectCopy::Copy(
                 renderer_, texture, {from.uv.x, from.uv.y, to.uv.x - from.uv.x, to.uv.y - from.uv.y},
                 {from.position.x, from.position.y, to.position.x - from.position.x, to.position.y - from.position.y},
                 tint))

@@ -58,8 +58,7 @@ private:
     // False when the rect is not one the renderer can fill or copy without triangles.
     bool DrawPlainRect(const UiDrawItem& item);
     void DrawText(const UiDrawItem& item);
-    // The mesh, copied pixel for pixel where it may be and is at its texture's size.
-    void Submit(SDL_Texture* texture, const Color& color, bool mayCopy = true);
+    void Submit(SDL_Texture* texture, const Color& color);
 
     SDL_Renderer* renderer_;
     SdlTextureCache& pictures_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,25 @@ TEST_F(Library, GroupsMarkedAheadAreMadeByMakeAhead) {
     EXPECT_EQ(spark->rgba.capacity(), 0u);
     EXPECT_EQ(PictureLibrary::Pixels(*spark)[0], 5);
     EXPECT_EQ(made, 3);
+}
+
+// The groups made ahead for their sizes are all made, their pixels dropped, before any group
+// whose pixels are kept is begun, so that the start-up never holds both at once.
+TEST_F(Library, GroupsKeptAsSizesAreMadeAheadBeforeThoseKeptWhole) {
+    std::mutex guard;
+    std::vector<bool> order;  // per group made, whether it keeps its pixels
+    for (int i = 0; i < 6; ++i) {
+        const bool kept = i % 2 == 0;
+        const std::string name = "picture" + std::to_string(i);
+        PictureLibrary::Register({name}, [&, kept, name] {
+            std::lock_guard lock(guard);
+            order.push_back(kept);
+            return std::vector<Picture>{Plain(name, 1)};
+        }, true, kept);
+    }
+    PictureLibrary::MakeAhead();
+    ASSERT_EQ(order.size(), 6u);
+    EXPECT_TRUE(std::is_partitioned(order.begin(), order.end(), [](bool kept) { return !kept; }));
 }
 
 // A renderer lets uploaded pixels go; another that needs them has the group made again,
