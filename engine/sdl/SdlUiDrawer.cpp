@@ -122,7 +122,8 @@ void SdlUiDrawer::DrawSliced(const UiDrawItem& item, SDL_Texture* texture) {
     if (density <= 0) density = 1;
     const auto whole = [density](float at) { return std::round(at * density) / density; };
     const PixelRect& r = item.rect;
-    const float across = std::min(item.border, std::fabs(r.width) / 2), down = std::min(item.border, std::fabs(r.height) / 2);
+    const float across = std::min(item.border, std::fabs(r.width) / 2);
+    const float down = std::min(item.border, std::fabs(r.height) / 2);
     const float u = std::min(item.border / static_cast<float>(item.picture->width), 0.5f);
     const float v = std::min(item.border / static_cast<float>(item.picture->height), 0.5f);
     const float xs[] = {whole(r.x), whole(r.x + across), whole(r.x + r.width - across), whole(r.x + r.width)};

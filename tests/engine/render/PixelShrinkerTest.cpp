@@ -38,7 +38,8 @@ TEST(PixelShrinker, EachPixelIsTheAlphaWeightedMeanOfTheAreaItCovers) {
     PixelShrinker shrinker;
     for (const Case& c : cases) {
         Rgba to(static_cast<std::size_t>(c.toWidth) * 4, 0);
-        shrinker.Shrink(c.from.data(), static_cast<int>(c.from.size() / 4), 1, c.toWidth, 1, {to.data(), c.toWidth * 4});
+        const int fromWidth = static_cast<int>(c.from.size() / 4);
+        shrinker.Shrink(c.from.data(), fromWidth, 1, c.toWidth, 1, {to.data(), c.toWidth * 4});
         ASSERT_EQ(to.size(), c.expected.size()) << c.what;
         for (std::size_t i = 0; i < to.size(); ++i) EXPECT_NEAR(to[i], c.expected[i], 1) << c.what << ", byte " << i;
     }
