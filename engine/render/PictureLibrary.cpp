@@ -81,7 +81,7 @@ void PictureLibrary::MakeAhead() {
     for (const bool drawnAtOnce : {false, true}) {
         std::vector<std::function<void()>> jobs;
         for (const auto& group : ahead)
-            if (group->drawnAtOnce == drawnAtOnce) jobs.push_back([group] { Make(group, group->drawnAtOnce); });
+            if (group->drawnAtOnce == drawnAtOnce) jobs.push_back([group, drawnAtOnce] { Make(group, drawnAtOnce); });
         ParallelJobs::Run(jobs);
     }
 }

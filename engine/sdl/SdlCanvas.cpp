@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-
 #include "engine/render/ReferenceScreen.h"
 
 namespace engine {

@@ -18,11 +18,11 @@ class Runtime;
 // Draws one frame of a runtime on a renderer that shows the reference canvas (a window's or
 // an SdlCanvas's): the whole output black (the letterbox bars), the canvas in the backdrop
 // colour (both left out when the world's first quad is an opaque picture over all of it and
-// the output has no bars), the
-// world through the main camera (nothing of it without a camera, nothing while an overlay
-// hides the screen), then every overlay in the order they were added. It does not present. The renderer's logical size
-// follows the current screen (ScreenSize): the reference is letterboxed, a screen grown to
-// the output's aspect fills it with no bar.
+// the output has no bars), the world through the main camera (nothing of it without a
+// camera, nothing while an overlay hides the screen), then every overlay in the order they
+// were added. It does not present. The renderer's logical size follows the current screen
+// (ScreenSize): the reference is letterboxed, a screen grown to the output's aspect fills it
+// with no bar.
 //
 // Overlays are how other drawers join the frame (the UI draws through one): each is called
 // with the renderer after the world, its coordinates in reference canvas pixels, origin at

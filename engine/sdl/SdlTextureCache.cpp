@@ -63,6 +63,7 @@ SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const Picture>& picture,
         entry.density = density;
         entry.scale = scale;
         PictureLibrary::LetPixelsGo(*picture);
+        uploaded_ = true;
         return remade;
     }
     if (found != entries_.end()) {
@@ -131,10 +132,10 @@ void SdlTextureCache::BeginFrame() {
     framed_ = true;
     remadePixels_ = 0;
     stale_ = false;
-    // The uploads of one frame share the scratch; it goes before the next frame, since the
-    // next upload may be minutes away and the largest picture's scratch is over a MiB. The
-    // pictures' pixels went too, so what the uploads and the idle textures freed is given
-    // back to the system.
+    // The uploads of one frame share the scratch (a renderer whose textures cannot be filled
+    // in place); it goes before the next frame, since the next upload may be minutes away.
+    // The uploaded pictures' pixels went too, so what the uploads and the idle textures freed
+    // is given back to the system.
     if (uploaded_ || letGo) HeapTuning::GiveBack();
     uploaded_ = false;
     std::vector<std::uint8_t>().swap(converted_);

@@ -27,11 +27,10 @@ class SdlTextureCache;
 // (SdlRectCopy); drawn at another size it is painted by the frame's painter when the frame
 // has one (the software renderer's scaled copies cost several times more); other images are
 // textured triangles (SDL_RenderGeometry) cut by their fill. A sliced image (a border) is
-// nine such parts. A plain image (no picture) cut
-// to a rect is a fill when opaque; when translucent, a copy blended at its alpha from a
-// texture of its colour in the output's own format (SolidColours): the software renderer
-// blends that at half the cost of a translucent fill, which matters for covers over the
-// whole screen. Call Draw once per rendered frame: it also lets the text cache drop texts no
+// nine such parts. A plain image (no picture) cut to a rect is a fill when opaque; when
+// translucent, a copy blended at its alpha from a texture of its colour in the output's own
+// format (SolidColours): the software renderer blends that at half the cost of a
+// translucent fill, which matters for covers over the whole screen. Call Draw once per rendered frame: it also lets the text cache drop texts no
 // longer shown. A program opens it once at start-up with the window's texture cache (a
 // missing font stops the start with the error) and draws it as an overlay after the world.
 class SdlUiDrawer {

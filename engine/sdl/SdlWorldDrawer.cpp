@@ -22,8 +22,13 @@ constexpr SDL_FPoint kCornerUv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
 
 bool SdlWorldDrawer::CoversCanvas(const RenderList& list, const Camera& camera) {
     if (list.Quads().empty()) return false;
+    const RenderList::Quad& first = list.Quads().front();
+    if (!first.picture || first.picture->width <= 0 || first.picture->height <= 0) return false;
+    const std::array<Vec2, 4> corners = OnCanvas(first, camera);
     SDL_FRect place;
-    if (!CopiedOpaque(list.Quads().front(), OnCanvas(list.Quads().front(), camera), place)) return false;
+    if (!textures_.Get(first.picture, DrawnScale(first, corners)) || !SquareOnCanvas(corners, place) ||
+        !CopiedOpaque(first))
+        return false;
     constexpr float kSlack = 0.5f;
     const Vec2 screen = ScreenSize::Current();
     return place.x <= kSlack && place.y <= kSlack && place.x + place.w >= screen.x - kSlack &&
@@ -46,9 +51,8 @@ float SdlWorldDrawer::DrawnScale(const RenderList::Quad& quad, const std::array<
                     std::hypot(down.x, down.y) / static_cast<float>(quad.picture->height));
 }
 
-bool SdlWorldDrawer::CopiedOpaque(const RenderList::Quad& quad, const std::array<Vec2, 4>& corners, SDL_FRect& place) {
-    return IsPlainWhite(quad.color) && textures_.Get(quad.picture, DrawnScale(quad, corners)) &&
-           textures_.Opaque(quad.picture.get()) && SquareOnCanvas(corners, place);
+bool SdlWorldDrawer::CopiedOpaque(const RenderList::Quad& quad) const {
+    return IsPlainWhite(quad.color) && textures_.Opaque(quad.picture.get());
 }
 
 void SdlWorldDrawer::Draw(SDL_Renderer* renderer, const RenderList& list, const Camera& camera) {
@@ -59,7 +63,8 @@ void SdlWorldDrawer::Draw(SDL_Renderer* renderer, const RenderList& list, const 
         SDL_Texture* texture = textures_.Get(quad.picture, DrawnScale(quad, corners));
         if (!texture) continue;
         SDL_FRect place;
-        if (CopiedOpaque(quad, corners, place)) {
+        const bool square = SquareOnCanvas(corners, place);
+        if (square && CopiedOpaque(quad)) {
             Flush(renderer, batch);
             batch = nullptr;
             CopyOpaque(renderer, texture, place);
@@ -67,7 +72,6 @@ void SdlWorldDrawer::Draw(SDL_Renderer* renderer, const RenderList& list, const 
         }
         const SDL_Color color{Channel(quad.color.r), Channel(quad.color.g), Channel(quad.color.b),
                               Channel(quad.color.a)};
-        const bool square = SquareOnCanvas(corners, place);
         if (square || painter_) {
             Flush(renderer, batch);
             batch = nullptr;

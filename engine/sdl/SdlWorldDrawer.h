@@ -37,8 +37,9 @@ private:
     static std::array<Vec2, 4> OnCanvas(const RenderList::Quad& quad, const Camera& camera);
     // Reference pixels one of the picture's pixels covers on the canvas (the larger way).
     static float DrawnScale(const RenderList::Quad& quad, const std::array<Vec2, 4>& corners);
-    // The quad is an opaque picture in plain white square to the canvas, at `place`.
-    bool CopiedOpaque(const RenderList::Quad& quad, const std::array<Vec2, 4>& corners, SDL_FRect& place);
+    // The quad, square to the canvas and its texture made, is an opaque picture in plain
+    // white: it is copied without blending.
+    bool CopiedOpaque(const RenderList::Quad& quad) const;
     void Flush(SDL_Renderer* renderer, SDL_Texture* texture);
     void CopyOpaque(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& place);
     // The quad's place on the canvas, when it can be copied as it is.
