@@ -129,5 +129,58 @@ TEST(FullDisk, SavingGoesOnIn64KilobytesAndWhatAFullDiskHeldBackIsWrittenLater) 
     EXPECT_EQ(reopened->GetInt("HIGHESTSTATE"), best);
 }
 
+// The disk is full before the game starts (the store was saved while there was room): the
+// start reads the player's progress and makes no file beside the store, play goes on on it
+// with the player told once, and it is all saved once there is room again.
+TEST(FullDisk, AStartOnAFullDiskPlaysOnTheProgressAndSavesItOnceThereIsRoom) {
+    SmallFileSystem disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "mounting a small file system (tmpfs) needs root; this test runs as root only";
+    {
+        const auto saved = engine::PreferenceStore::OpenInFolder(disk.Path());
+        saved->SetInt("QUILLMERE_COINS", 3);
+        saved->SetInt("HIGHESTSTATE", 2);
+    }
+    const std::string filler = disk.Fill();
+    engine::Log::Clear();
+    engine::Preferences::Use(engine::PreferenceStore::OpenInFolder(disk.Path()));
+    ASSERT_TRUE(engine::Preferences::Current().IsPersistent()) << LinesWith("cannot be opened");
+    EXPECT_FALSE(fs::exists(disk / "prefs.sqlite3-shm"));
+    int coins = 0, best = 0;
+    {
+        PlaySession session(5);
+        Autoplayer player(AutoplayMode::Careful);
+        session.SetFeeder([&player](engine::InputState& input) { player.Feed(input); });
+        session.Frame();
+        EXPECT_EQ(CoinManager::Instance()->Coins(), 3);
+        EXPECT_EQ(StateManager::Instance()->HighestState(), 2);
+        int noticeFrames = 0;
+        const auto play = [&](std::int64_t stages, bool full) {
+            const std::int64_t until = session.Tally().StagesEnded() + stages;
+            for (int frame = 0; frame < 3000 * stages && session.Tally().StagesEnded() < until; ++frame) {
+                if (full) disk.Fill();
+                session.Frame();
+                const SavingNotice* saving = SavingNotice::Instance();
+                noticeFrames += saving && saving->notice && saving->notice->ActiveInHierarchy();
+            }
+            return session.Tally().StagesEnded() >= until;
+        };
+        ASSERT_TRUE(play(3, true));
+        EXPECT_TRUE(engine::Preferences::Current().SavesFailing());
+        EXPECT_EQ(LinesWith("progress is not being saved"), 1);
+        EXPECT_NEAR(noticeFrames, SavingNotice::kShownSeconds * 60, 2) << "on screen once, for a few seconds";
+        fs::remove(filler);
+        ASSERT_TRUE(play(1, false));
+        EXPECT_FALSE(engine::Preferences::Current().SavesFailing());
+        EXPECT_EQ(LinesWith("works again;"), 1);
+        coins = CoinManager::Instance()->Coins();
+        best = StateManager::Instance()->HighestState();
+    }
+    engine::Preferences::Use(nullptr);
+    const auto reopened = engine::PreferenceStore::OpenInFolder(disk.Path());
+    EXPECT_EQ(reopened->GetInt("QUILLMERE_COINS"), coins);
+    EXPECT_EQ(reopened->GetInt("HIGHESTSTATE"), best);
+    EXPECT_GT(best, 3) << "new bests were set while the disk was full and after";
+}
+
 } // namespace
 } // namespace robustness::test

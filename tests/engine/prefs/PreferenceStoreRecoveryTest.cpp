@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace engine {
 namespace {
@@ -205,6 +207,42 @@ TEST_F(PreferenceStoreRecovery, SaysWhenTheFolderPathIsTooLongForTheStore) {
     const std::string beyond = within + "d";
     EXPECT_FALSE(PreferenceStore::OpenInFolder(beyond)->IsPersistent());
     EXPECT_TRUE(Log::Contains("its journal's full path would be 513 bytes, and at most 512 fit", Log::Level::Warning));
+}
+
+// A first start killed at each change it makes to the store's files in turn (as making the
+// store and its first value go: a rollback journal before the WAL is set up, then the WAL):
+// the next start opens the store for writing with no warning and no file moved aside or made
+// beside it, and finds the value once its commit was through.
+TEST_F(PreferenceStoreRecovery, AFirstStartKilledAtAnyOfItsWritesLeavesAStoreTheNextStartWrites) {
+    int killPoint = 1;
+    for (bool killed = true; killed; ++killPoint) {
+        SCOPED_TRACE("killed at write " + std::to_string(killPoint));
+        fs::remove_all(folder.Path());
+        fs::create_directory(folder.Path());
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            setenv("RIMSHOT_KILL_AT_STORE_WRITE", std::to_string(killPoint).c_str(), 1);
+            PreferenceStore::OpenInFolder(folder.Path())->SetInt("coins", 3);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+        Log::Clear();
+        const auto store = PreferenceStore::OpenInFolder(folder.Path());
+        EXPECT_FALSE(fs::exists(folder.StoreFile() + "-shm"));
+        ASSERT_TRUE(store->IsPersistent());
+        if (!killed) {
+            EXPECT_EQ(store->GetInt("coins"), 3);
+        }
+        store->SetInt("next", 1);
+        EXPECT_FALSE(store->SavesFailing());
+        EXPECT_EQ(Warnings(), 0) << Log::Lines().back().text;
+        EXPECT_FALSE(fs::exists(folder.StoreFile() + ".broken-1"));
+    }
+    EXPECT_GT(killPoint, 8) << "the first start makes several writes";
 }
 
 // Root writes through folder permissions, so the read-only open runs in a child process
