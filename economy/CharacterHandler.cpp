@@ -90,7 +90,8 @@ void CharacterHandler::SetSelectedKnife(std::shared_ptr<const engine::Picture> s
 // Offered for every skin not bought; with too few coins it stays, greyed, saying how many.
 void CharacterHandler::ShowUnlock(const CharacterInfo& info) {
     const bool bought = info.IsUnlocked();
-    const int missing = info.characterPrice - Coins();
+    // Reckoned wide: neither a price nor a balance can make it overflow.
+    const long long missing = static_cast<long long>(info.characterPrice) - Coins();
     Show(unlockBtn, !bought);
     if (auto* button = unlockBtn ? unlockBtn->GetComponent<engine::UiButton>() : nullptr)
         button->SetInteractable(missing <= 0);

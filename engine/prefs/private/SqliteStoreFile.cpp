@@ -69,11 +69,17 @@ int QueryColumn(sqlite3* db, const char* sql, std::string& column) {
     return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
-// SQLITE_OK when the file holds our table, or nothing at all (a new store). A file that
-// holds other tables but not ours, or ours with other columns, is SQLITE_NOTADB: it is not
-// a store of ours. A file SQLite cannot read answers that read error.
+// Everything in the file but the game's one table and the index of its key, named by kind.
+constexpr const char* kForeignObjects =
+    "SELECT type || ' ' || quote(name) FROM sqlite_master"
+    " WHERE name NOT IN ('preferences', 'sqlite_autoindex_preferences_1') ORDER BY type, name";
+
+// SQLITE_OK when the file holds our table and nothing else, or nothing at all (a new store).
+// A file that holds another table, a view, a trigger (which would run on every write) or an
+// index, or our table with other columns, is SQLITE_NOTADB: it is not a store of ours. A file
+// SQLite cannot read answers that read error.
 int CheckContents(sqlite3* db, std::string& problem) {
-    std::string check, objects, columns;
+    std::string check, objects, columns, foreign;
     int code = QueryColumn(db, "PRAGMA quick_check", check);
     if (code != SQLITE_OK) return code;
     if (check != "ok,") {
@@ -86,9 +92,12 @@ int CheckContents(sqlite3* db, std::string& problem) {
                            "SELECT name || ' ' || type || ' ' || pk FROM pragma_table_info('preferences')"
                            " WHERE (SELECT type FROM sqlite_master WHERE name = 'preferences') = 'table'",
                            columns);
+    if (code == SQLITE_OK && objects != "0,") code = QueryColumn(db, kForeignObjects, foreign);
     if (code != SQLITE_OK || objects == "0,") return code;
     if (columns.empty()) problem = "it has no table of preferences";
     else if (columns != kExpectedColumns) problem = "its table of preferences has other columns";
+    else if (!foreign.empty())
+        problem = "it holds more than the game's table: " + ShownText::Of(foreign.substr(0, foreign.size() - 1));
     return problem.empty() ? SQLITE_OK : SQLITE_NOTADB;
 }
 

@@ -81,6 +81,19 @@ TEST_F(PreferenceStoreRecovery, MovesAsideAFileThatIsNotAReadableStoreOfOurs) {
          [](const PreferenceStoreRecovery& t) { t.Sql("CREATE TABLE preferences (key TEXT PRIMARY KEY, value INTEGER)"); }},
         {"a view in our table's place",
          [](const PreferenceStoreRecovery& t) { t.Sql("CREATE VIEW preferences AS SELECT 'k' AS key, 1 AS value"); }},
+        // Anything beside our table is foreign too: a trigger would run on every write.
+        {"a trigger beside our table", [](const PreferenceStoreRecovery& t) {
+             t.WriteFullStore();
+             t.Sql("CREATE TRIGGER spy AFTER INSERT ON preferences BEGIN DELETE FROM preferences; END");
+         }},
+        {"another table beside ours", [](const PreferenceStoreRecovery& t) {
+             t.WriteFullStore();
+             t.Sql("CREATE TABLE notes (text); INSERT INTO notes VALUES ('mine')");
+         }},
+        {"a view beside our table", [](const PreferenceStoreRecovery& t) {
+             t.WriteFullStore();
+             t.Sql("CREATE VIEW keys AS SELECT key FROM preferences");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,17 +138,11 @@ TEST_F(PreferenceStoreRecovery, UsesAZeroLengthFileAsAnEmptyStore) {
     EXPECT_EQ(PreferenceStore::OpenInFolder(folder.Path())->GetInt("a"), 1);
 }
 
-TEST_F(PreferenceStoreRecovery, KeepsExtraTablesBesideOurs) {
-    PreferenceStore::OpenInFolder(folder.Path())->SetInt("a", 1);
-    Sql("CREATE TABLE notes (text); INSERT INTO notes VALUES ('mine')");
-    {
-        const auto store = PreferenceStore::OpenInFolder(folder.Path());
-        EXPECT_EQ(store->GetInt("a"), 1);
-        store->SetInt("b", 2);
-    }
-    EXPECT_EQ(Warnings(), 0);
-    EXPECT_FALSE(fs::exists(folder.StoreFile() + ".broken-1"));
-    Sql("SELECT text FROM notes");
+TEST_F(PreferenceStoreRecovery, SaysWhatForeignObjectAStoreHolds) {
+    WriteFullStore();
+    Sql("CREATE TRIGGER spy AFTER INSERT ON preferences BEGIN DELETE FROM preferences; END");
+    ExpectMovedAside(folder.StoreFile() + ".broken-1");
+    EXPECT_TRUE(Log::Contains("it holds more than the game's table: trigger 'spy'", Log::Level::Warning));
 }
 
 TEST_F(PreferenceStoreRecovery, CreatesAMissingFolderWithItsParents) {
