@@ -2,7 +2,9 @@
 // touch screen (390 × 844 CSS pixels, three device pixels each). It serves the built page on
 // 127.0.0.1 and lets the page reach nothing else. It checks
 // - the installed game: the manifest's addresses resolve to the site's root, and the start
-//   address plays online and offline, on nginx under a path and on a naive host;
+//   address plays online, offline and on a network that hangs, on nginx under a path (under
+//   its Content-Security-Policy) and on a naive host; with scripts off the page says why;
+// - the first visit as nginx sends it, brotli and gzip: the figure make-dist.py prints;
 // - the first visit: what it transfers (at most 1.5 MB); the time to its first frame is printed;
 //   a notch's and a home bar's safe area reaches the UI;
 // - play: a tap on the play button starts a stage, taps throw knives (the count drops), the
@@ -28,6 +30,7 @@ import { check, kPhone, load, openBrowser, results, startServer, tapCanvas, wait
 import { printFigures } from './test/figures.mjs';
 import { checkFailedLoads } from './test/load-failures.mjs';
 import { checkInstalled } from './test/installed.mjs';
+import { checkFirstVisitTransfer } from './test/transfer.mjs';
 import { checkNewVersion, checkOffline } from './test/offline.mjs';
 import { checkTheFolder, checkTheServer } from './test/site.mjs';
 import { kStorageCases, playsWithStorageCase } from './test/storage.mjs';
@@ -146,8 +149,8 @@ async function clearAStage(page) {
     if (state.phase !== 'Playing') continue;
     const left = state.knivesLeft;
     await tapCanvas(page, {x: state.screen.width / 2, y: state.screen.height * 0.85});
-    state = await waitFor(page, 'the throw', `window.rimshot.knivesLeft < ${left} || window.rimshot.phase !== 'Playing'`,
-                          3000);
+    state = await waitFor(page, 'the throw', (count) => window.rimshot.knivesLeft < count || window.rimshot.phase !== 'Playing',
+                          3000, left);
     if (!dropped && state.knivesLeft < left) {
       dropped = check(true, 'a tap throws a knife', `${left} → ${state.knivesLeft}`);
       const black = blackAtTopAndBottom(await page.screenshot({path: screenshot}));  // a knife in the target
@@ -157,7 +160,7 @@ async function clearAStage(page) {
     }
   }
   if (!dropped) check(false, 'a tap throws a knife');
-  state = await waitFor(page, 'a stage cleared', `window.rimshot.best > ${before.best}`, 20000);
+  state = await waitFor(page, 'a stage cleared', (best) => window.rimshot.best > best, 20000, before.best);
   check(state.best > before.best, 'a stage is cleared and the best stage goes up', `${before.best} → ${state.best}`);
   const vibrations = await page.evaluate(() => window.vibrations);
   check(vibrations.includes(12), 'a stuck knife gives the phone a light tick', JSON.stringify(vibrations.slice(0, 8)));
@@ -172,7 +175,7 @@ async function staysPut(page) {
   await page.touchscreen.tap(20, 20);
   await page.touchscreen.tap(20, 20);
   const frame = (await page.evaluate(() => window.rimshot)).frame;
-  await waitFor(page, 'frames after the double tap', `window.rimshot.frame >= ${frame + 20}`, 5000);
+  await waitFor(page, 'frames after the double tap', (until) => window.rimshot.frame >= until, 5000, frame + 20);
   const view = await page.evaluate(() => {
     const canvas = getComputedStyle(document.getElementById('canvas'));
     return {scale: visualViewport.scale, scrollY: scrollY, touchAction: canvas.touchAction, userSelect: canvas.userSelect};
@@ -231,8 +234,8 @@ async function pausesInTheBackground(page) {
 async function followsTheResize(page) {
   const size = {width: 360, height: 800};
   await page.setViewportSize(size);
-  await waitFor(page, 'the new screen', `window.rimshot.screen.height === ${Math.round(720 * size.height / size.width)}`,
-                3000)
+  await waitFor(page, 'the new screen', (height) => window.rimshot.screen.height === height,
+                3000, Math.round(720 * size.height / size.width))
     .then((state) => check(fillsPage(state.screen, size.width, size.height), 'the game\'s screen follows a resized page',
                            `${state.screen.width} x ${state.screen.height}`),
           (error) => check(false, error.message));
@@ -261,7 +264,7 @@ async function quietWhenMuted(base, blocked) {
     await tapCanvas(page, state.play);
     state = await waitFor(page, 'a clear throw', () => window.rimshot.phase === 'Playing' && window.rimshot.throwClear);
     await tapCanvas(page, {x: state.screen.width / 2, y: state.screen.height * 0.85});
-    await waitFor(page, 'the throw', `window.rimshot.knivesLeft < ${state.knivesLeft}`, 3000);
+    await waitFor(page, 'the throw', (count) => window.rimshot.knivesLeft < count, 3000, state.knivesLeft);
     await new Promise((resolve) => setTimeout(resolve, 500));  // the knife's flight
     const vibrations = await page.evaluate(() => window.vibrations);
     check(vibrations.length === 0, 'with the sound off a stuck knife gives no tick', JSON.stringify(vibrations));
@@ -282,6 +285,7 @@ async function main() {
     checkTheFolder(site);
     await checkTheServer(base, site);
     await checkInstalled(site, blocked);
+    await checkFirstVisitTransfer(site, blocked);
 
     let context = await openBrowser(profile, base, blocked);
     let page = await load(context, base, kScreenInsets);
