@@ -238,6 +238,7 @@ void UIManager::HandleGameStateChanged(GameState state) {
         QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
         stageReached_ = progress ? progress->CurrentState() : 0;
     }
+    if (state != GameState::Playing && hintTxt) hintTxt->Object().SetActive(false);  // not under a panel
     switch (state) {
     case GameState::Playing: ShowPlayingHud(); break;
     case GameState::Revive: StartSequence(ShowReviveUI(kAfterCue)); break;
