@@ -45,7 +45,12 @@ void DynamicKnifeController::Awake() {
 
 void DynamicKnifeController::MoveToPosition(Vec2 pos, float time) {
     if (originalPos.Dot(originalPos) < 1e-10f) originalPos = Object().Position().xy();
-    StartSequence(MovingToPos(pos, time));
+    move_ = StartSequence(MovingToPos(pos, time));
+}
+
+void DynamicKnifeController::PlaceAt(engine::Vec2 pos) {
+    StopSequence(move_);
+    Object().SetPosition(Vec3{pos});
 }
 
 engine::Sequence DynamicKnifeController::MovingToPos(Vec2 pos, float time) {

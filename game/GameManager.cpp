@@ -83,12 +83,14 @@ void GameManager::SetGameState(::GameState value) {
 }
 
 void GameManager::Update() {
+    FollowTheScreen();
     if (gameState != ::GameState::Playing || !ThrowAsked() || disableTouch) return;
     // A lock opened by the stage preparation's timer while a knife flies must not throw
     // that knife again: only a knife waiting at the throwing position is thrown.
     if (!KnifeInPlace()) return;
     SoundManager::PlayIfPresent(&SoundManager::throwKnife);
     disableTouch = true;
+    knifeWaiting = false;
     --knifeCount;
     currentDynamicKnifeControl->MoveUp(knifeUpSpeed);
     if (GameHud* screens = hud.Get()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);
@@ -152,12 +154,24 @@ void GameManager::DressKnifeTemplate() {
 // The waiting knife stands on the safe area's bottom edge, its handle clear of a phone's
 // home indicator.
 void GameManager::ComputeKnifePosition() {
-    const float screenHeight = engine::UiCanvas::ScreenRect().height;
+    laidOutScreen = engine::UiCanvas::ScreenRect();
+    laidOutSafeArea = engine::UiCanvas::SafeArea();
+    const float screenHeight = laidOutScreen.height;
     const float inset = screenHeight > 0 ? engine::UiCanvas::SafeArea().bottom / screenHeight : 0;
     Vec3 bottom = ViewportToWorld(0.5f, inset);
     auto* box = dynamicKnifeTemplate ? dynamicKnifeTemplate->GetComponent<engine::BoxCollider>() : nullptr;
     float h = box ? box->Size().y : 0;
     knifePosition = {bottom.x, bottom.y + h * 0.5f};
+}
+
+// A turned phone or a resized window: the throwing position follows the new screen's bottom
+// in the same frame, and so does a knife waiting there (or on its way up to it), which would
+// otherwise wait off screen or over the hint for the rest of the stage.
+void GameManager::FollowTheScreen() {
+    if (engine::UiCanvas::ScreenRect() == laidOutScreen && engine::UiCanvas::SafeArea() == laidOutSafeArea) return;
+    ComputeKnifePosition();
+    DynamicKnifeController* knife = currentDynamicKnifeControl.Get();
+    if (knifeWaiting && knife && knife->Object().ActiveInHierarchy()) knife->PlaceAt(knifePosition);
 }
 
 void GameManager::ComputeRimPositions() {
@@ -280,6 +294,7 @@ void GameManager::MoveKnifeToKnifePosition() {
     DynamicKnifeController* knife = listDynamicKnifeControl[static_cast<std::size_t>(knifeCount - 1)].Get();
     if (!knife) return;
     currentDynamicKnifeControl.Reset(knife);
+    knifeWaiting = true;
     knife->Object().SetActive(true);
     knife->MoveToPosition(knifePosition, knifeDelayTime);
     StartSequence(EnableTouch(knifeDelayTime + kTouchAfterMove));

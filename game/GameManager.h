@@ -8,6 +8,8 @@
 #include "engine/core/NewestWins.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
+#include "engine/ui/PixelRect.h"
+#include "engine/ui/UiInsets.h"
 #include "field/EffectPool.h"
 #include "field/LerpType.h"
 #include "game/BossStateConfig.h"
@@ -128,6 +130,7 @@ private:
     StageCatalogue Catalogue() const;
     void DressKnifeTemplate();
     void ComputeKnifePosition();
+    void FollowTheScreen();
     void HandleState(const StageSelector& selector);
     void CreateState(NormalStateConfig o);
     void CreateBossState(BossStateConfig o);
@@ -153,6 +156,12 @@ private:
     EffectPool listcoinExplodeParticle;
     engine::Ref<DynamicKnifeController> currentDynamicKnifeControl;
     engine::Vec2 knifePosition;
+    // The screen and safe area knifePosition was computed for.
+    engine::PixelRect laidOutScreen;
+    engine::UiInsets laidOutSafeArea;
+    // The current knife has been brought up and not thrown: it waits at knifePosition, or
+    // is on its way there.
+    bool knifeWaiting = false;
     int knifeCount = 0;
     bool disableTouch = false;
     // The stage number a game over reset, for a continue to play on under it.
