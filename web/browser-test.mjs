@@ -9,7 +9,8 @@
 //   a notch's and a home bar's safe area reaches the UI;
 // - play: a tap on the play button starts a stage, taps throw knives (the count drops), the
 //   stage is cleared and the best stage goes up; sound runs once the player has tapped;
-// - the game's screen has the page's aspect (no letterbox bars) and follows a resize;
+// - the game's screen has the page's aspect (no letterbox bars) and follows a resize; a phone
+//   turned sideways pauses behind a card, a tablet plays on;
 // - a page hidden in play holds the game with its pause overlay up; shown, it lets the game go
 //   on and the overlay resumes it;
 // - the best stage is in the browser's storage as soon as it is set, and there after a reload,
@@ -241,6 +242,30 @@ async function followsTheResize(page) {
           (error) => check(false, error.message));
 }
 
+// A phone turned sideways in play: the game pauses behind the card that asks for it upright;
+// turned back, the card goes and the game's pause overlay waits. A tablet held sideways
+// plays on in its wider field.
+async function turnsSideways(page) {
+  const seen = () => page.evaluate(() => ({card: !document.getElementById('turn').hidden, ...window.rimshot}));
+  await waitFor(page, 'play', () => window.rimshot.phase === 'Playing' && !window.rimshot.menuPaused);
+  await page.setViewportSize({width: kPhone.viewport.height, height: kPhone.viewport.width});
+  const sideways = await waitFor(page, 'the pause', () => window.rimshot.paused, 3000).then(seen, seen);
+  check(sideways.card && sideways.paused && sideways.menuPaused, 'a phone turned sideways pauses the game behind a card',
+        `card ${sideways.card}, paused ${sideways.paused}, overlay ${sideways.menuPaused}`);
+  await page.setViewportSize(kPhone.viewport);
+  const upright = await waitFor(page, 'the return', () => !window.rimshot.paused, 3000).then(seen, seen);
+  check(!upright.card && !upright.paused && upright.menuPaused, 'turned upright, the card goes and the pause overlay waits',
+        `card ${upright.card}, paused ${upright.paused}, overlay ${upright.menuPaused}`);
+  await tapCanvas(page, {x: upright.screen.width / 2, y: upright.screen.height / 2 + 10});
+  await waitFor(page, 'the resume', () => window.rimshot.menuPaused === false, 3000);
+  await page.setViewportSize({width: 1024, height: 768});
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const tablet = await seen();
+  check(!tablet.card && !tablet.paused && tablet.screen.width > tablet.screen.height,
+        'a tablet held sideways plays on in its wider field', `card ${tablet.card}, ${tablet.screen.width} x ${tablet.screen.height}`);
+  await page.setViewportSize(kPhone.viewport);
+}
+
 // The page's console: the game's info lines at the log level, its warnings as warnings, and the
 // advertising SDK's start-up said once though the scene has been loaded again.
 function logsAtTheirLevels(page) {
@@ -294,6 +319,7 @@ async function main() {
     logsAtTheirLevels(page);
     await pausesInTheBackground(page);
     await followsTheResize(page);
+    await turnsSideways(page);
 
     await page.reload();
     let state = await waitFor(page, 'the reloaded game', () => window.rimshot && window.rimshot.play);

@@ -9,6 +9,7 @@
 const kFiles = {version: 'dev', wasm: 'rimshot.wasm', wasmBytes: 0, scripts: ['old-store-reader.js', 'store.js', 'rimshot.js']};
 const kStallMs = 15000;  // no byte or step of loading for this long: the load has failed
 const kNoticeMs = 6000;  // a notice leaves by itself after this long
+const kPhoneShortSide = 600;  // a touch screen whose shorter side is under this (CSS pixels) is a phone's
 const canvas = document.getElementById('canvas');
 const cover = document.getElementById('cover');
 const barBox = document.getElementById('bar');
@@ -114,6 +115,23 @@ function readScreen() {
   screenReading.changes++;
 }
 
+// A phone held sideways would play on a field too wide for it: the game is paused behind a
+// card that asks for the phone to be turned upright, as a page out of focus is (the game's
+// pause overlay waits when the card goes). A tablet or a desktop plays on in its wider field.
+// The page's blur and focus are what the game hears as the loss and the return of focus.
+const turnCard = document.getElementById('turn');
+let turned = false;
+function isPhone() {
+  return matchMedia('(pointer: coarse)').matches && Math.min(screen.width, screen.height) < kPhoneShortSide;
+}
+function followTheTurn() {
+  const sideways = isPhone() && innerWidth > innerHeight;
+  if (sideways === turned) return;
+  turned = sideways;
+  turnCard.hidden = !turned;
+  window.dispatchEvent(new FocusEvent(turned ? 'blur' : 'focus'));
+}
+
 // The game's audio context, made here so that a browser whose audio throws leaves the game
 // silent (SDL then finds no audio) rather than stopped.
 function makeAudio() {
@@ -189,6 +207,7 @@ function watchForTheFirstFrame() {
   clearTimeout(stall);
   progress(1);
   cover.hidden = true;
+  if (turned) window.dispatchEvent(new FocusEvent('blur'));  // sideways from the start
   keepOffline();
 }
 
@@ -225,9 +244,12 @@ function start() {
   download = typeof AbortController === 'function' ? new AbortController() : null;
   const wasm = fetch(kFiles.wasm, {credentials: 'same-origin', signal: download && download.signal});
   wasm.catch(() => {});  // a failure is told where the wasm is compiled, not as an unhandled rejection
-  window.addEventListener('resize', readScreen);
-  window.addEventListener('orientationchange', readScreen);
+  for (const type of ['resize', 'orientationchange']) {
+    window.addEventListener(type, readScreen);
+    window.addEventListener(type, followTheTurn);
+  }
   readScreen();
+  followTheTurn();
   const audio = makeAudio();
   if (audio) holdSoundWithThePage(audio);
 
