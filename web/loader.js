@@ -5,8 +5,9 @@
 // retries (reloads); raw script errors go to the console only. It also reads the page's screen
 // for the game, routes the game's log lines to the console's levels, holds sound while the page
 // is hidden, and registers the service worker once the game runs. make-dist.py fills in the
-// version, the wasm's size and the hashed names.
-const kFiles = {version: 'dev', wasm: 'rimshot.wasm', wasmBytes: 0, scripts: ['old-store-reader.js', 'store.js', 'rimshot.js']};
+// version, the wasm's size and the hashed names. The page's store (a module of its own) is
+// imported before the game's script is loaded, which asks it for the saved values.
+const kFiles = {version: 'dev', wasm: 'rimshot.wasm', wasmBytes: 0, scripts: ['rimshot.js']};
 const kStallMs = 15000;  // no byte or step of loading for this long: the load has failed
 const kNoticeMs = 6000;  // a notice leaves by itself after this long
 const kPhoneShortSide = 600;  // a touch screen whose shorter side is under this (CSS pixels) is a phone's
@@ -223,7 +224,8 @@ function loadScripts() {
   }
 }
 
-function start() {
+async function start() {
+  document.getElementById('stuck').remove();
   show('Loading…');
   stall = setTimeout(stalled, kStallMs);
   notice.querySelector('button').addEventListener('click', () => { notice.hidden = true; });
@@ -287,6 +289,11 @@ function start() {
     },
   };
   watchForTheFirstFrame();
+  try {
+    await import('./store.js');
+  } catch (error) {
+    return fail("The game's files could not be loaded. Check the connection, then retry.", error);
+  }
   loadScripts();
 }
 

@@ -53,11 +53,20 @@ HEADERS = """# Cache rules for static hosts that read _headers (web/serve.py fol
 """
 
 
-def rename_in(text, names):
-    """The text with every file name of the page replaced by its hashed path."""
+def rename_in(text, names, imported=None):
+    """The text with every file name of the page replaced by its hashed path; a name written
+    "./name" (a module's import, resolved from the module's own folder) by its path in
+    `imported` when given."""
     for plain, hashed in names.items():
-        text = re.sub(r"(?<![\w./-])(\./)?" + re.escape(plain) + r"(?![\w-])", lambda match: (match[1] or "") + hashed, text)
+        def renamed(match, plain=plain, hashed=hashed):
+            return "./" + imported[plain] if match[1] and imported else (match[1] or "") + hashed
+        text = re.sub(r"(?<![\w./-])(\./)?" + re.escape(plain) + r"(?![\w-])", renamed, text)
     return text
+
+
+def in_assets(names):
+    """The hashed paths as a file under assets/ names them."""
+    return {plain: hashed[len(ASSETS) + 1:] for plain, hashed in names.items()}
 
 
 def manifest_in_assets(text):
@@ -122,8 +131,7 @@ def main():
         source = page / name
         if name.endswith((".webmanifest", ".js", ".css")):
             # A hashed file names others by their own folder, assets/.
-            content = rename_in(source.read_text(encoding="utf-8"),
-                                {plain: hashed[len(ASSETS) + 1:] for plain, hashed in names.items()})
+            content = rename_in(source.read_text(encoding="utf-8"), in_assets(names))
             if name == "manifest.webmanifest":
                 content = manifest_in_assets(content)
             names[name] = add_hashed(dist, name, content.encode("utf-8"))
@@ -133,8 +141,9 @@ def main():
     # The version changes with any file of the site, the page included.
     index_source = (page / "index.html").read_text(encoding="utf-8")
     version = hashlib.sha256("".join(sorted(names.values()) + [index_source]).encode()).hexdigest()[:12]
-    # The loader names the files as the page (at the root) reaches them.
-    loader = rename_in((page / LOADER).read_text(encoding="utf-8"), names)
+    # The loader names the files as the page (at the root) reaches them, and those it imports
+    # from its own folder.
+    loader = rename_in((page / LOADER).read_text(encoding="utf-8"), names, in_assets(names))
     wasm_bytes = (page / "rimshot.wasm").stat().st_size
     loader = loader.replace("wasmBytes: 0", f"wasmBytes: {wasm_bytes}").replace("version: 'dev'", f"version: '{version}'")
     names[LOADER] = add_hashed(dist, LOADER, loader.encode("utf-8"))
