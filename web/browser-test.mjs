@@ -11,6 +11,8 @@
 //   stage is cleared and the best stage goes up; sound runs once the player has tapped;
 // - the game's screen has the page's aspect (no letterbox bars) and follows a resize; a phone
 //   turned sideways pauses behind a card, a tablet plays on;
+// - the sound is mixed in an audio worklet: no underrun while the main thread is blocked for
+//   100 ms, and a tap's sound is heard within the output latency plus a frame;
 // - a page hidden in play holds the game with its pause overlay up; shown, it lets the game go
 //   on and the overlay resumes it;
 // - the best stage is in the browser's storage as soon as it is set, and there after a reload,
@@ -33,6 +35,7 @@ import { checkFailedLoads } from './test/load-failures.mjs';
 import { checkInstalled } from './test/installed.mjs';
 import { checkFirstVisitTransfer } from './test/transfer.mjs';
 import { checkNewVersion, checkOffline } from './test/offline.mjs';
+import { checkTheSound } from './test/sound.mjs';
 import { checkTheFolder, checkTheServer } from './test/site.mjs';
 import { kStorageCases, playsWithStorageCase } from './test/storage.mjs';
 import { checkOneTab } from './test/tabs.mjs';
@@ -316,6 +319,7 @@ async function main() {
     let page = await load(context, base, kScreenInsets);
     await firstVisit(page);
     const {best} = await clearAStage(page);
+    await checkTheSound(page);
     logsAtTheirLevels(page);
     await pausesInTheBackground(page);
     await followsTheResize(page);

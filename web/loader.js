@@ -5,8 +5,8 @@
 // retries (reloads); raw script errors go to the console only. It also reads the page's screen
 // for the game, routes the game's log lines to the console's levels, holds sound while the page
 // is hidden, and registers the service worker once the game runs. make-dist.py fills in the
-// version, the wasm's size and the hashed names. The page's store (a module of its own) is
-// imported before the game's script is loaded, which asks it for the saved values.
+// version, the wasm's size and the hashed names. The page's store and its mixer (modules of
+// their own) are imported before the game's script is loaded, which waits for both.
 const kFiles = {version: 'dev', wasm: 'rimshot.wasm', wasmBytes: 0, scripts: ['rimshot.js']};
 const kStallMs = 15000;  // no byte or step of loading for this long: the load has failed
 const kNoticeMs = 6000;  // a notice leaves by itself after this long
@@ -290,7 +290,8 @@ async function start() {
   };
   watchForTheFirstFrame();
   try {
-    await import('./store.js');
+    const [, {makeMixer}] = await Promise.all([import('./store.js'), import('./mixer.js')]);
+    window.rimshotMixer = makeMixer(audio, 'mixer-worklet.js');
   } catch (error) {
     return fail("The game's files could not be loaded. Check the connection, then retry.", error);
   }

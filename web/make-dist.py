@@ -28,7 +28,7 @@ ASSETS = "assets"
 # it names (the manifest names the icons).
 HASHED = ["icon-192.png", "icon-512.png", "icon-maskable-512.png", "apple-touch-icon.png", "favicon-32.png",
           "screenshot-title.png", "screenshot-play.png", "manifest.webmanifest", "style.css", "old-store-reader.js",
-          "store.js", "rimshot.js", "rimshot.wasm"]
+          "store.js", "mixer-worklet.js", "mixer.js", "rimshot.js", "rimshot.wasm"]
 # What the browser asks for only when it installs the game or shows its card: not kept by
 # the service worker, so not moved on a first visit.
 ON_REQUEST = ["icon-192.png", "icon-512.png", "icon-maskable-512.png", "apple-touch-icon.png",

@@ -42,10 +42,13 @@ function chromiumPath() {
 // Headless Chromium lets any page play sound; a phone's browser holds a page's audio until
 // the player touches it. Audio contexts here start held in the same way, so only a resume
 // the page makes has them running.
-// window.audioCallbacks counts the calls of the page's audio processing.
+// window.audioCallbacks counts the calls of the page's audio processing: the render quanta
+// of the mixer's worklet, or the calls of a script processor.
 function holdAudioUntilResumed() {
   const Real = window.AudioContext;
-  window.audioCallbacks = 0;
+  let scriptCalls = 0;
+  Object.defineProperty(window, 'audioCallbacks',
+                        {get: () => scriptCalls + (window.rimshotMixer ? window.rimshotMixer.quanta : 0)});
   window.AudioContext = window.webkitAudioContext = class extends Real {
     constructor(...args) {
       super(...args);
@@ -53,7 +56,7 @@ function holdAudioUntilResumed() {
     }
     createScriptProcessor(...args) {
       const node = super.createScriptProcessor(...args);
-      node.addEventListener('audioprocess', () => window.audioCallbacks++);
+      node.addEventListener('audioprocess', () => scriptCalls++);
       return node;
     }
   };
