@@ -73,5 +73,12 @@ add_custom_command(OUTPUT ${icon_files}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${page_dir}
   COMMAND node $<TARGET_FILE:rimshot_web_icons> ${page_dir}
   DEPENDS rimshot_web_icons COMMENT "Drawing the page's icons" VERBATIM)
+# The manifest's screenshots are the README's pictures of the title and of play (scripts/screenshots).
+foreach(shot title play)
+  add_custom_command(OUTPUT ${page_dir}/screenshot-${shot}.png
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/${shot}.png ${page_dir}/screenshot-${shot}.png
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/${shot}.png VERBATIM)
+  list(APPEND page_files ${page_dir}/screenshot-${shot}.png)
+endforeach()
 add_custom_target(rimshot_web_page DEPENDS ${page_files} ${icon_files})
 add_dependencies(rimshot_web rimshot_web_page)
