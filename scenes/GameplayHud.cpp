@@ -29,6 +29,7 @@ constexpr Vec2 kRight{1, 0.5f};
 // The knife icons stand in a column, each over the handle of the one below.
 constexpr Vec2 kKnifeCell{24, 93};
 constexpr float kKnifeSpacing = -40;
+constexpr float kHintWidth = 520;  // from x 100, clear of the column at 26..86
 
 } // namespace
 
@@ -54,9 +55,9 @@ void GameplayHud::BuildInPlay(SceneObject& canvas, UIManager& screens) {
     BuildHint(hud, screens);
 }
 
-// Above the waiting knife, clear of the target and its knives.
+// Above the waiting knife, clear of the target and its knives, and of the knife column.
 void GameplayHud::BuildHint(SceneObject& hud, UIManager& screens) {
-    screens.hintTxt = &UiPieces::Text(UiPieces::Element("HintTxt", hud, {0.5f, 1}, {0, -300}, {640, 60}), "TAP TO THROW", 40,
+    screens.hintTxt = &UiPieces::Text(UiPieces::Element("HintTxt", hud, {0.5f, 1}, {0, -300}, {kHintWidth, 60}), "TAP TO THROW", 40,
                                       UiAlign::Centre, true);
     screens.hintTxt->SetColor(ScreenColors::kGold);
     screens.hintTxt->Object().SetActive(false);

@@ -93,7 +93,7 @@ void UIManager::Update() {
     WatchForTheFirstStick();
     ShowSwitches();
     if (QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance())
-        SetText(coinsTxt, std::to_string(wallet->Coins()));
+        SetText(coinsTxt, std::to_string(wallet->ShownCoins()));
     ShowDailyReward();
 }
 
@@ -203,8 +203,17 @@ void UIManager::ToggleMusic() {
 void UIManager::DailyRewardBtn() {
     QuillmereGames::DailyRewardManager* reward = QuillmereGames::DailyRewardManager::Instance();
     if (!reward) return;
-    reward->ResetNextRewardTime();
-    int amount = reward->GetRandomReward();
+    QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
+    const int amount = reward->GetRandomReward();
+    // The coins are the wallet's in the same commit that takes the reward; their flight and
+    // the counter's count only show them arriving.
+    engine::PreferenceStore& store = engine::Preferences::Current();
+    store.WriteTogether([&] {
+        reward->ResetNextRewardTime();
+        if (wallet) wallet->AddCoins(amount);
+    });
+    store.Flush();
+    if (wallet) wallet->CountUp(amount, kRewardCoinsDelay);
     if (GameManager* game = GameManager::Instance()) game->CreateCoinsForReward(amount, kRewardCoinsDelay);
 }
 
@@ -239,6 +248,7 @@ void UIManager::HandleGameStateChanged(GameState state) {
         QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
         stageReached_ = progress ? progress->CurrentState() : 0;
     }
+    if (state != GameState::Playing && hintTxt) hintTxt->Object().SetActive(false);  // not under a panel
     switch (state) {
     case GameState::Playing: ShowPlayingHud(); break;
     case GameState::Revive: StartSequence(ShowReviveUI(kAfterCue)); break;
