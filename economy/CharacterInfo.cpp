@@ -2,9 +2,9 @@
 
 #include <cctype>
 
-#include "economy/CharacterHandler.h"
 #include "economy/CharacterManager.h"
 #include "economy/CoinManager.h"
+#include "economy/SkinPicker.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/Preferences.h"
@@ -30,10 +30,13 @@ bool CharacterInfo::Unlock() {
     if (IsUnlocked()) return true;
     auto* wallet = QuillmereGames::CoinManager::Instance();
     if (!wallet || wallet->Coins() < characterPrice) return false;
+    // The skin and its price in one commit: a kill can leave neither or both.
     engine::PreferenceStore& store = engine::Preferences::Current();
-    store.SetInt(BoughtKey(), kBought);
+    store.WriteTogether([&] {
+        store.SetInt(BoughtKey(), kBought);
+        wallet->RemoveCoins(characterPrice);
+    });
     store.Flush();
-    wallet->RemoveCoins(characterPrice);
     return true;
 }
 
@@ -41,7 +44,7 @@ void CharacterInfo::HandleOnClick() {
     if (!charHandler) return;
     charHandler->SetSelectedKnife(knifeImg ? knifeImg->GetPicture() : nullptr, *this);
     charHandler->SetNormalColor();
-    if (buttonImg) buttonImg->SetColor(charHandler->selectedKnifeColor);
+    if (buttonImg) buttonImg->SetColor(charHandler->SelectedKnifeColor());
 }
 
 void CharacterInfo::UpdateKnifeImg() {
@@ -70,7 +73,7 @@ void CharacterInfo::Awake() {
 }
 
 void CharacterInfo::Start() {
-    charHandler = Object().Owner().FindFirstOfType<CharacterHandler>();
+    charHandler = Object().Owner().FindFirstOfType<SkinPicker>();
     knifeImg = FindKnifeImage();
     buttonImg = Object().GetComponent<engine::UiImage>();
     if (buttonImg) originalColor = buttonImg->GetColor();
@@ -79,5 +82,5 @@ void CharacterInfo::Start() {
     UpdateKnifeImg();
     const CharacterManager* skins = CharacterManager::Instance();
     if (charHandler && buttonImg && skins && characterSequenceNumber == skins->SelectedInCatalogue())
-        buttonImg->SetColor(charHandler->selectedKnifeColor);
+        buttonImg->SetColor(charHandler->SelectedKnifeColor());
 }

@@ -20,6 +20,7 @@
 #include "field/DynamicKnifeController.h"
 #include "field/TargetController.h"
 #include "game/GameManager.h"
+#include "game/StageSelector.h"
 #include "game/StateManager.h"
 #include "screens/FailureCue.h"
 
@@ -92,7 +93,7 @@ void UIManager::Update() {
     WatchForTheFirstStick();
     ShowSwitches();
     if (QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance())
-        SetText(coinsTxt, std::to_string(wallet->Coins()));
+        SetText(coinsTxt, std::to_string(wallet->ShownCoins()));
     ShowDailyReward();
 }
 
@@ -202,8 +203,17 @@ void UIManager::ToggleMusic() {
 void UIManager::DailyRewardBtn() {
     QuillmereGames::DailyRewardManager* reward = QuillmereGames::DailyRewardManager::Instance();
     if (!reward) return;
-    reward->ResetNextRewardTime();
-    int amount = reward->GetRandomReward();
+    QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
+    const int amount = reward->GetRandomReward();
+    // The coins are the wallet's in the same commit that takes the reward; their flight and
+    // the counter's count only show them arriving.
+    engine::PreferenceStore& store = engine::Preferences::Current();
+    store.WriteTogether([&] {
+        reward->ResetNextRewardTime();
+        if (wallet) wallet->AddCoins(amount);
+    });
+    store.Flush();
+    if (wallet) wallet->CountUp(amount, kRewardCoinsDelay);
     if (GameManager* game = GameManager::Instance()) game->CreateCoinsForReward(amount, kRewardCoinsDelay);
 }
 
@@ -260,7 +270,10 @@ void UIManager::ShowPlayingHud() {
     ShowHint();
     if (!boss) {
         QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
-        SetText(stateTxt, "State: " + std::to_string(progress ? progress->CurrentState() : 0));
+        const int stage = progress ? progress->CurrentState() : 0;
+        SetText(stateTxt, "State: " + std::to_string(stage));
+        const int nextBoss = engine::Preferences::Current().GetInt(StageSelector::BossState_PPK, 0);
+        Show(stagePipsUI, stagePips.Show(stage, nextBoss));
     }
     StartSequence(FadingOutGameplayPanel());
 }

@@ -70,6 +70,28 @@ const store = window.rimshotStore = {
   remove(key) {
     if (!store.stopped && store.kept) localStorage.removeItem(kPrefix + key);
   },
+  // Writes [key, encoded] pairs (encoded null removes the key) all or none: a failure puts
+  // back what the batch had written. '' once kept; otherwise why none was.
+  setMany(batch) {
+    if (store.stopped || !store.kept) return '';
+    const before = [];
+    try {
+      for (const [key, encoded] of batch) {
+        const name = kPrefix + key;
+        before.push([name, localStorage.getItem(name)]);
+        if (encoded === null) localStorage.removeItem(name);
+        else localStorage.setItem(name, encoded);
+      }
+      return '';
+    } catch (error) {
+      for (const [name, old] of before.reverse()) {
+        if (old === null) localStorage.removeItem(name);
+        else localStorage.setItem(name, old);
+      }
+      if (store.failedWrites++ === 0) tell(`Progress could not be saved: ${describe(error)}.`);
+      return describe(error);
+    }
+  },
   // A tab that was stopped plays here again: it reloads and takes the game over.
   playHereAfterReload() {
     try { sessionStorage.setItem(kTakeOver, '1'); } catch (error) {}
