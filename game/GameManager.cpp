@@ -7,6 +7,7 @@
 #include "audio/SoundManager.h"
 #include "economy/CharacterManager.h"
 #include "economy/CoinManager.h"
+#include "economy/DailyMissions.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -28,6 +29,7 @@
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
+using QuillmereGames::DailyMissions;
 using QuillmereGames::SoundManager;
 using QuillmereGames::StateManager;
 
@@ -91,6 +93,7 @@ void GameManager::Update() {
     disableTouch = true;
     --knifeCount;
     currentDynamicKnifeControl->MoveUp(knifeUpSpeed);
+    DailyMissions::ReportIfPresent(PlayFact::KnifeThrown);
     if (GameHud* screens = hud.Get()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);
 }
 
@@ -107,6 +110,8 @@ engine::Sequence GameManager::EnableTouch(float delay) {
 
 void GameManager::PlayingGame() {
     SetGameState(::GameState::Playing);
+    if (StateManager* progress = StateManager::Instance())
+        DailyMissions::ReportIfPresent(PlayFact::StageReached, progress->CurrentState());
     if (!isPlayMusic) {
         isPlayMusic = true;
         StartBackgroundMusic(kMusicDelay);
@@ -292,6 +297,7 @@ void GameManager::FinishState() {
     StageCatalogue catalogue = Catalogue();
     StageSelector selector(catalogue, testingNormalState, testingBossState);
     selector.ApplyCheckpoint();
+    ReportClear();
     if (isBossState) {
         SoundManager::PlayIfPresent(&SoundManager::bossExplode);
         selector.AdvanceBossPoint();
@@ -300,11 +306,21 @@ void GameManager::FinishState() {
     }
 }
 
+// What the daily missions count of a cleared stage.
+void GameManager::ReportClear() const {
+    DailyMissions::ReportIfPresent(PlayFact::StageCleared);
+    if (!isRevived) DailyMissions::ReportIfPresent(PlayFact::StageClearedClean);
+    if (!isBossState) return;
+    DailyMissions::ReportIfPresent(PlayFact::BossBeaten);
+    if (!isRevived) DailyMissions::ReportIfPresent(PlayFact::BossBeatenClean);
+}
+
 void GameManager::GameOver() {
     SetGameState(::GameState::GameOver);
     StopBackgroundMusic(kMusicDelay);
     isRestart_ = true;
     isPlayMusic = false;
+    DailyMissions::ReportIfPresent(PlayFact::RunPlayed);
     if (AdsManager* ads = AdsManager::instance()) ads->ShowNormalAd();
     if (StateManager* progress = StateManager::Instance()) {
         if (progress->CurrentState() != 0) stateAtLoss = progress->CurrentState();
@@ -326,6 +342,7 @@ void GameManager::Revive() { SetGameState(::GameState::Revive); }
 // waits again to be played out.
 void GameManager::SetContinueGame() {
     isRevived = true;
+    DailyMissions::ReportIfPresent(PlayFact::ContinueUsed);
     DynamicKnifeController* current = currentDynamicKnifeControl.Get();
     if (current && !current->Object().ActiveSelf()) ++knifeCount;
     if (GameHud* screens = hud.Get()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);

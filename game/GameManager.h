@@ -139,6 +139,7 @@ private:
     void EndLayout();
     engine::Sequence CreatingCoins(int coinNumber, float delay);
 
+    void ReportClear() const;
     void StartBackgroundMusic(float delay);
     void StopBackgroundMusic(float delay);
 

@@ -7,6 +7,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "scenes/GameplayMenu.h"
+#include "scenes/MissionLayout.h"
 #include "scenes/RevivePanel.h"
 #include "scenes/ScreenColors.h"
 #include "scenes/UiPieces.h"
@@ -39,6 +40,7 @@ UIManager& GameplayHud::Build() {
     screens.gameplayPanel = &UiPieces::Image(UiPieces::Stretched("GameplayPanel", canvas), "", ScreenColors::kCover);
     RevivePanel::Build(canvas, screens);
     GameplayMenu::Build(canvas, screens);
+    MissionLayout::BuildToast(canvas);
     return screens;
 }
 

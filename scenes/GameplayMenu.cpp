@@ -6,6 +6,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "scenes/MissionLayout.h"
 #include "scenes/ScreenButtons.h"
 #include "scenes/ScreenColors.h"
 #include "scenes/UiPieces.h"
@@ -23,6 +24,8 @@ constexpr Vec2 kMiddle{0.5f, 0.5f};
 constexpr Vec2 kBottom{0.5f, 1};
 constexpr Vec2 kTop{0.5f, 0};
 constexpr Vec2 kListCell{420, 112};
+// The title's and the game-over's panels sit a little low, under today's missions.
+constexpr float kPanelsLower = 0;
 // The game-over panel's buttons, from the top of the panel down.
 constexpr float kFirstButtonY = 330;
 constexpr float kButtonStep = 132;
@@ -60,13 +63,14 @@ void GameplayMenu::Build(SceneObject& canvas, UIManager& screens) {
     screens.gameOverUI = &menu;
     BuildTitlePanel(menu, screens);
     BuildGameOverPanel(menu, screens);
+    screens.missionBoard = &MissionLayout::BuildBoard(menu);
     BuildServices(menu, screens);
     BuildSettings(menu, screens);
 }
 
 // The title panel: the logo over the game's name, and play.
 void GameplayMenu::BuildTitlePanel(SceneObject& menu, UIManager& screens) {
-    SceneObject& panel = UiPieces::Element("TitlePanel", menu, kMiddle, {0, -60}, {560, 540});
+    SceneObject& panel = UiPieces::Element("TitlePanel", menu, kMiddle, {0, kPanelsLower}, {560, 540});
     UiPieces::Panel(panel, ScreenColors::kPanel);
     screens.titlePanel = &panel;
     screens.gameNameTxt =
@@ -79,7 +83,7 @@ void GameplayMenu::BuildTitlePanel(SceneObject& menu, UIManager& screens) {
 // The game-over panel: a heading, the stage reached and the best, then restart, the daily
 // reward and the free coins, each in its own place.
 void GameplayMenu::BuildGameOverPanel(SceneObject& menu, UIManager& screens) {
-    SceneObject& panel = UiPieces::Element("GameOverPanel", menu, kMiddle, {0, -60}, {560, 676});
+    SceneObject& panel = UiPieces::Element("GameOverPanel", menu, kMiddle, {0, kPanelsLower}, {560, 676});
     UiPieces::Panel(panel, ScreenColors::kPanel);
     screens.gameOverPanel = &panel;
     UiPieces::Text(UiPieces::Element("GameOverTxt", panel, kTop, {0, 70}, {520, 90}), "GAME OVER", 72, UiAlign::Centre, true);

@@ -7,6 +7,7 @@
 #include "ads/AdsManager.h"
 #include "audio/SoundManager.h"
 #include "economy/CoinManager.h"
+#include "economy/DailyMissions.h"
 #include "economy/DailyRewardManager.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/SceneObject.h"
@@ -22,6 +23,7 @@
 #include "game/GameManager.h"
 #include "game/StateManager.h"
 #include "screens/FailureCue.h"
+#include "screens/MissionBoard.h"
 
 namespace {
 
@@ -86,6 +88,7 @@ void UIManager::Start() {
     Show(freeCoinsBtn, false);
     Show(restartBtn, false);
     Show(playBtn, true);
+    if (missionBoard) missionBoard->ShowStreak(true);
 }
 
 void UIManager::Update() {
@@ -203,6 +206,7 @@ void UIManager::DailyRewardBtn() {
     QuillmereGames::DailyRewardManager* reward = QuillmereGames::DailyRewardManager::Instance();
     if (!reward) return;
     reward->ResetNextRewardTime();
+    QuillmereGames::DailyMissions::ReportIfPresent(PlayFact::DailyRewardTaken);
     int amount = reward->GetRandomReward();
     if (GameManager* game = GameManager::Instance()) game->CreateCoinsForReward(amount, kRewardCoinsDelay);
 }
@@ -271,6 +275,7 @@ engine::Sequence UIManager::ShowGameOverUI(float delay) {
     Show(titlePanel, false);
     Show(gameOverPanel, true);
     ShowText(gameNameTxt, false);
+    if (missionBoard) missionBoard->ShowStreak(false);
     SetText(stageReachedTxt, "STATE " + std::to_string(stageReached_));
     ShowText(highestStateTxt, true);
     QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();

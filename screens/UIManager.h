@@ -16,6 +16,7 @@ class UiImage;
 class UiText;
 }
 class FailureCue;
+class MissionBoard;
 
 // The screen controller of the gameplay scene: the HUD (stage number or boss banner, coins,
 // knife icons), the cover that fades out when play begins and in when a stage is cleared
@@ -69,6 +70,8 @@ public:
     // The revive offer's continue.
     engine::SceneObject* reviveBtn = nullptr;
     FailureCue* failureCue = nullptr;
+    // Today's missions over the title (with the streak) and the game-over panel.
+    MissionBoard* missionBoard = nullptr;
     engine::SceneObject* soundOnBtn = nullptr;
     engine::SceneObject* soundOffBtn = nullptr;
     engine::SceneObject* musicOnBtn = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/CoinManager.h"
+#include "economy/DailyMissions.h"
 #include "economy/DailyRewardManager.h"
 #include "engine/core/Time.h"
 #include "tests/screens/GameplayScreensDriver.h"
@@ -12,6 +13,14 @@ using QuillmereGames::CoinManager;
 using QuillmereGames::DailyRewardManager;
 
 int Coins() { return CoinManager::Instance()->Coins(); }
+
+// What today's missions done have paid, their streak's bonus with them.
+int MissionCoins() {
+    QuillmereGames::DailyMissions& missions = *QuillmereGames::DailyMissions::Instance();
+    int paid = missions.StreakBonusPaidToday() ? missions.StreakBonus() : 0;
+    for (const auto& mission : missions.Missions()) paid += mission.done ? mission.kind->reward : 0;
+    return paid;
+}
 
 bool RewardButtonTakesTaps(const GameplayScreensDriver& d) {
     return d.harness.FindObject("DailyRewardBtn")->GetComponent<engine::UiButton>()->Interactable();
@@ -53,18 +62,20 @@ TEST(GameplayRewards, TheDailyRewardPaysItsCoinsOnePerFrameAfterHalfASecondWithT
     ASSERT_EQ(Coins(), 0);
     ASSERT_TRUE(d.Press("DailyRewardBtn"));
     EXPECT_FALSE(d.Shown("GameOverUI")) << "out of the coins' way";
+    const int missions = MissionCoins();  // a mission to take the reward pays at once
     d.harness.StepSeconds(0.45);
-    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Coins(), missions);
     d.harness.StepSeconds(0.1);
-    EXPECT_GT(Coins(), 0);
+    EXPECT_GT(Coins(), missions);
     const int early = Coins();
     d.harness.Step();
     EXPECT_EQ(Coins(), early + 1);
     d.harness.StepSeconds(2.5);
     EXPECT_TRUE(d.Shown("GameOverUI"));
-    EXPECT_EQ(Coins() % 5, 0);
-    EXPECT_GE(Coins(), 50);
-    EXPECT_LE(Coins(), 100);
+    const int reward = Coins() - missions;
+    EXPECT_EQ(reward % 5, 0);
+    EXPECT_GE(reward, 50);
+    EXPECT_LE(reward, 100);
     EXPECT_EQ(d.TextOf("CoinsTxt"), std::to_string(Coins()));
 }
 
