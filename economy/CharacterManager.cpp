@@ -1,5 +1,7 @@
 #include "economy/CharacterManager.h"
 
+#include "economy/CharacterInfo.h"
+
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -19,6 +21,16 @@ void CharacterManager::SetSelectedIndex(int index) {
 int CharacterManager::SelectedInCatalogue() const {
     int index = SelectedIndex();
     return index >= 0 && static_cast<std::size_t>(index) < characters.size() ? index : 0;
+}
+
+const CharacterInfo* CharacterManager::NextToBuy() const {
+    const CharacterInfo* cheapest = nullptr;
+    for (engine::SceneObject* entry : characters) {
+        const CharacterInfo* info = entry ? entry->GetComponent<CharacterInfo>() : nullptr;
+        if (!info || info->isFree || info->IsUnlocked()) continue;
+        if (!cheapest || info->characterPrice < cheapest->characterPrice) cheapest = info;
+    }
+    return cheapest;
 }
 
 engine::SceneObject* CharacterManager::SelectedCharacter() const {

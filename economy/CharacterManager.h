@@ -8,6 +8,7 @@
 namespace engine {
 class SceneObject;
 }
+class CharacterInfo;
 
 // The catalogue of knife skins and the selected skin. One catalogue serves the whole run
 // of the program: the first one survives scene loads, and one that arrives with a later
@@ -35,6 +36,10 @@ public:
     // The entry of the skin in use, with a warning when the stored index lies outside the
     // catalogue; null for an empty catalogue.
     engine::SceneObject* SelectedCharacter() const;
+
+    // The cheapest skin for sale that the player does not own (the first in the catalogue of
+    // those at that price); null when every one is owned.
+    const CharacterInfo* NextToBuy() const;
 
     void Awake() override;
 

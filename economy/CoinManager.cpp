@@ -17,7 +17,10 @@ void CoinManager::Awake() {
 
 void CoinManager::Start() { ResetCoins(); }
 
-void CoinManager::AddCoins(int amount) { SetCoins(static_cast<std::int64_t>(currentCoins) + amount); }
+void CoinManager::AddCoins(int amount) {
+    if (amount > 0) runEarned_ = static_cast<int>(std::min<std::int64_t>(INT_MAX, static_cast<std::int64_t>(runEarned_) + amount));
+    SetCoins(static_cast<std::int64_t>(currentCoins) + amount);
+}
 
 void CoinManager::RemoveCoins(int amount) { SetCoins(static_cast<std::int64_t>(currentCoins) - amount); }
 

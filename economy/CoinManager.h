@@ -27,6 +27,11 @@ public:
 
     int Coins() const { return currentCoins; }
 
+    // Coins paid in (any positive AddCoins) since the run of play began; BeginRun starts
+    // the count again (the game does at each game over, once the screens have read it).
+    int RunEarned() const { return runEarned_; }
+    void BeginRun() { runEarned_ = 0; }
+
     void AddCoins(int amount);
     void RemoveCoins(int amount);
     // Reads the stored balance again; writes and raises nothing.
@@ -51,6 +56,7 @@ private:
     void SetCoins(std::int64_t coins);
 
     int currentCoins = 0;
+    int runEarned_ = 0;
     float freeCoinsTakenAt_ = 0;
 };
 

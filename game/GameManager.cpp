@@ -321,6 +321,7 @@ void GameManager::GameOver() {
     isRestart_ = true;
     isPlayMusic = false;
     DailyMissions::ReportIfPresent(PlayFact::RunPlayed);
+    if (auto* wallet = QuillmereGames::CoinManager::Instance()) wallet->BeginRun();
     if (AdsManager* ads = AdsManager::instance()) ads->ShowNormalAd();
     if (StateManager* progress = StateManager::Instance()) {
         if (progress->CurrentState() != 0) stateAtLoss = progress->CurrentState();

@@ -21,6 +21,7 @@ public:
 private:
     static void BuildTitlePanel(engine::SceneObject& menu, UIManager& screens);
     static void BuildGameOverPanel(engine::SceneObject& menu, UIManager& screens);
+    static void BuildRunResult(engine::SceneObject& panel, UIManager& screens);
     static void BuildFreeCoinsSlot(engine::SceneObject& panel, engine::Vec2 place);
     static void BuildLogo(engine::SceneObject& name);
     static void BuildServices(engine::SceneObject& menu, UIManager& screens);

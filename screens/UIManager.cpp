@@ -242,6 +242,7 @@ void UIManager::HandleGameStateChanged(GameState state) {
         QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
         stageReached_ = progress ? progress->CurrentState() : 0;
     }
+    if (state == GameState::GameOver) KeepRunResult();
     switch (state) {
     case GameState::Playing: ShowPlayingHud(); break;
     case GameState::Revive: StartSequence(ShowReviveUI(kAfterCue)); break;
@@ -249,6 +250,20 @@ void UIManager::HandleGameStateChanged(GameState state) {
     case GameState::FinishState: StartSequence(FadingInGameplayPanel(kFinishFadeDelay)); break;
     case GameState::Prepare: break;
     }
+}
+
+void UIManager::KeepRunResult() {
+    QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
+    QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
+    newBest_ = progress && progress->BestMovedThisRun();
+    runCoins_ = wallet ? wallet->RunEarned() : 0;
+}
+
+// The run's coins, and its new best with a fanfare.
+void UIManager::ShowRunResult() {
+    SetText(runCoinsTxt, "+" + std::to_string(runCoins_) + " COINS");
+    Show(newBestUI, newBest_);
+    if (newBest_) SoundManager::PlayIfPresent(&SoundManager::rewarded);
 }
 
 void UIManager::ShowPlayingHud() {
@@ -280,6 +295,7 @@ engine::Sequence UIManager::ShowGameOverUI(float delay) {
     ShowText(highestStateTxt, true);
     QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
     SetText(highestStateTxt, "HIGHEST STATE: " + std::to_string(progress ? progress->HighestState() : 0));
+    ShowRunResult();
     Show(playBtn, false);
     Show(restartBtn, true);
     if (dailyRewardBtn) dailyRewardBtn->Object().SetActive(true);

@@ -60,8 +60,11 @@ public:
     engine::SceneObject* gameOverPanel = nullptr;
     engine::UiText* gameNameTxt = nullptr;
     engine::UiText* highestStateTxt = nullptr;
-    // The stage the run reached, on the game-over panel.
+    // The stage the run reached, on the game-over panel, the coins it earned ("+12 COINS"),
+    // and the mark shown when it moved the best stage.
     engine::UiText* stageReachedTxt = nullptr;
+    engine::UiText* runCoinsTxt = nullptr;
+    engine::SceneObject* newBestUI = nullptr;
     engine::SceneObject* freeCoinsBtn = nullptr;
     engine::UiButton* dailyRewardBtn = nullptr;
     engine::UiText* dailyRewardText = nullptr;
@@ -123,6 +126,8 @@ private:
 
     void HandleGameStateChanged(GameState state);
     void ShowPlayingHud();
+    void KeepRunResult();
+    void ShowRunResult();
     void ShowSwitches();
     void ShowDailyReward();
     void ShowHint();
@@ -141,4 +146,7 @@ private:
     bool isWatchAdToContinue_ = false;
     GameState lastPhase_ = GameState::Prepare;
     int stageReached_ = 0;  // as the last loss found it, before the game over reset it
+    // As the game over found them, before the run's counts began again.
+    int runCoins_ = 0;
+    bool newBest_ = false;
 };
