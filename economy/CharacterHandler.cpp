@@ -129,8 +129,10 @@ void CharacterHandler::SetNormalColor() {
     for (CharacterInfo* entry : Entries()) entry->SetNormalColor();
 }
 
+// A skin bought is equipped at once.
 void CharacterHandler::UnlockBtn() {
     if (!selectedCharInfo || !selectedCharInfo->Unlock()) return;
+    CharacterManager::SetSelectedIndex(selectedCharInfo->characterSequenceNumber);
     SoundManager::PlayIfPresent(&SoundManager::unlock);
     // A burst played again starts over, so the earlier one must not hide it.
     StopSequence(unlockEffect);

@@ -49,6 +49,18 @@ void CharacterInfo::UpdateKnifeImg() {
     const CharacterManager* skins = CharacterManager::Instance();
     ShowBadge("LockBadge", !IsUnlocked());
     ShowBadge("EquippedBadge", skins && characterSequenceNumber == skins->SelectedInCatalogue());
+    ShowPrice();
+}
+
+void CharacterInfo::ShowPrice() const {
+    engine::SceneObject* badge = Object().Find("PriceBadge");
+    if (!badge) return;
+    badge->SetActive(!IsUnlocked());
+    const auto* wallet = QuillmereGames::CoinManager::Instance();
+    const bool affordable = wallet && wallet->Coins() >= characterPrice;
+    if (auto* pill = badge->GetComponent<engine::UiImage>()) pill->SetColor(affordable ? affordColor : dearColor);
+    engine::SceneObject* label = badge->Child(0);
+    if (auto* text = label ? label->GetComponent<engine::UiText>() : nullptr) text->SetText(std::to_string(characterPrice));
 }
 
 void CharacterInfo::ShowBadge(const char* name, bool shown) const {

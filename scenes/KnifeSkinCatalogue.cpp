@@ -31,8 +31,28 @@ constexpr std::array<Skin, art::PictureNames::KnifeSkins> kSkins{{
 
 // Dark, to show on the white button and on the gold highlight alike.
 constexpr engine::Color kBadgeColor = engine::Color::Hex(0x1E2640);
+// A price the wallet can pay is on green, one it cannot on the badges' dark.
+constexpr engine::Color kAffordColor = engine::Color::Hex(0x2FB457);
 // The knife keeps clear of the round background's edge.
 constexpr engine::Vec2 kKnifeInset{-24, -24};
+
+// A pill over the foot of the button, its text the price.
+void DecoratePrice(engine::SceneObject& entry) {
+    engine::Runtime& runtime = engine::Runtime::Current();
+    engine::SceneObject& badge = runtime.Create("PriceBadge", &entry);
+    auto& rect = badge.AddComponent<engine::UiRect>();
+    rect.SetAnchor({0.5f, 1});
+    rect.SetAnchoredPosition({0, -14});
+    rect.SetSizeDelta({76, 30});
+    badge.AddComponent<engine::UiImage>().SetPicture(art::PictureNames::Button);
+    engine::SceneObject& label = runtime.Create("PriceTxt", &badge);
+    label.AddComponent<engine::UiRect>();
+    auto& text = label.AddComponent<engine::UiText>();
+    text.SetFontSize(22);
+    text.SetBold(true);
+    text.SetAlignment(engine::UiAlign::Centre);
+    badge.SetActive(false);
+}
 
 // After the knife, which must be the entry's first child: its badges and its name.
 void Decorate(engine::SceneObject& entry) {
@@ -51,6 +71,7 @@ void Decorate(engine::SceneObject& entry) {
         image.SetPreserveAspect(true);
         badge.SetActive(false);
     }
+    DecoratePrice(entry);
     engine::SceneObject& name = runtime.Create("NameTxt", &entry);
     auto& rect = name.AddComponent<engine::UiRect>();
     rect.SetAnchor({0.5f, 1});
@@ -69,6 +90,8 @@ void BuildSkin(engine::SceneObject& entry, int index) {
     info.characterName = skin.name;
     info.characterPrice = skin.price;
     info.isFree = skin.price == 0;
+    info.affordColor = kAffordColor;
+    info.dearColor = kBadgeColor;
     entry.AddComponent<engine::UiRect>().SetSizeDelta({128, 128});
     auto& background = entry.AddComponent<engine::UiImage>();
     background.SetPicture(art::PictureNames::RoundButton);

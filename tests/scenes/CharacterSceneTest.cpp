@@ -203,7 +203,7 @@ TEST(CharacterScene, TappingAnEntryMakesItCurrentAndTheOnlyHighlightedOne) {
     EXPECT_FALSE(d.Shown("UnlockBtn"));
 }
 
-TEST(CharacterScene, BuyingASkinPricedAtTheBalanceLeavesNoCoinsAndShowsItBought) {
+TEST(CharacterScene, BuyingASkinPricedAtTheBalanceLeavesNoCoinsAndEquipsIt) {
     ShopDriver d;
     d.Store().SetInt(kCoinsKey, kNeonPrice);
     d.Open();
@@ -221,9 +221,13 @@ TEST(CharacterScene, BuyingASkinPricedAtTheBalanceLeavesNoCoinsAndShowsItBought)
     EXPECT_EQ(d.Preview().GetColor(), d.Shop().unlockedColor);
     EXPECT_FALSE(d.Badge(kNeon, "LockBadge"));
     EXPECT_FALSE(d.Shown("LockBadge"));
-    EXPECT_EQ(d.Text("CharacterStatusTxt"), "OWNED");
+    EXPECT_EQ(d.Text("CharacterStatusTxt"), "EQUIPPED");
+    EXPECT_EQ(d.Store().GetInt(kSelectedKey, -1), kNeon);
+    EXPECT_TRUE(d.Badge(kNeon, "EquippedBadge"));
+    EXPECT_FALSE(d.Badge(0, "EquippedBadge"));
+    EXPECT_FALSE(d.Badge(kNeon, "PriceBadge"));
     EXPECT_FALSE(d.Shown("CharacterPriceUI")) << "a bought skin keeps no price";
-    EXPECT_TRUE(d.Shown("SelectBtn"));
+    EXPECT_FALSE(d.Shown("SelectBtn"));
     EXPECT_FALSE(d.Shown("UnlockBtn"));
     EXPECT_EQ(d.Heard("unlock"), 1u);
 
@@ -385,6 +389,30 @@ TEST(CharacterScene, AReturnFromTheShopKeepsTheStageThatWaits) {
         ASSERT_TRUE(d.game.StepUntilNextLoadPlays());
         EXPECT_EQ(d.game.Game().IsBossState(), c.checkpoint == 5);
         EXPECT_EQ(d.game.Stage(), c.checkpoint ? waiting : 2);
+    }
+}
+
+// Every skin not bought shows its price, on the afford colour exactly when the wallet holds
+// that much; a purchase takes the coins and so may darken the others.
+TEST(CharacterScene, TheGridShowsEachPriceAndMarksTheSkinsTheWalletCanPay) {
+    ShopDriver d;
+    d.Store().SetInt(kCoinsKey, kNeonPrice);
+    d.Open();
+    for (int i = 0; i < 8; ++i) {
+        const CharacterInfo& info = d.Info(i);
+        ASSERT_EQ(d.Badge(i, "PriceBadge"), !info.IsUnlocked()) << i;
+        if (info.IsUnlocked()) continue;
+        EXPECT_EQ(d.Entry(i).Find("PriceBadge")->Child(0)->GetComponent<engine::UiText>()->Text(),
+                  std::to_string(info.characterPrice));
+        EXPECT_EQ(d.Entry(i).Find("PriceBadge")->GetComponent<engine::UiImage>()->GetColor(),
+                  info.characterPrice <= kNeonPrice ? info.affordColor : info.dearColor)
+            << i;
+    }
+    d.TapEntry(kNeon);
+    ASSERT_TRUE(d.Press("UnlockBtn"));
+    for (int i = 1; i < 8; ++i) {
+        if (d.Info(i).IsUnlocked()) continue;
+        EXPECT_EQ(d.Entry(i).Find("PriceBadge")->GetComponent<engine::UiImage>()->GetColor(), d.Info(i).dearColor) << i;
     }
 }
 
