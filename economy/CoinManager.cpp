@@ -12,10 +12,29 @@ namespace QuillmereGames {
 
 void CoinManager::Awake() {
     if (!instance_.Take(*this)) return;
-    freeCoinsTakenAt_ = engine::Time::SinceStart();
+    freeCoinsCountFrom_ = freeCoinsSavedAt_ = engine::Time::SinceStart();
 }
 
-void CoinManager::Start() { ResetCoins(); }
+// A stored count outside 0 to the wait (an edited store) is held to it.
+void CoinManager::Start() {
+    ResetCoins();
+    const int stored = engine::Preferences::Current().GetInt(kFreeCoinsPlayedKey, 0);
+    freeCoinsPlayedBefore_ = std::clamp(static_cast<float>(stored), 0.0f, kFreeCoinsPlaySeconds);
+}
+
+void CoinManager::Update() {
+    if (engine::Time::SinceStart() - freeCoinsSavedAt_ >= kFreeCoinsSaveSeconds && FreeCoinsWait() > 0) SaveFreeCoinsPlayed();
+}
+
+float CoinManager::FreeCoinsPlayed() const {
+    return freeCoinsPlayedBefore_ + (engine::Time::SinceStart() - freeCoinsCountFrom_);
+}
+
+void CoinManager::SaveFreeCoinsPlayed() {
+    freeCoinsSavedAt_ = engine::Time::SinceStart();
+    const float played = std::min(FreeCoinsPlayed(), kFreeCoinsPlaySeconds);
+    engine::Preferences::Current().SetInt(kFreeCoinsPlayedKey, static_cast<int>(played));
+}
 
 void CoinManager::AddCoins(int amount) {
     if (amount > 0) runEarned_ = static_cast<int>(std::min<std::int64_t>(INT_MAX, static_cast<std::int64_t>(runEarned_) + amount));
@@ -26,13 +45,15 @@ void CoinManager::RemoveCoins(int amount) { SetCoins(static_cast<std::int64_t>(c
 
 void CoinManager::ResetCoins() { currentCoins = engine::Preferences::Current().GetInt(PPK_COINS, initialCoins); }
 
-bool CoinManager::FreeCoinsOffered() const {
-    return engine::Time::SinceStart() - freeCoinsTakenAt_ >= kFreeCoinsPlaySeconds;
-}
+bool CoinManager::FreeCoinsOffered() const { return FreeCoinsPlayed() >= kFreeCoinsPlaySeconds; }
+
+float CoinManager::FreeCoinsWait() const { return std::max(0.0f, kFreeCoinsPlaySeconds - FreeCoinsPlayed()); }
 
 void CoinManager::TakeFreeCoins(int amount) {
     if (!FreeCoinsOffered()) return;
-    freeCoinsTakenAt_ = engine::Time::SinceStart();
+    freeCoinsPlayedBefore_ = 0;
+    freeCoinsCountFrom_ = engine::Time::SinceStart();
+    SaveFreeCoinsPlayed();
     AddCoins(amount);
 }
 

@@ -38,16 +38,23 @@ public:
     void ResetCoins();
 
     // The free-coins offer comes at most once every kFreeCoinsPlaySeconds of play (scaled
-    // game time of this run of the program, which stands still while the game is paused or
-    // away), the first once that long has been played: losing on purpose, or starting the
-    // program again, pays no better than playing.
+    // game time, which stands still while the game is paused or away), the first once that
+    // long has been played: losing on purpose pays no better than playing. The play counted
+    // towards it is kept under kFreeCoinsPlayedKey every kFreeCoinsSaveSeconds and when the
+    // offer is taken, so short sessions add up across program starts (a kill loses at most
+    // the last few seconds).
     static constexpr float kFreeCoinsPlaySeconds = 600;
+    static constexpr float kFreeCoinsSaveSeconds = 10;
+    static constexpr const char* kFreeCoinsPlayedKey = "FREE_COINS_PLAYED";
     bool FreeCoinsOffered() const;
+    // Seconds of play until the offer comes; 0 when it is offered.
+    float FreeCoinsWait() const;
     // Pays the offer and starts its wait again; nothing while it is not offered.
     void TakeFreeCoins(int amount);
 
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     static constexpr const char* PPK_COINS = "QUILLMERE_COINS";
@@ -57,7 +64,13 @@ private:
 
     int currentCoins = 0;
     int runEarned_ = 0;
-    float freeCoinsTakenAt_ = 0;
+    // Play counted before this run of the program's count began (the stored value, or 0
+    // once the offer is taken), and when this run's count began.
+    float freeCoinsPlayedBefore_ = 0;
+    float freeCoinsCountFrom_ = 0;
+    float freeCoinsSavedAt_ = 0;
+    float FreeCoinsPlayed() const;
+    void SaveFreeCoinsPlayed();
 };
 
 } // namespace QuillmereGames

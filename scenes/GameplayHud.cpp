@@ -11,6 +11,7 @@
 #include "scenes/RevivePanel.h"
 #include "scenes/ScreenColors.h"
 #include "scenes/UiPieces.h"
+#include "screens/CoinCounter.h"
 #include "screens/FailureCue.h"
 #include "screens/UIManager.h"
 
@@ -40,6 +41,7 @@ UIManager& GameplayHud::Build() {
     screens.gameplayPanel = &UiPieces::Image(UiPieces::Stretched("GameplayPanel", canvas), "", ScreenColors::kCover);
     RevivePanel::Build(canvas, screens);
     GameplayMenu::Build(canvas, screens);
+    BuildRewardPop(canvas, screens);
     MissionLayout::BuildToast(canvas);
     return screens;
 }
@@ -79,6 +81,7 @@ void GameplayHud::BuildCoins(SceneObject& hud, UIManager& screens) {
     screens.coinsTxt = &UiPieces::Text(UiPieces::Element("CoinsTxt", coins, kLeft, {74, -3}, {120, 80}), "0", 42,
                                        UiAlign::Right, true);
     screens.coinsTxt->SetColor(ScreenColors::kGold);
+    coins.AddComponent<CoinCounter>().text = screens.coinsTxt;
 }
 
 void GameplayHud::BuildBossBanner(SceneObject& hud, UIManager& screens) {
@@ -92,6 +95,14 @@ void GameplayHud::BuildBossBanner(SceneObject& hud, UIManager& screens) {
         &UiPieces::Text(UiPieces::Element("BossNameTxt", boss, kTop, {0, 122}, {600, 64}), "", 46, UiAlign::Centre, true);
     screens.bossNameTxt->SetColor(ScreenColors::kGold);
     boss.SetActive(false);
+}
+
+// What the daily reward paid, large where the panel was while its coins come in.
+void GameplayHud::BuildRewardPop(SceneObject& canvas, UIManager& screens) {
+    screens.rewardPopTxt =
+        &UiPieces::Text(UiPieces::Element("RewardPopTxt", canvas, {0.5f, 0.5f}, {0, -120}, {600, 160}), "", 128, UiAlign::Centre, true);
+    screens.rewardPopTxt->SetColor(ScreenColors::kGold);
+    screens.rewardPopTxt->Object().SetActive(false);
 }
 
 // The flash lies over the field and the HUD, under the panels.

@@ -106,7 +106,7 @@ void GameplayMenu::BuildGameOverPanel(SceneObject& menu, UIManager& screens) {
                                           ScreenButtons::Clicking(&UIManager::DailyRewardBtn));
     screens.dailyRewardBtn = daily.GetComponent<engine::UiButton>();
     screens.dailyRewardText = daily.Find("Label")->GetComponent<engine::UiText>();
-    BuildFreeCoinsSlot(panel, {0, kFirstButtonY + 2 * kButtonStep});
+    screens.freeCoinsWaitTxt = &BuildFreeCoinsSlot(panel, {0, kFirstButtonY + 2 * kButtonStep});
     screens.freeCoinsBtn = &UiPieces::Button("FreeCoinsBtn", panel, kTop, {0, kFirstButtonY + 2 * kButtonStep},
                                              Wide(ScreenColors::kBonus, PictureNames::VideoIcon), "FREE +10",
                                              ScreenButtons::Clicking(&UIManager::FreeCoinsBtn));
@@ -130,12 +130,14 @@ void GameplayMenu::BuildRunResult(SceneObject& panel, UIManager& screens) {
     next.bar->SetFillMethod(engine::UiImage::FillMethod::Horizontal);
 }
 
-// Where the free coins are offered, greyed while they are not: the button covers it.
-void GameplayMenu::BuildFreeCoinsSlot(SceneObject& panel, Vec2 place) {
+// Where the free coins are offered, greyed while they are not, with the wait: the button
+// covers it.
+engine::UiText& GameplayMenu::BuildFreeCoinsSlot(SceneObject& panel, Vec2 place) {
     SceneObject& slot = UiPieces::Element("FreeCoinsSlot", panel, kTop, place, kListCell);
     UiPieces::Image(slot, PictureNames::Button, ScreenColors::kPill);
-    UiPieces::Text(UiPieces::Stretched("Label", slot), "FREE +10 LATER", 34, UiAlign::Centre, true)
-        .SetColor(ScreenColors::kQuiet);
+    engine::UiText& wait = UiPieces::Text(UiPieces::Stretched("Label", slot), "FREE +10 IN 10:00", 34, UiAlign::Centre, true);
+    wait.SetColor(ScreenColors::kQuiet);
+    return wait;
 }
 
 // A knife in a target over the game's name, shown and hidden with it.

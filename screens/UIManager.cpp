@@ -94,9 +94,17 @@ void UIManager::Start() {
 void UIManager::Update() {
     WatchForTheFirstStick();
     ShowSwitches();
-    if (QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance())
-        SetText(coinsTxt, std::to_string(wallet->Coins()));
     ShowDailyReward();
+    ShowFreeCoinsWait();
+}
+
+// Minutes and seconds of play, rounded up, so that it says 0:00 only once they are offered.
+void UIManager::ShowFreeCoinsWait() {
+    QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
+    if (!wallet || !freeCoinsWaitTxt) return;
+    const int seconds = static_cast<int>(std::ceil(wallet->FreeCoinsWait()));
+    const std::string padded = (seconds % 60 < 10 ? "0" : "") + std::to_string(seconds % 60);
+    SetText(freeCoinsWaitTxt, "FREE +" + std::to_string(kFreeCoins) + " IN " + std::to_string(seconds / 60) + ":" + padded);
 }
 
 // A keyboard's player is told the key too; a phone's (or a phone's browser's) only the tap.
@@ -168,6 +176,14 @@ engine::Sequence UIManager::DisableAndEnableGameOverUI() {
     Show(gameOverUI, true);
 }
 
+engine::Sequence UIManager::ShowRewardPop(int amount) {
+    if (!rewardPopTxt) co_return;
+    rewardPopTxt->SetText("+" + std::to_string(amount));
+    rewardPopTxt->Object().SetActive(true);
+    co_await engine::Wait(kRewardPanelPause);
+    rewardPopTxt->Object().SetActive(false);
+}
+
 void UIManager::PlayButtonSound() {
     SoundManager::PlayIfPresent(&SoundManager::button);
 }
@@ -208,6 +224,7 @@ void UIManager::DailyRewardBtn() {
     reward->ResetNextRewardTime();
     QuillmereGames::DailyMissions::ReportIfPresent(PlayFact::DailyRewardTaken);
     int amount = reward->GetRandomReward();
+    StartSequence(ShowRewardPop(amount));
     if (GameManager* game = GameManager::Instance()) game->CreateCoinsForReward(amount, kRewardCoinsDelay);
 }
 

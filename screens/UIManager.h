@@ -22,8 +22,8 @@ class MissionBoard;
 // knife icons), the cover that fades out when play begins and in when a stage is cleared
 // (then the scene reloads for the next stage), the revive offer with its countdown, and the
 // panel that is the title screen on the first load and the game-over screen after a loss.
-// Every frame it shows the coins, the daily reward's state and the sound and music
-// switches as the managers hold them. Its public handlers are what the scene's buttons do;
+// Every frame it shows the daily reward's state, the free coins' wait and the sound and
+// music switches as the managers hold them (the coins count themselves: CoinCounter). Its public handlers are what the scene's buttons do;
 // none plays a sound but PlayButtonSound, which the layout binds beside them.
 //
 // A loss runs in one order. The failed knife falls out of view; at once the failure cue
@@ -66,7 +66,11 @@ public:
     engine::UiText* runCoinsTxt = nullptr;
     engine::SceneObject* newBestUI = nullptr;
     engine::SceneObject* freeCoinsBtn = nullptr;
+    // Under the button, while the free coins are not offered: "FREE +10 IN 6:12".
+    engine::UiText* freeCoinsWaitTxt = nullptr;
     engine::UiButton* dailyRewardBtn = nullptr;
+    // "+85" while the daily reward's coins come in and the panel is away.
+    engine::UiText* rewardPopTxt = nullptr;
     engine::UiText* dailyRewardText = nullptr;
     engine::SceneObject* playBtn = nullptr;
     engine::SceneObject* restartBtn = nullptr;
@@ -106,7 +110,8 @@ public:
     void BackBtn();
     void ToggleSound();
     void ToggleMusic();
-    // The reward becomes due one period from now; its coins come in half a second later.
+    // The reward becomes due one period from now; its coins come in half a second later,
+    // what it pays shown large meanwhile.
     void DailyRewardBtn();
     // 10 coins at once, with or without the advertisement, when the wallet offers them (at
     // most once every ten minutes of play); the game-over panel shows the button then only.
@@ -130,11 +135,13 @@ private:
     void ShowRunResult();
     void ShowSwitches();
     void ShowDailyReward();
+    void ShowFreeCoinsWait();
     void ShowHint();
     void WatchForTheFirstStick();
     engine::Sequence ShowGameOverUI(float delay);
     engine::Sequence ShowReviveUI(float delay);
     engine::Sequence DisableAndEnableGameOverUI();
+    engine::Sequence ShowRewardPop(int amount);
     engine::Sequence ReviveCountDown();
     // The tick of each second the countdown begins.
     static void TickEachSecond(float before, float after);

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <vector>
+
 #include "economy/CoinManager.h"
 #include "economy/DailyMissions.h"
 #include "economy/DailyRewardManager.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/Preferences.h"
 #include "tests/screens/GameplayScreensDriver.h"
 
 namespace screens::test {
@@ -55,13 +61,15 @@ TEST(GameplayRewards, TheDailyRewardSaysGrapThenCountsDownTheHoursMinutesAndSeco
     }
 }
 
-TEST(GameplayRewards, TheDailyRewardPaysItsCoinsOnePerFrameAfterHalfASecondWithThePanelAway) {
+TEST(GameplayRewards, TheDailyRewardPaysItsCoinsOnePerFrameAfterHalfASecondWithThePanelAwayAndSaysWhatItPaid) {
     GameplayScreensDriver d;
     ASSERT_NO_FATAL_FAILURE(d.Play());
     ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
     ASSERT_EQ(Coins(), 0);
     ASSERT_TRUE(d.Press("DailyRewardBtn"));
     EXPECT_FALSE(d.Shown("GameOverUI")) << "out of the coins' way";
+    EXPECT_TRUE(d.Shown("RewardPopTxt"));
+    const std::string said = d.TextOf("RewardPopTxt");
     const int missions = MissionCoins();  // a mission to take the reward pays at once
     d.harness.StepSeconds(0.45);
     EXPECT_EQ(Coins(), missions);
@@ -70,13 +78,36 @@ TEST(GameplayRewards, TheDailyRewardPaysItsCoinsOnePerFrameAfterHalfASecondWithT
     const int early = Coins();
     d.harness.Step();
     EXPECT_EQ(Coins(), early + 1);
-    d.harness.StepSeconds(2.5);
+    d.harness.StepSeconds(2.4);
+    EXPECT_TRUE(d.Shown("RewardPopTxt")) << "while the panel is away";
+    d.harness.StepSeconds(0.1);
     EXPECT_TRUE(d.Shown("GameOverUI"));
+    EXPECT_FALSE(d.Shown("RewardPopTxt"));
     const int reward = Coins() - missions;
     EXPECT_EQ(reward % 5, 0);
     EXPECT_GE(reward, 50);
     EXPECT_LE(reward, 100);
-    EXPECT_EQ(d.TextOf("CoinsTxt"), std::to_string(Coins()));
+    EXPECT_EQ(said, "+" + std::to_string(reward));
+}
+
+// Coins paid in show on the HUD counted up, a quarter of the gap a frame, rounded up.
+TEST(GameplayRewards, TheHudsCoinCounterCountsUpToTheBalance) {
+    GameplayScreensDriver d;
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    EXPECT_EQ(d.TextOf("CoinsTxt"), "0");
+    CoinManager::Instance()->AddCoins(85);
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 30; ++frame) {
+        d.harness.Step();
+        shown.push_back(d.TextOf("CoinsTxt"));
+    }
+    EXPECT_EQ(shown[0], "22");
+    EXPECT_EQ(shown[1], "38");
+    EXPECT_EQ(shown.back(), "85");
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), "85") - shown.begin(), 12) << "counted in 13 frames";
+    CoinManager::Instance()->AddCoins(1);
+    d.harness.Step();
+    EXPECT_EQ(d.TextOf("CoinsTxt"), "86") << "a struck coin at once";
 }
 
 int Interstitials(const GameplayScreensDriver& d) {
@@ -140,6 +171,39 @@ TEST(GameplayRewards, FreeCoinsPayTenWhetherOrNotTheAdvertisementIsShown) {
         EXPECT_FALSE(d.Shown("FreeCoinsBtn")) << "paid once";
         EXPECT_FALSE(d.Screens().IsWatchAdToContinue());
     }
+}
+
+// The slot under the offer says how long is left, and the play counted towards it is kept
+// every ten seconds, so the next program start goes on from it: a store holding what an
+// earlier start played (or an edited value, held to 0 to 10 minutes).
+TEST(GameplayRewards, TheFreeCoinsWaitIsShownAndCountsAcrossProgramStarts) {
+    struct Start {
+        int stored;  // kNone: nothing stored
+        const char* says;
+        bool offered;
+    };
+    constexpr int kNone = INT_MIN;
+    for (const Start& start : {Start{kNone, "FREE +10 IN 9:59", false}, Start{228, "FREE +10 IN 6:11", false},
+                               Start{-300, "FREE +10 IN 9:59", false}, Start{595, "FREE +10 IN 0:04", false},
+                               Start{99999, "FREE +10 IN 0:00", true}}) {
+        GameplayScreensDriver d;
+        if (start.stored != kNone)
+            engine::Preferences::Current().SetInt(CoinManager::kFreeCoinsPlayedKey, start.stored);
+        ASSERT_NO_FATAL_FAILURE(d.Play());
+        ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
+        const float played = engine::Time::SinceStart();
+        ASSERT_GT(played, 0.0f);
+        ASSERT_LT(played, 1.5f) << "the panel comes within a second and a half";
+        EXPECT_EQ(d.harness.FindObject("FreeCoinsSlot")->Find("Label")->GetComponent<engine::UiText>()->Text(), start.says)
+            << start.stored;
+        EXPECT_EQ(d.Shown("FreeCoinsBtn"), start.offered) << start.stored;
+    }
+    GameplayScreensDriver d;
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    d.harness.StepSeconds(25);
+    const int kept = engine::Preferences::Current().GetInt(CoinManager::kFreeCoinsPlayedKey, -1);
+    EXPECT_GE(kept, 19);
+    EXPECT_LE(kept, 25);
 }
 
 } // namespace
