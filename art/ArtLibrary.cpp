@@ -148,6 +148,8 @@ void AddInterface(std::vector<Maker>& makers) {
     makers.push_back(One(PictureNames::RoundButton, UiArt::RoundButton));
     makers.push_back(One(PictureNames::Panel, UiArt::Panel));
     makers.push_back(One(PictureNames::CountdownRing, UiArt::CountdownRing, false));
+    makers.push_back(One(PictureNames::FocusRing, UiArt::FocusRing, false));
+    makers.push_back(One(PictureNames::FocusRingRound, UiArt::FocusRingRound, false));
     makers.push_back({{PictureNames::CoinIcon, PictureNames::KnifeIcon}, [] {
                           return Pictures{DiscPicture(PictureNames::CoinIcon, CoinArt::Draw, 64, 31.5f, 1),
                                           KnifeArt::Picture(PictureNames::KnifeIcon, KnifeStyles::Silhouette(), 0.6f, 1)};

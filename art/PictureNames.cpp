@@ -4,7 +4,7 @@ namespace art {
 
 std::vector<std::string> PictureNames::All() {
     std::vector<std::string> names{Knife, StuckKnife, Obstacle, Coin, Spark, Chip, Shard, Dot, Square,
-                                   Button, RoundButton, Panel, CountdownRing, CoinIcon, KnifeIcon, PlayIcon,
+                                   Button, RoundButton, Panel, CountdownRing, FocusRing, FocusRingRound, CoinIcon, KnifeIcon, PlayIcon,
                                    RestartIcon, ShopIcon, SettingsIcon, SoundOnIcon, SoundOffIcon, MusicOnIcon,
                                    MusicOffIcon, StarIcon, GiftIcon, VideoIcon, BackIcon, LockIcon, CheckIcon};
     names.insert(names.end(), Backdrops.begin(), Backdrops.end());

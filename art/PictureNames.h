@@ -35,7 +35,9 @@ namespace art {
 // be tinted, pivot at their centre: Button 360 x 128, RoundButton 144 x 144 and
 // Panel 144 x 144 (white faces over a lighter grey lip along the bottom; the panel is
 // drawn sliced, UiArt::kPanelBorder),
-// CountdownRing 240 x 240 (a thick ring, emptied by fill amount), the icons 96 x 96
+// CountdownRing 240 x 240 (a thick ring, emptied by fill amount), FocusRing 112 x 112
+// (sliced, UiArt::kFocusBorder) and FocusRingRound 176 x 176 (dark and white, not for
+// tinting), the icons 96 x 96
 // (pure white), KnifeIcon 24 x 93 (a flat knife, pointing up), CoinIcon 64 x 64 (gold,
 // not for tinting).
 class PictureNames {
@@ -68,6 +70,8 @@ public:
     static constexpr const char* RoundButton = "ui_button_round";
     static constexpr const char* Panel = "ui_panel";
     static constexpr const char* CountdownRing = "ui_countdown_ring";
+    static constexpr const char* FocusRing = "ui_focus_ring";
+    static constexpr const char* FocusRingRound = "ui_focus_ring_round";
     static constexpr const char* CoinIcon = "ui_coin";
     static constexpr const char* KnifeIcon = "ui_knife";
 

@@ -22,8 +22,20 @@ void CoinManager::Start() {
     freeCoinsPlayedBefore_ = std::clamp(static_cast<float>(stored), 0.0f, kFreeCoinsPlaySeconds);
 }
 
+int CoinManager::ShownCoins() const {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{currentCoins} - countingUp_, INT_MIN, INT_MAX));
+}
+
+void CoinManager::CountUp(int amount, float delay) {
+    countingUp_ = std::max(0, amount);
+    countUpWait_ = delay;
+}
+
 void CoinManager::Update() {
     if (engine::Time::SinceStart() - freeCoinsSavedAt_ >= kFreeCoinsSaveSeconds && FreeCoinsWait() > 0) SaveFreeCoinsPlayed();
+    if (countingUp_ == 0) return;
+    if (countUpWait_ > 0) countUpWait_ -= engine::Time::DeltaTime();
+    else --countingUp_;
 }
 
 float CoinManager::FreeCoinsPlayed() const {
@@ -53,8 +65,11 @@ void CoinManager::TakeFreeCoins(int amount) {
     if (!FreeCoinsOffered()) return;
     freeCoinsPlayedBefore_ = 0;
     freeCoinsCountFrom_ = engine::Time::SinceStart();
-    SaveFreeCoinsPlayed();
-    AddCoins(amount);
+    // The coins and the wait begun again in one commit, so a kill never pays them twice.
+    engine::Preferences::Current().WriteTogether([&] {
+        SaveFreeCoinsPlayed();
+        AddCoins(amount);
+    });
 }
 
 void CoinManager::SetCoins(std::int64_t coins) {

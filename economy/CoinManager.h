@@ -26,6 +26,14 @@ public:
     int initialCoins = 0;
 
     int Coins() const { return currentCoins; }
+    // The balance as the counter shows it: Coins() less the coins of a payout still counting
+    // up (see CountUp).
+    int ShownCoins() const;
+    // The last `amount` coins credited are shown arriving: the shown balance lags that many
+    // behind and catches up one coin a frame once `delay` seconds of game time have passed.
+    // Only the picture: the wallet holds the coins already, so ending the program meanwhile
+    // loses none.
+    void CountUp(int amount, float delay);
 
     // Coins paid in (any positive AddCoins) since the run of play began; BeginRun starts
     // the count again (the game does at each game over, once the screens have read it).
@@ -64,6 +72,8 @@ private:
 
     int currentCoins = 0;
     int runEarned_ = 0;
+    int countingUp_ = 0;        // coins credited that the counter does not show yet
+    float countUpWait_ = 0;     // game time before the counter starts catching up
     // Play counted before this run of the program's count began (the stored value, or 0
     // once the offer is taken), and when this run's count began.
     float freeCoinsPlayedBefore_ = 0;

@@ -124,10 +124,12 @@ void DailyMissions::Advance(int slot, const MissionKind& kind, int progress, std
     if (!wallet) return;  // paid once there is a wallet to pay into
     Completion completion{kind.text, kind.reward, 0};
     if (!StreakBonusPaidToday()) completion.streakBonus = StreakBonus();
-    wallet->AddCoins(completion.reward + completion.streakBonus);
-    Store().SetInt(SlotKey(slot, "PROGRESS"), progress);
-    Store().SetInt(SlotKey(slot, "DONE"), 1);
-    if (completion.streakBonus > 0) Store().SetInt(kStreakPaidDayKey, static_cast<int>(today));
+    Store().WriteTogether([&] {
+        wallet->AddCoins(completion.reward + completion.streakBonus);
+        Store().SetInt(SlotKey(slot, "PROGRESS"), progress);
+        Store().SetInt(SlotKey(slot, "DONE"), 1);
+        if (completion.streakBonus > 0) Store().SetInt(kStreakPaidDayKey, static_cast<int>(today));
+    });
     completions_.push_back(std::move(completion));
 }
 

@@ -30,6 +30,7 @@ constexpr Vec2 kRight{1, 0.5f};
 // The knife icons stand in a column, each over the handle of the one below.
 constexpr Vec2 kKnifeCell{24, 93};
 constexpr float kKnifeSpacing = -40;
+constexpr float kHintWidth = 520;  // from x 100, clear of the column at 26..86
 
 } // namespace
 
@@ -37,6 +38,8 @@ UIManager& GameplayHud::Build() {
     SceneObject& canvas = UiPieces::Canvas("Canvas", 0);
     UIManager& screens = canvas.AddComponent<UIManager>();
     BuildInPlay(canvas, screens);
+    // On the canvas, so it counts on while the HUD is away (a daily reward's coins).
+    canvas.AddComponent<CoinCounter>().text = screens.coinsTxt;
     BuildFailureCue(canvas, screens);
     screens.gameplayPanel = &UiPieces::Image(UiPieces::Stretched("GameplayPanel", canvas), "", ScreenColors::kCover);
     RevivePanel::Build(canvas, screens);
@@ -57,9 +60,9 @@ void GameplayHud::BuildInPlay(SceneObject& canvas, UIManager& screens) {
     BuildHint(hud, screens);
 }
 
-// Above the waiting knife, clear of the target and its knives.
+// Above the waiting knife, clear of the target and its knives, and of the knife column.
 void GameplayHud::BuildHint(SceneObject& hud, UIManager& screens) {
-    screens.hintTxt = &UiPieces::Text(UiPieces::Element("HintTxt", hud, {0.5f, 1}, {0, -300}, {640, 60}), "TAP TO THROW", 40,
+    screens.hintTxt = &UiPieces::Text(UiPieces::Element("HintTxt", hud, {0.5f, 1}, {0, -300}, {kHintWidth, 60}), "TAP TO THROW", 40,
                                       UiAlign::Centre, true);
     screens.hintTxt->SetColor(ScreenColors::kGold);
     screens.hintTxt->Object().SetActive(false);
@@ -81,7 +84,7 @@ void GameplayHud::BuildCoins(SceneObject& hud, UIManager& screens) {
     screens.coinsTxt = &UiPieces::Text(UiPieces::Element("CoinsTxt", coins, kLeft, {74, -3}, {120, 80}), "0", 42,
                                        UiAlign::Right, true);
     screens.coinsTxt->SetColor(ScreenColors::kGold);
-    coins.AddComponent<CoinCounter>().text = screens.coinsTxt;
+
 }
 
 void GameplayHud::BuildBossBanner(SceneObject& hud, UIManager& screens) {

@@ -34,7 +34,9 @@ constexpr engine::Color kBadgeColor = engine::Color::Hex(0x1E2640);
 // A price the wallet can pay is on green, one it cannot on the badges' dark.
 constexpr engine::Color kAffordColor = engine::Color::Hex(0x2FB457);
 // The knife keeps clear of the round background's edge.
-constexpr engine::Vec2 kKnifeInset{-24, -24};
+constexpr engine::Vec2 kKnifeInset{-24, -44};
+// It stands a little high, leaving the button's foot to the price.
+constexpr engine::Vec2 kKnifeRaise{0, -10};
 
 // A pill over the foot of the button, its text the price.
 void DecoratePrice(engine::SceneObject& entry) {
@@ -42,13 +44,13 @@ void DecoratePrice(engine::SceneObject& entry) {
     engine::SceneObject& badge = runtime.Create("PriceBadge", &entry);
     auto& rect = badge.AddComponent<engine::UiRect>();
     rect.SetAnchor({0.5f, 1});
-    rect.SetAnchoredPosition({0, -14});
-    rect.SetSizeDelta({76, 30});
+    rect.SetAnchoredPosition({0, -15});
+    rect.SetSizeDelta({72, 26});
     badge.AddComponent<engine::UiImage>().SetPicture(art::PictureNames::Button);
     engine::SceneObject& label = runtime.Create("PriceTxt", &badge);
     label.AddComponent<engine::UiRect>();
     auto& text = label.AddComponent<engine::UiText>();
-    text.SetFontSize(22);
+    text.SetFontSize(20);
     text.SetBold(true);
     text.SetAlignment(engine::UiAlign::Centre);
     badge.SetActive(false);
@@ -98,7 +100,9 @@ void BuildSkin(engine::SceneObject& entry, int index) {
     background.SetPreserveAspect(true);  // drawn whole, round
     entry.AddComponent<engine::UiButton>();
     engine::SceneObject& knife = engine::Runtime::Current().Create("KnifeImg", &entry);
-    knife.AddComponent<engine::UiRect>().SetSizeDelta(kKnifeInset);
+    auto& knifeRect = knife.AddComponent<engine::UiRect>();
+    knifeRect.SetSizeDelta(kKnifeInset);
+    knifeRect.SetAnchoredPosition(kKnifeRaise);
     auto& picture = knife.AddComponent<engine::UiImage>();
     picture.SetPicture(art::PictureNames::KnifeSkin(index));
     picture.SetPreserveAspect(true);

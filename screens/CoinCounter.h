@@ -5,7 +5,8 @@ namespace engine {
 class UiText;
 }
 
-// The wallet's balance on the HUD, counting towards it frame by frame instead of jumping:
+// The wallet's balance on the HUD (as CoinManager::ShownCoins has it, which lets a payout's
+// coins arrive one a frame), counting towards it frame by frame instead of jumping:
 // a quarter of the way a frame, rounded up, so a reward of 85 is counted in 13 frames (about
 // a fifth of a second) and a struck coin at once. It shows the balance as it stands from the
 // frame it comes into view.

@@ -221,9 +221,18 @@ void UIManager::ToggleMusic() {
 void UIManager::DailyRewardBtn() {
     QuillmereGames::DailyRewardManager* reward = QuillmereGames::DailyRewardManager::Instance();
     if (!reward) return;
-    reward->ResetNextRewardTime();
-    QuillmereGames::DailyMissions::ReportIfPresent(PlayFact::DailyRewardTaken);
-    int amount = reward->GetRandomReward();
+    QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
+    const int amount = reward->GetRandomReward();
+    // The coins are the wallet's in the same commit that takes the reward (with a mission's
+    // to take it); their flight and the counter's count only show them arriving.
+    engine::PreferenceStore& store = engine::Preferences::Current();
+    store.WriteTogether([&] {
+        reward->ResetNextRewardTime();
+        if (wallet) wallet->AddCoins(amount);
+        QuillmereGames::DailyMissions::ReportIfPresent(PlayFact::DailyRewardTaken);
+    });
+    store.Flush();
+    if (wallet) wallet->CountUp(amount, kRewardCoinsDelay);
     StartSequence(ShowRewardPop(amount));
     if (GameManager* game = GameManager::Instance()) game->CreateCoinsForReward(amount, kRewardCoinsDelay);
 }
@@ -259,6 +268,7 @@ void UIManager::HandleGameStateChanged(GameState state) {
         QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
         stageReached_ = progress ? progress->CurrentState() : 0;
     }
+    if (state != GameState::Playing && hintTxt) hintTxt->Object().SetActive(false);  // not under a panel
     if (state == GameState::GameOver) KeepRunResult();
     switch (state) {
     case GameState::Playing: ShowPlayingHud(); break;

@@ -158,19 +158,29 @@ bool SdlUiDrawer::DrawPlainRect(const UiDrawItem& item) {
 
 // Glyphs are rendered at the output's own pixel size (the reference canvas is scaled to the
 // window) and placed on whole output pixels, so text stays sharp at any window size.
-void SdlUiDrawer::DrawText(const UiDrawItem& item) {
+SdlUiDrawer::PlacedText SdlUiDrawer::PlaceText(const UiDrawItem& item) {
     float density = 1;  // output pixels per reference pixel; the logical size keeps x and y alike
     SDL_RenderGetScale(renderer_, nullptr, &density);
     if (density <= 0) density = 1;
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(item.fontSize * density)));
-    const SdlTextCache::TextTexture text = texts_->Get(item.text, pixelSize, item.bold, item.alignment);
-    if (!text.texture) return;
+    const auto pixels = [density](int size) { return std::max(1, static_cast<int>(std::lround(size * density))); };
+    const Vec2 box{item.scale.x > 0 ? item.rect.width * density / item.scale.x : 0,
+                   item.scale.y > 0 ? item.rect.height * density / item.scale.y : 0};
+    const SdlTextCache::FittedText fitted = texts_->GetFitted(item.text, pixels(item.fontSize),
+                                                              pixels(item.minFontSize), item.bold, item.alignment, box);
+    const SdlTextCache::TextTexture& text = fitted.texture;
+    if (!text.texture) return {};
     const Vec2 size{text.width / density * item.scale.x, text.height / density * item.scale.y};
     const Vec2 align = AlignmentFraction(item.alignment);
     const float x = std::round((item.rect.x + (item.rect.width - size.x) * align.x) * density) / density;
     const float y = std::round((item.rect.y + (item.rect.height - size.y) * align.y) * density) / density;
-    mesh_.Build({x, y, size.x, size.y}, UiImage::FillMethod::Horizontal, 1);
-    Submit(text.texture, item.color);
+    return {text.texture, {x, y, size.x, size.y}, fitted.size / density};
+}
+
+void SdlUiDrawer::DrawText(const UiDrawItem& item) {
+    const PlacedText placed = PlaceText(item);
+    if (!placed.texture) return;
+    mesh_.Build(placed.rect, UiImage::FillMethod::Horizontal, 1);
+    Submit(placed.texture, item.color);
 }
 
 void SdlUiDrawer::Submit(SDL_Texture* texture, const Color& color) {

@@ -49,6 +49,14 @@ public:
     void JoinFrame(SdlFrameDrawer& frame, const Runtime& runtime);
 
     SdlTextCache& Texts() { return *texts_; }
+    // Where a text item is drawn, fitted to its rect, in reference pixels; no texture for
+    // a text that cannot be drawn.
+    struct PlacedText {
+        SDL_Texture* texture = nullptr;
+        PixelRect rect;
+        float fontSize = 0;  // in reference pixels, after fitting
+    };
+    PlacedText PlaceText(const UiDrawItem& item);
 
 private:
     std::uint64_t Signature() const;

@@ -75,7 +75,8 @@ std::map<std::string, Size> DocumentedSizes() {
         {PictureNames::Coin, {58, 58, 128}},          {PictureNames::Button, {360, 128, 1}},
         {PictureNames::RoundButton, {144, 144, 1}},   {PictureNames::Panel, {144, 144, 1}},
         {PictureNames::CountdownRing, {240, 240, 1}}, {PictureNames::CoinIcon, {64, 64, 1}},
-        {PictureNames::KnifeIcon, {24, 93, 1}},
+        {PictureNames::KnifeIcon, {24, 93, 1}},       {PictureNames::FocusRing, {112, 112, 1}},
+        {PictureNames::FocusRingRound, {176, 176, 1}},
     };
     for (const char* backdrop : PictureNames::Backdrops) sizes[backdrop] = {180, 320, 32};
     for (const std::string& disc : Discs()) sizes[disc] = {384, 384, 128};

@@ -10,6 +10,9 @@
 #include "economy/DailyRewardManager.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "tests/engine/prefs/PreferenceStoreTestFolder.h"
+#include "tests/scenes/KilledRun.h"
 #include "tests/screens/GameplayScreensDriver.h"
 
 namespace screens::test {
@@ -20,11 +23,18 @@ using QuillmereGames::DailyRewardManager;
 
 int Coins() { return CoinManager::Instance()->Coins(); }
 
-// What today's missions done have paid, their streak's bonus with them.
-int MissionCoins() {
-    QuillmereGames::DailyMissions& missions = *QuillmereGames::DailyMissions::Instance();
-    int paid = missions.StreakBonusPaidToday() ? missions.StreakBonus() : 0;
-    for (const auto& mission : missions.Missions()) paid += mission.done ? mission.kind->reward : 0;
+// What today's missions done have paid, by the marks the store holds, the streak's bonus with
+// them.
+int MissionCoinsIn(const engine::PreferenceStore& store) {
+    int paid = 0;
+    for (int slot = 0; slot < MissionCatalogue::kPerDay; ++slot) {
+        const std::string mission = "MISSION_" + std::to_string(slot) + "_";
+        if (store.GetInt(mission + "DONE") == 1)
+            paid += MissionCatalogue::All()[static_cast<std::size_t>(store.GetInt(mission + "KIND"))].reward;
+    }
+    if (store.GetInt("STREAK_BONUS_DAY", -1) == store.GetInt("MISSIONS_DAY", -2))
+        paid += QuillmereGames::DailyMissions::kStreakBonusPerDay *
+                std::clamp(store.GetInt("STREAK_DAYS"), 1, QuillmereGames::DailyMissions::kStreakDaysShown);
     return paid;
 }
 
@@ -61,33 +71,37 @@ TEST(GameplayRewards, TheDailyRewardSaysGrapThenCountsDownTheHoursMinutesAndSeco
     }
 }
 
-TEST(GameplayRewards, TheDailyRewardPaysItsCoinsOnePerFrameAfterHalfASecondWithThePanelAwayAndSaysWhatItPaid) {
+int ShownCoins(const GameplayScreensDriver& d) { return std::stoi(d.TextOf("CoinsTxt")); }
+
+// The wallet holds the reward at the press, and what it paid shows large; the counter shows
+// the coins arriving one a frame after half a second, with the panel out of their way.
+TEST(GameplayRewards, TheDailyRewardIsPaidAtOnceSaysWhatItPaidAndIsCountedUpOnePerFrame) {
     GameplayScreensDriver d;
     ASSERT_NO_FATAL_FAILURE(d.Play());
     ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
     ASSERT_EQ(Coins(), 0);
     ASSERT_TRUE(d.Press("DailyRewardBtn"));
+    const int missions = MissionCoinsIn(engine::Preferences::Current());  // taking the reward may be one
+    const int reward = Coins() - missions;
+    EXPECT_EQ(reward % 5, 0);
+    EXPECT_GE(reward, 50);
+    EXPECT_LE(reward, 100);
     EXPECT_FALSE(d.Shown("GameOverUI")) << "out of the coins' way";
     EXPECT_TRUE(d.Shown("RewardPopTxt"));
-    const std::string said = d.TextOf("RewardPopTxt");
-    const int missions = MissionCoins();  // a mission to take the reward pays at once
+    EXPECT_EQ(d.TextOf("RewardPopTxt"), "+" + std::to_string(reward));
     d.harness.StepSeconds(0.45);
-    EXPECT_EQ(Coins(), missions);
+    EXPECT_EQ(ShownCoins(d), missions);
     d.harness.StepSeconds(0.1);
-    EXPECT_GT(Coins(), missions);
-    const int early = Coins();
+    const int early = ShownCoins(d);
+    EXPECT_GT(early, missions);
     d.harness.Step();
-    EXPECT_EQ(Coins(), early + 1);
+    EXPECT_EQ(ShownCoins(d), early + 1);
     d.harness.StepSeconds(2.4);
     EXPECT_TRUE(d.Shown("RewardPopTxt")) << "while the panel is away";
     d.harness.StepSeconds(0.1);
     EXPECT_TRUE(d.Shown("GameOverUI"));
     EXPECT_FALSE(d.Shown("RewardPopTxt"));
-    const int reward = Coins() - missions;
-    EXPECT_EQ(reward % 5, 0);
-    EXPECT_GE(reward, 50);
-    EXPECT_LE(reward, 100);
-    EXPECT_EQ(said, "+" + std::to_string(reward));
+    EXPECT_EQ(ShownCoins(d), reward + missions);
 }
 
 // Coins paid in show on the HUD counted up, a quarter of the gap a frame, rounded up.
@@ -108,6 +122,27 @@ TEST(GameplayRewards, TheHudsCoinCounterCountsUpToTheBalance) {
     CoinManager::Instance()->AddCoins(1);
     d.harness.Step();
     EXPECT_EQ(d.TextOf("CoinsTxt"), "86") << "a struck coin at once";
+}
+
+// The reward's next time and its coins are one commit: a kill at the reward's commit, or at
+// any moment of the coins' flight, leaves the next start with the time taken and every coin.
+TEST(GameplayRewards, AKillAtTheRewardsCommitOrMidFlightKeepsEveryCoinWithTheTimeTaken) {
+    for (const int framesAfter : {-1, 1, 30, 45, 90, 200}) {
+        engine::test::PreferenceStoreTestFolder folder;
+        ASSERT_TRUE(scenes::test::RunKilled([&] {
+            GameplayScreensDriver d;
+            scenes::test::KeepProgressIn(folder.Path());
+            d.Play();
+            d.LoseToThePanel();
+            if (framesAfter < 0) scenes::test::KillAtTheNextCommit();
+            if (!d.Press("DailyRewardBtn")) _exit(2);
+            d.harness.Step(framesAfter);
+        })) << framesAfter;
+        const auto store = engine::PreferenceStore::OpenInFolder(folder.Path());
+        EXPECT_TRUE(store->HasKey("QUILLMEREGAMES_DAILY_REWARD_TIME")) << framesAfter;
+        const int coins = store->GetInt("QUILLMERE_COINS") - MissionCoinsIn(*store);
+        EXPECT_TRUE(coins >= 50 && coins <= 100 && coins % 5 == 0) << coins << " coins, killed " << framesAfter << " frames after";
+    }
 }
 
 int Interstitials(const GameplayScreensDriver& d) {

@@ -11,13 +11,13 @@
 
 namespace screens::test {
 
-// The real gameplay scene on stages of two knives on a turning target (a boss of one knife after stage 3),
-// with what its screens show read back by object name.
+// The real gameplay scene on stages of two knives (or as many as asked) on a turning target
+// (a boss of one knife after stage 3), with what its screens show read back by object name.
 class GameplayScreensDriver : public scenes::test::GameplayDriver {
 public:
-    GameplayScreensDriver()
-        : GameplayDriver([](GameManager& game) {
-              game.listNormalStateConfig = {Stages(1, 100, 2, 120)};
+    explicit GameplayScreensDriver(int knives = 2)
+        : GameplayDriver([knives](GameManager& game) {
+              game.listNormalStateConfig = {Stages(1, 100, knives, 120)};
               game.listBossStateConfig = {Boss(3, 1)};
           }) {
         Constants::TimeLast_Ads = 0;  // a fresh run of the program: no interstitial yet
