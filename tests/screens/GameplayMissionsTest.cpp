@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unistd.h>
 
 #include "economy/CoinManager.h"
 #include "economy/DailyMissions.h"
 #include "engine/platform/DateTime.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "screens/Toast.h"
+#include "tests/engine/prefs/PreferenceStoreTestFolder.h"
+#include "tests/scenes/KilledRun.h"
 #include "tests/screens/GameplayScreensDriver.h"
 
 namespace screens::test {
@@ -71,6 +75,24 @@ TEST(GameplayMissions, AMissionDoneInPlayPaysAtOnceAndItsToastComesAndGoes) {
     EXPECT_FALSE(d.Shown("ToastPill"));
     ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
     EXPECT_EQ(d.harness.FindObject(Row(row))->Find("RewardTxt")->GetComponent<engine::UiText>()->Text(), "DONE");
+}
+
+// A mission's coins and its mark are one commit: a kill at it leaves the next start with both.
+TEST(GameplayMissions, AKillAtAMissionsPayoutKeepsItsCoinsWithItMarkedDone) {
+    const auto [day, row] = DayWith("CONTINUE A STAGE");
+    engine::test::PreferenceStoreTestFolder folder;
+    ASSERT_TRUE(scenes::test::RunKilled([&, day = day] {
+        GameplayScreensDriver d;
+        scenes::test::KeepProgressIn(folder.Path());
+        d.harness.SetUnixSeconds(day * 86400 + 9 * 3600);
+        d.Play();
+        d.LoseToTheOffer();
+        scenes::test::KillAtTheNextCommit();
+        if (!d.Press("ReviveBtn")) _exit(2);
+    }));
+    const auto store = engine::PreferenceStore::OpenInFolder(folder.Path());
+    EXPECT_EQ(store->GetInt("MISSION_" + std::to_string(row) + "_DONE"), 1);
+    EXPECT_EQ(store->GetInt("QUILLMERE_COINS"), 15 + DailyMissions::kStreakBonusPerDay);
 }
 
 } // namespace
