@@ -32,6 +32,11 @@ public:
     std::string characterName;
     int characterPrice = 0;
     bool isFree = false;
+    // Set for a skin that is not for sale: the picture of the boss whose first defeat gives
+    // it (CharacterManager::GrantBossSkin), and that boss's name as the shop shows it.
+    std::string bossPicture;
+    std::string bossName;
+    bool IsBossDrop() const { return !bossPicture.empty(); }
 
     CharacterHandler* charHandler = nullptr;
     engine::UiImage* knifeImg = nullptr;
@@ -44,9 +49,12 @@ public:
     bool IsUnlocked() const;
     // The name as the shop shows it: upper-cased, as the copies hold it.
     std::string ShownName() const { return BoughtKey(); }
-    // True when the skin is (now) bought. A purchase stores and flushes the bought flag
-    // before it takes the price from the wallet; without the coins nothing changes.
+    // True when the skin is (now) bought. A purchase stores the bought flag and takes the
+    // price from the wallet in one commit; without the coins, or for a boss's skin, nothing
+    // changes.
     bool Unlock();
+    // Owned from now on, for nothing (a boss's skin won); stored and flushed.
+    void Grant();
     // The entry's button: it becomes the shop's current entry and its only highlighted one.
     void HandleOnClick();
     // The knife in full colour; the lock badge and the price on an unbought skin, the check

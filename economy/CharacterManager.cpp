@@ -1,9 +1,8 @@
 #include "economy/CharacterManager.h"
 
-#include "economy/CharacterInfo.h"
-
 #include <string>
 
+#include "economy/CharacterInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/Preferences.h"
@@ -27,10 +26,26 @@ const CharacterInfo* CharacterManager::NextToBuy() const {
     const CharacterInfo* cheapest = nullptr;
     for (engine::SceneObject* entry : characters) {
         const CharacterInfo* info = entry ? entry->GetComponent<CharacterInfo>() : nullptr;
-        if (!info || info->isFree || info->IsUnlocked()) continue;
+        if (!info || info->isFree || info->IsBossDrop() || info->IsUnlocked()) continue;
         if (!cheapest || info->characterPrice < cheapest->characterPrice) cheapest = info;
     }
     return cheapest;
+}
+
+void CharacterManager::GrantBossSkin(const std::string& bossPicture) {
+    for (engine::SceneObject* entry : characters) {
+        CharacterInfo* info = entry ? entry->GetComponent<CharacterInfo>() : nullptr;
+        if (!info || info->bossPicture != bossPicture || info->IsUnlocked()) continue;
+        info->Grant();
+        drops_.push_back(info->ShownName());
+    }
+}
+
+bool CharacterManager::TakeDrop(std::string& name) {
+    if (drops_.empty()) return false;
+    name = std::move(drops_.front());
+    drops_.pop_front();
+    return true;
 }
 
 engine::SceneObject* CharacterManager::SelectedCharacter() const {

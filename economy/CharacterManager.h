@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,17 @@ public:
     // those at that price); null when every one is owned.
     const CharacterInfo* NextToBuy() const;
 
+    // A boss with this picture is beaten: the skins it gives become the player's, once (a
+    // later round of the same boss gives nothing more), each queued for the screens to
+    // announce (TakeDrop).
+    void GrantBossSkin(const std::string& bossPicture);
+    // The oldest skin won and not announced yet, its shown name; false when none.
+    bool TakeDrop(std::string& name);
+
     void Awake() override;
 
 private:
     inline static engine::OldestWins<CharacterManager, engine::NewcomerRemoval::AtOnce> instance_;
+
+    std::deque<std::string> drops_;
 };

@@ -195,6 +195,7 @@ void GameManager::CreateState(NormalStateConfig o) {
 
 void GameManager::CreateBossState(BossStateConfig o) {
     isBossState = true;
+    bossPicture = o.BossSprite;
     if (targetControl) targetControl->SetTargetSprite(o.BossSprite);
     knifeCount = o.KnifeNumber;
     CreateKnifeCountImages();
@@ -299,6 +300,7 @@ void GameManager::FinishState() {
     ReportClear();
     if (isBossState) {
         SoundManager::PlayIfPresent(&SoundManager::bossExplode);
+        if (CharacterManager* skins = CharacterManager::Instance()) skins->GrantBossSkin(bossPicture);
         selector.AdvanceBossPoint();
     } else {
         SoundManager::PlayIfPresent(&SoundManager::finishState);

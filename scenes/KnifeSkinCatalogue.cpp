@@ -1,6 +1,8 @@
 #include "scenes/KnifeSkinCatalogue.h"
 
 #include <array>
+#include <cctype>
+#include <string>
 #include <utility>
 
 #include "art/PictureNames.h"
@@ -10,15 +12,18 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "game/ShippedStageCatalogue.h"
 
 namespace {
 
 struct Skin {
     const char* name;
     int price;
+    // For a skin not for sale: the picture of the boss whose first defeat gives it.
+    const char* bossPicture = "";
 };
 
-// Prices in coins, worked out from scripts/balance's model player (see the README's
+// Prices in coins (0 and no boss: free), worked out from scripts/balance's model player (see the README's
 // balance section): the first paid skin within the first 15 to 20 minutes of play (the
 // first daily reward and about ten minutes of coins), then each a little dearer, so that
 // the whole shop takes about a week of three twenty-minute sessions a day with the daily
@@ -27,7 +32,25 @@ constexpr std::array<Skin, art::PictureNames::KnifeSkins> kSkins{{
     {"Kitchen", 0},  {"Royal", 220},  {"Butcher", 230},  {"Neon", 250},   {"Jungle", 260}, {"Shadow", 280},
     {"Hunter", 290}, {"Crystal", 310}, {"Frost", 320},    {"Ember", 340},  {"Ocean", 350},  {"Candy", 370},
     {"Pirate", 380}, {"Toxic", 400},  {"Sunburst", 420}, {"Galaxy", 450},
+    // Won from the first eight bosses, by their pictures, which later rounds and a longer
+    // catalogue keep; the first at the first boss, a minute or so into a first game.
+    {"Cheddar", 0, "boss_cheese"},  {"Bulwark", 0, "boss_shield"}, {"Tread", 0, "boss_tyre"},
+    {"Pepperoni", 0, "boss_pizza"}, {"Orbit", 0, "boss_planet"},   {"Tick", 0, "boss_clock"},
+    {"Sprinkle", 0, "boss_donut"},  {"Northstar", 0, "boss_compass"},
 }};
+
+// The name of the first boss of the shipped catalogue with this picture, upper-cased as the
+// banner shows it; "A BOSS" when none has it.
+std::string BossNameOf(const std::string& picture) {
+    static const StageCatalogue catalogue = ShippedStageCatalogue::Create();
+    for (const BossStateConfig& boss : catalogue.listBossStateConfig) {
+        if (boss.BossSprite != picture) continue;
+        std::string name = boss.BossName;
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return name;
+    }
+    return "A BOSS";
+}
 
 // Dark, to show on the white button and on the gold highlight alike.
 constexpr engine::Color kBadgeColor = engine::Color::Hex(0x1E2640);
@@ -91,7 +114,9 @@ void BuildSkin(engine::SceneObject& entry, int index) {
     info.characterSequenceNumber = index;
     info.characterName = skin.name;
     info.characterPrice = skin.price;
-    info.isFree = skin.price == 0;
+    info.bossPicture = skin.bossPicture;
+    info.isFree = skin.price == 0 && !info.IsBossDrop();
+    if (info.IsBossDrop()) info.bossName = BossNameOf(skin.bossPicture);
     info.affordColor = kAffordColor;
     info.dearColor = kBadgeColor;
     entry.AddComponent<engine::UiRect>().SetSizeDelta({128, 128});

@@ -1,5 +1,6 @@
 #include "screens/Toast.h"
 
+#include "economy/CharacterManager.h"
 #include "economy/DailyMissions.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -18,6 +19,7 @@ void Toast::Update() {
         if (pill) pill->SetActive(false);
     }
     TakeMissionDone();
+    TakeSkinWon();
     ShowNext();
 }
 
@@ -31,6 +33,13 @@ void Toast::TakeMissionDone() {
     std::string heading = "MISSION DONE +" + std::to_string(done.reward);
     if (done.streakBonus > 0) heading += " +" + std::to_string(done.streakBonus) + " STREAK";
     Post(std::move(heading), done.text);
+}
+
+void Toast::TakeSkinWon() {
+    CharacterManager* skins = CharacterManager::Instance();
+    std::string name;
+    if (!waiting_.empty() || !skins || !skins->TakeDrop(name)) return;
+    Post("NEW KNIFE WON", name + " IS YOURS");
 }
 
 void Toast::ShowNext() {

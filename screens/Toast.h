@@ -11,7 +11,7 @@ class UiText;
 
 // A notice that comes over the screen for a few seconds and goes by itself: a heading and a
 // line, one notice at a time in the order they were posted. It shows the daily missions done
-// as the missions' manager queues them. Counts real time, so a paused game does not
+// and the skins won from bosses as their managers queue them. Counts real time, so a paused game does not
 // hold it. References the scene leaves empty are skipped.
 class Toast : public engine::Cloneable<Toast, engine::Behaviour> {
 public:
@@ -32,6 +32,7 @@ private:
         std::string heading, line;
     };
     void TakeMissionDone();
+    void TakeSkinWon();
     void ShowNext();
 
     std::deque<Notice> waiting_;
