@@ -2,9 +2,9 @@
 
 #include <cctype>
 
-#include "economy/CharacterHandler.h"
 #include "economy/CharacterManager.h"
 #include "economy/CoinManager.h"
+#include "economy/SkinPicker.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/Preferences.h"
@@ -50,7 +50,7 @@ void CharacterInfo::HandleOnClick() {
     if (!charHandler) return;
     charHandler->SetSelectedKnife(knifeImg ? knifeImg->GetPicture() : nullptr, *this);
     charHandler->SetNormalColor();
-    if (buttonImg) buttonImg->SetColor(charHandler->selectedKnifeColor);
+    if (buttonImg) buttonImg->SetColor(charHandler->SelectedKnifeColor());
 }
 
 void CharacterInfo::UpdateKnifeImg() {
@@ -92,7 +92,7 @@ void CharacterInfo::Awake() {
 }
 
 void CharacterInfo::Start() {
-    charHandler = Object().Owner().FindFirstOfType<CharacterHandler>();
+    charHandler = Object().Owner().FindFirstOfType<SkinPicker>();
     knifeImg = FindKnifeImage();
     buttonImg = Object().GetComponent<engine::UiImage>();
     if (buttonImg) originalColor = buttonImg->GetColor();
@@ -101,5 +101,5 @@ void CharacterInfo::Start() {
     UpdateKnifeImg();
     const CharacterManager* skins = CharacterManager::Instance();
     if (charHandler && buttonImg && skins && characterSequenceNumber == skins->SelectedInCatalogue())
-        buttonImg->SetColor(charHandler->selectedKnifeColor);
+        buttonImg->SetColor(charHandler->SelectedKnifeColor());
 }

@@ -7,7 +7,7 @@
 namespace engine {
 class UiImage;
 }
-class CharacterHandler;
+class SkinPicker;
 
 // One knife skin of the catalogue: its number, name and price, and whether it is free. The
 // catalogue's templates carry it, and the shop's grid entries are copies of them.
@@ -33,12 +33,12 @@ public:
     int characterPrice = 0;
     bool isFree = false;
     // Set for a skin that is not for sale: the picture of the boss whose first defeat gives
-    // it (CharacterManager::GrantBossSkin), and that boss's name as the shop shows it.
+    // it (SkinGoals::GrantBossSkin), and that boss's name as the shop shows it.
     std::string bossPicture;
     std::string bossName;
     bool IsBossDrop() const { return !bossPicture.empty(); }
 
-    CharacterHandler* charHandler = nullptr;
+    SkinPicker* charHandler = nullptr;  // the shop it sits in
     engine::UiImage* knifeImg = nullptr;
     engine::UiImage* buttonImg = nullptr;
     engine::Color originalColor = engine::Color::White();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "economy/CharacterInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/Preferences.h"
@@ -20,25 +19,6 @@ void CharacterManager::SetSelectedIndex(int index) {
 int CharacterManager::SelectedInCatalogue() const {
     int index = SelectedIndex();
     return index >= 0 && static_cast<std::size_t>(index) < characters.size() ? index : 0;
-}
-
-const CharacterInfo* CharacterManager::NextToBuy() const {
-    const CharacterInfo* cheapest = nullptr;
-    for (engine::SceneObject* entry : characters) {
-        const CharacterInfo* info = entry ? entry->GetComponent<CharacterInfo>() : nullptr;
-        if (!info || info->isFree || info->IsBossDrop() || info->IsUnlocked()) continue;
-        if (!cheapest || info->characterPrice < cheapest->characterPrice) cheapest = info;
-    }
-    return cheapest;
-}
-
-void CharacterManager::GrantBossSkin(const std::string& bossPicture) {
-    for (engine::SceneObject* entry : characters) {
-        CharacterInfo* info = entry ? entry->GetComponent<CharacterInfo>() : nullptr;
-        if (!info || info->bossPicture != bossPicture || info->IsUnlocked()) continue;
-        info->Grant();
-        drops_.push_back(info->ShownName());
-    }
 }
 
 bool CharacterManager::TakeDrop(std::string& name) {

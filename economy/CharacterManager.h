@@ -9,7 +9,6 @@
 namespace engine {
 class SceneObject;
 }
-class CharacterInfo;
 
 // The catalogue of knife skins and the selected skin. One catalogue serves the whole run
 // of the program: the first one survives scene loads, and one that arrives with a later
@@ -38,15 +37,9 @@ public:
     // catalogue; null for an empty catalogue.
     engine::SceneObject* SelectedCharacter() const;
 
-    // The cheapest skin for sale that the player does not own (the first in the catalogue of
-    // those at that price); null when every one is owned.
-    const CharacterInfo* NextToBuy() const;
-
-    // A boss with this picture is beaten: the skins it gives become the player's, once (a
-    // later round of the same boss gives nothing more), each queued for the screens to
-    // announce (TakeDrop).
-    void GrantBossSkin(const std::string& bossPicture);
-    // The oldest skin won and not announced yet, its shown name; false when none.
+    // Skins won (SkinGoals::GrantBossSkin) wait here, by their shown names, for the screens
+    // to announce them: TakeDrop gives the oldest, false when none waits.
+    void QueueDrop(std::string name) { drops_.push_back(std::move(name)); }
     bool TakeDrop(std::string& name);
 
     void Awake() override;

@@ -8,6 +8,7 @@
 #include "economy/CharacterManager.h"
 #include "economy/CoinManager.h"
 #include "economy/DailyMissions.h"
+#include "economy/SkinGoals.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -63,11 +64,6 @@ bool ThrowAsked() {
 } // namespace
 
 // ----- lifecycle
-
-void GameManager::ResetRun() {
-    isRestart_ = false;
-    isPlayMusic = false;
-}
 
 void GameManager::Awake() { instance_.Take(*this); }
 
@@ -300,7 +296,7 @@ void GameManager::FinishState() {
     ReportClear();
     if (isBossState) {
         SoundManager::PlayIfPresent(&SoundManager::bossExplode);
-        if (CharacterManager* skins = CharacterManager::Instance()) skins->GrantBossSkin(bossPicture);
+        if (CharacterManager* skins = CharacterManager::Instance()) SkinGoals::GrantBossSkin(*skins, bossPicture);
         selector.AdvanceBossPoint();
     } else {
         SoundManager::PlayIfPresent(&SoundManager::finishState);

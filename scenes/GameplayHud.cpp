@@ -13,6 +13,7 @@
 #include "scenes/UiPieces.h"
 #include "screens/CoinCounter.h"
 #include "screens/FailureCue.h"
+#include "screens/StagePips.h"
 #include "screens/UIManager.h"
 
 using art::PictureNames;
@@ -74,6 +75,26 @@ void GameplayHud::BuildStage(SceneObject& hud, UIManager& screens) {
     screens.stateUI = &stage;
     screens.stateTxt = &UiPieces::Text(UiPieces::Element("StateTxt", stage, {0.5f, 0.5f}, {0, -3}, {320, 88}),
                                        "State: 1", 48, UiAlign::Centre, true);
+    BuildStagePips(stage, screens);
+}
+
+// A row of dots under the stage number, the boss's larger and red.
+void GameplayHud::BuildStagePips(SceneObject& stage, UIManager& screens) {
+    constexpr float kPip = 20, kBossPip = 30, kStep = 36;
+    SceneObject& row = UiPieces::Element("StagePips", stage, {0.5f, 1}, {0, 26}, {kStep * 6, kBossPip});
+    screens.stagePipsUI = &row;
+    StagePips& pips = screens.stagePips;
+    for (int i = 0; i <= StagePips::kStages; ++i) {
+        const bool boss = i == StagePips::kStages;
+        const float size = boss ? kBossPip : kPip;
+        SceneObject& pip = UiPieces::Element("StagePip" + std::to_string(i), row, {0, 0.5f},
+                                             {kStep * (static_cast<float>(i) + 0.5f), 0}, {size, size});
+        pips.images[static_cast<std::size_t>(i)] = &UiPieces::Image(pip, PictureNames::Dot, ScreenColors::kQuiet);
+    }
+    pips.doneColor = ScreenColors::kGold;
+    pips.hereColor = engine::Color::Hex(0xFFFFFF);
+    pips.aheadColor = ScreenColors::kQuiet;
+    pips.bossColor = ScreenColors::kDanger;
 }
 
 void GameplayHud::BuildCoins(SceneObject& hud, UIManager& screens) {

@@ -6,6 +6,7 @@
 #include "economy/CharacterInfo.h"
 #include "economy/CharacterManager.h"
 #include "economy/CoinManager.h"
+#include "economy/SkinGoals.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 
@@ -13,7 +14,7 @@ void NextGoal::Update() {
     const CharacterManager* skins = CharacterManager::Instance();
     const QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
     if (!skins || !wallet) return;
-    const CharacterInfo* next = skins->NextToBuy();
+    const CharacterInfo* next = SkinGoals::NextToBuy(*skins);
     std::string text = "EVERY SKIN OWNED";
     float filled = 1;
     if (next) {
