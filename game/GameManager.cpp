@@ -7,6 +7,8 @@
 #include "audio/SoundManager.h"
 #include "economy/CharacterManager.h"
 #include "economy/CoinManager.h"
+#include "economy/DailyMissions.h"
+#include "economy/SkinGoals.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -28,6 +30,7 @@
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
+using QuillmereGames::DailyMissions;
 using QuillmereGames::SoundManager;
 using QuillmereGames::StateManager;
 
@@ -88,6 +91,7 @@ void GameManager::Update() {
     knifeWaiting = false;
     --knifeCount;
     currentDynamicKnifeControl->MoveUp(knifeUpSpeed);
+    DailyMissions::ReportIfPresent(PlayFact::KnifeThrown);
     if (GameHud* screens = hud.Get()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);
 }
 
@@ -104,6 +108,8 @@ engine::Sequence GameManager::EnableTouch(float delay) {
 
 void GameManager::PlayingGame() {
     SetGameState(::GameState::Playing);
+    if (StateManager* progress = StateManager::Instance())
+        DailyMissions::ReportIfPresent(PlayFact::StageReached, progress->CurrentState());
     if (!isPlayMusic) {
         isPlayMusic = true;
         StartBackgroundMusic(kMusicDelay);
@@ -199,6 +205,7 @@ void GameManager::CreateState(NormalStateConfig o) {
 
 void GameManager::CreateBossState(BossStateConfig o) {
     isBossState = true;
+    bossPicture = o.BossSprite;
     if (targetControl) targetControl->SetTargetSprite(o.BossSprite);
     knifeCount = o.KnifeNumber;
     CreateKnifeCountImages();
@@ -301,12 +308,23 @@ void GameManager::FinishState() {
     StageCatalogue catalogue = Catalogue();
     StageSelector selector(catalogue, testingNormalState, testingBossState);
     selector.ApplyCheckpoint();
+    ReportClear();
     if (isBossState) {
         SoundManager::PlayIfPresent(&SoundManager::bossExplode);
+        if (CharacterManager* skins = CharacterManager::Instance()) SkinGoals::GrantBossSkin(*skins, bossPicture);
         selector.AdvanceBossPoint();
     } else {
         SoundManager::PlayIfPresent(&SoundManager::finishState);
     }
+}
+
+// What the daily missions count of a cleared stage.
+void GameManager::ReportClear() const {
+    DailyMissions::ReportIfPresent(PlayFact::StageCleared);
+    if (!isRevived) DailyMissions::ReportIfPresent(PlayFact::StageClearedClean);
+    if (!isBossState) return;
+    DailyMissions::ReportIfPresent(PlayFact::BossBeaten);
+    if (!isRevived) DailyMissions::ReportIfPresent(PlayFact::BossBeatenClean);
 }
 
 void GameManager::GameOver() {
@@ -314,6 +332,8 @@ void GameManager::GameOver() {
     StopBackgroundMusic(kMusicDelay);
     isRestart_ = true;
     isPlayMusic = false;
+    DailyMissions::ReportIfPresent(PlayFact::RunPlayed);
+    if (auto* wallet = QuillmereGames::CoinManager::Instance()) wallet->BeginRun();
     if (AdsManager* ads = AdsManager::instance()) ads->ShowNormalAd();
     if (StateManager* progress = StateManager::Instance()) {
         if (progress->CurrentState() != 0) stateAtLoss = progress->CurrentState();
@@ -335,6 +355,7 @@ void GameManager::Revive() { SetGameState(::GameState::Revive); }
 // waits again to be played out.
 void GameManager::SetContinueGame() {
     isRevived = true;
+    DailyMissions::ReportIfPresent(PlayFact::ContinueUsed);
     DynamicKnifeController* current = currentDynamicKnifeControl.Get();
     if (current && !current->Object().ActiveSelf()) ++knifeCount;
     if (GameHud* screens = hud.Get()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);

@@ -144,6 +144,7 @@ private:
     void EndLayout();
     engine::Sequence CreatingCoins(int coinNumber, float delay);
 
+    void ReportClear() const;
     void StartBackgroundMusic(float delay);
     void StopBackgroundMusic(float delay);
 
@@ -151,6 +152,8 @@ private:
     std::vector<LerpType> listLerpType;
     bool isRevived = false;
     bool isBossState = false;
+    // The boss's picture, which names the skin its first defeat gives.
+    std::string bossPicture;
     ::GameState gameState = ::GameState::GameOver;
     std::vector<engine::Vec2> listTargetPos;
     std::vector<engine::Ref<DynamicKnifeController>> listDynamicKnifeControl;
