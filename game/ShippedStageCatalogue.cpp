@@ -32,11 +32,11 @@ constexpr Anchor kAnchors[] = {
     {6, 5, 64, 1.5f, 0.8f, 0, 0, 2, 0.6f},
     {11, 5, 64, 1.5f, 0.8f, 1, 0.2f, 2, 0.6f},
     {21, 5.4f, 70, 1.5f, 0.8f, 1, 0.4f, 3, 0.7f},
-    {31, 6.3f, 80, 1.7f, 0.8f, 1.2f, 0.5f, 3, 0.7f},
-    {41, 6.9f, 87, 2, 0.8f, 1.5f, 0.6f, 3, 0.7f},
-    {51, 7.4f, 93, 2, 0.8f, 1.7f, 0.65f, 3, 0.7f},
-    {61, 7.6f, 96, 2, 0.8f, 2, 0.7f, 3, 0.7f},
-    {ShippedStageCatalogue::kHardestFrom, 7.6f, 96, 2, 0.8f, 2, 0.7f, 4, 0.8f},
+    {31, 6.3f, 78, 1.7f, 0.8f, 1.2f, 0.5f, 3, 0.7f},
+    {41, 7.2f, 87, 2, 0.8f, 1.5f, 0.6f, 3, 0.7f},
+    {51, 7.4f, 92, 2, 0.8f, 1.7f, 0.65f, 3, 0.7f},
+    {61, 7.4f, 95, 2, 0.8f, 2, 0.7f, 3, 0.7f},
+    {ShippedStageCatalogue::kHardestFrom, 7.4f, 95, 2, 0.8f, 2, 0.7f, 4, 0.8f},
 };
 
 Anchor At(int stage) {
@@ -61,14 +61,14 @@ int Whole(float x) { return static_cast<int>(std::lround(x)); }
 
 // The curves of the turns, a new trick at a time: eased both ways while the player learns
 // (no jump in turning speed between frames), a steeper ease from 16, a sudden start among
-// six turns from 26, a steeper ease still from 41, a sudden stop from 61 and from 81 a
-// linear turn, which reverses at full speed.
+// six turns from 26, a steeper ease still and a sudden stop from 61 and from 81 a linear
+// turn, which reverses at full speed.
 std::vector<L> Curves(int stage) {
     if (stage <= 15) return {L::EaseInOutQuad};
     if (stage <= 25) return {L::EaseInOutQuad, L::EaseInOutCubic};
     if (stage <= 40) return {L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseOutQuad};
     if (stage <= 60)
-        return {L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuart, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseOutQuad};
+        return {L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseOutQuad};
     if (stage <= 80)
         return {L::EaseInOutQuad,  L::EaseInOutCubic, L::EaseInOutQuart, L::EaseInOutCubic,
                 L::EaseInOutQuad, L::EaseOutQuad,    L::EaseInOutQuad,  L::EaseInOutCubic, L::EaseInQuad};
@@ -151,8 +151,8 @@ std::vector<NormalStateConfig> NormalStages() {
         stages.push_back(Range(first, first + kStagesPerRange));
     const int last = stages.back().MaxState;
     // The rest at the hardest settings, still changing their look every ten stages up to
-    // the last boss; beyond it one record goes on for ever.
-    for (int first = last; first <= ShippedStageCatalogue::kLastBoss; first += kStagesPerRange)
+    // kLooksUntil; beyond it one record goes on for ever.
+    for (int first = last; first <= ShippedStageCatalogue::kLooksUntil; first += kStagesPerRange)
         stages.push_back(Range(first, first + kStagesPerRange));
     NormalStateConfig endless = Range(stages.back().MaxState, INT_MAX);
     stages.push_back(endless);
@@ -212,5 +212,8 @@ StageCatalogue ShippedStageCatalogue::Create() {
         catalogue.listBossStateConfig.push_back(Boss(i));
         catalogue.listSavedState.push_back(catalogue.listBossStateConfig.back().FinishedState);
     }
+    // Past the last boss a loss still goes back only to the last fifth stage cleared.
+    for (int stage = kLastBoss + kStagesPerRange; stage <= kLooksUntil; stage += kStagesPerRange)
+        catalogue.listSavedState.push_back(stage);
     return catalogue;
 }

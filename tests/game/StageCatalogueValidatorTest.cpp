@@ -40,8 +40,8 @@ TEST(StageCatalogueValidator, EachBrokenConditionIsReportedNamingItsRecord) {
          "stages 16 to 17 are covered by no normal record"},
         {"a one-stage gap", [](StageCatalogue& c) { c.listNormalStateConfig[1].MinState = 7; },
          "stage 6 is covered by no normal record"},
-        {"an open end", [](StageCatalogue& c) { c.listNormalStateConfig.back().MaxState = 2000; },
-         "stages 2000 to 2147483646 are covered by no normal record"},
+        {"an open end", [](StageCatalogue& c) { c.listNormalStateConfig.back().MaxState = 5000; },
+         "stages 5000 to 2147483646 are covered by no normal record"},
         {"no knife", [](StageCatalogue& c) { c.listNormalStateConfig[2].MinKnifeNumber = 0; },
          "normal record 2 (stages 11 to 16, exclusive) may draw no knife"},
         {"knife bounds the wrong way round", [](StageCatalogue& c) {
