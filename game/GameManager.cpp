@@ -1,6 +1,7 @@
 #include "game/GameManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "ads/AdsManager.h"
 #include "audio/MusicCue.h"
@@ -197,6 +198,12 @@ void GameManager::CreateState(NormalStateConfig o) {
     targetRotatingSpeed = static_cast<float>(engine::Random::Range(o.MinTargetRotatingSpeed, o.MaxTargetRotatingSpeed));
     CreateKnives();
     engine::Random::Seed(static_cast<std::uint32_t>(engine::Time::TickCount()));
+    obstacleSprite = o.ObstacleSprite;
+    if (!o.Layouts.empty() && engine::Random::Value() <= o.LayoutFrequency) {
+        const RimLayout& layout = o.Layouts[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(o.Layouts.size())))];
+        StartSequence(CreateLayout(layout, engine::Random::Range(0, RimGeometry::kPlaces)));
+        return;
+    }
     int coins = ObjectCountDraw(o.CoinFrequency, o.minCoinNumber, o.maxCoinNumber);
     int staticKnives = ObjectCountDraw(o.StaticKnifeFrequency, o.minStaticKnifeNumber, o.maxStaticKnifeNumber);
     int obstacles = ObjectCountDraw(o.ObstacleFrequency, o.minObstacleNumber, o.maxObstacleNumber);
@@ -249,15 +256,49 @@ engine::Sequence GameManager::CreateObjects(int coinNumber, int staticKnifeNumbe
     EndLayout();
 }
 
-// A free rim position drawn at random, the object there facing outward, riding the target.
+// A designed layout, turned on by `turn` places, one object per frame in order of angle.
+// A place already taken (or a rim without a target) is passed over.
+engine::Sequence GameManager::CreateLayout(RimLayout layout, int turn) {
+    for (std::size_t place = 0; place < layout.Places.size(); ++place) {
+        SceneObject* objectTemplate = TemplateFor(layout.Places[place]);
+        if (!objectTemplate || !targetControl) continue;
+        const float degrees = 90 + RimGeometry::kPlaceDegrees * static_cast<float>(static_cast<int>(place) + turn);
+        const std::optional<std::size_t> index =
+            RimGeometry::NearestFree(targetControl->Object().Position().xy(), listTargetPos, degrees);
+        if (!index) continue;
+        PlaceAt(objectTemplate, *index);
+        co_await engine::NextFrame();
+    }
+    EndLayout();
+}
+
+SceneObject* GameManager::TemplateFor(char place) const {
+    switch (place) {
+    case RimLayout::kKnife: return staticKnifeTemplate;
+    case RimLayout::kObstacle: return obstacleTemplate;
+    case RimLayout::kCoin: return coinTemplate;
+    default: return nullptr;
+    }
+}
+
+// A free rim position drawn at random.
 void GameManager::PlaceOnRim(SceneObject* objectTemplate) {
-    std::size_t i = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(listTargetPos.size())));
-    Vec2 p = listTargetPos[i];
+    PlaceAt(objectTemplate, static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(listTargetPos.size()))));
+}
+
+// The object at that free position, facing outward, riding the target; the position is
+// taken. An obstacle shows the stage's obstacle picture.
+void GameManager::PlaceAt(SceneObject* objectTemplate, std::size_t index) {
+    Vec2 p = listTargetPos[index];
     listTargetPos.erase(std::find(listTargetPos.begin(), listTargetPos.end(), p));
     if (!objectTemplate || !targetControl) return;
     SceneObject& target = targetControl->Object();
     float z = RimGeometry::OutwardAngle(target.Position().xy(), p);
-    SceneObject::Instantiate(*objectTemplate, Vec3{p.x, p.y, 0}, Vec3{0, 0, z}).SetParent(&target, true);
+    SceneObject& placed = SceneObject::Instantiate(*objectTemplate, Vec3{p.x, p.y, 0}, Vec3{0, 0, z});
+    placed.SetParent(&target, true);
+    if (objectTemplate == obstacleTemplate && !obstacleSprite.empty())
+        for (SceneObject* child : placed.Children())
+            if (auto* sprite = child->GetComponent<engine::SpriteRenderer>()) sprite->SetPicture(obstacleSprite);
 }
 
 // Once play has begun (the play button pressed during the placements) the target stays

@@ -140,7 +140,10 @@ private:
     void CreateKnives();
     void ComputeRimPositions();
     engine::Sequence CreateObjects(int coinNumber, int staticKnifeNumber, int obstacleNumber);
+    engine::Sequence CreateLayout(RimLayout layout, int turn);
+    engine::SceneObject* TemplateFor(char place) const;
     void PlaceOnRim(engine::SceneObject* objectTemplate);
+    void PlaceAt(engine::SceneObject* objectTemplate, std::size_t index);
     void EndLayout();
     engine::Sequence CreatingCoins(int coinNumber, float delay);
 
@@ -149,6 +152,7 @@ private:
     void StopBackgroundMusic(float delay);
 
     float targetRotatingSpeed = 0;
+    std::string obstacleSprite;  // the stage's obstacle picture; empty: the template's
     std::vector<LerpType> listLerpType;
     bool isRevived = false;
     bool isBossState = false;

@@ -31,12 +31,12 @@ constexpr Anchor kAnchors[] = {
     {1, 4, 50, 0, 0, 0, 0, 1, 0.5f},
     {6, 5, 64, 1.5f, 0.8f, 0, 0, 2, 0.6f},
     {11, 5, 64, 1.5f, 0.8f, 1, 0.2f, 2, 0.6f},
-    {21, 5.8f, 76, 1.5f, 0.8f, 1, 0.4f, 3, 0.7f},
-    {31, 6.3f, 80, 1.7f, 0.8f, 1.2f, 0.5f, 3, 0.7f},
-    {41, 6.9f, 87, 2, 0.8f, 1.5f, 0.6f, 3, 0.7f},
-    {51, 7.3f, 92, 2, 0.8f, 1.7f, 0.65f, 3, 0.7f},
-    {61, 7.6f, 96, 2, 0.8f, 2, 0.7f, 3, 0.7f},
-    {ShippedStageCatalogue::kHardestFrom, 7.6f, 96, 2, 0.8f, 2, 0.7f, 4, 0.8f},
+    {21, 5.4f, 70, 1.5f, 0.8f, 1, 0.4f, 3, 0.7f},
+    {31, 6.3f, 78, 1.7f, 0.8f, 1.2f, 0.5f, 3, 0.7f},
+    {41, 7.2f, 87, 2, 0.8f, 1.5f, 0.6f, 3, 0.7f},
+    {51, 7.4f, 92, 2, 0.8f, 1.7f, 0.65f, 3, 0.7f},
+    {61, 7.4f, 95, 2, 0.8f, 2, 0.7f, 3, 0.7f},
+    {ShippedStageCatalogue::kHardestFrom, 7.4f, 95, 2, 0.8f, 2, 0.7f, 4, 0.8f},
 };
 
 Anchor At(int stage) {
@@ -60,15 +60,15 @@ Anchor At(int stage) {
 int Whole(float x) { return static_cast<int>(std::lround(x)); }
 
 // The curves of the turns, a new trick at a time: eased both ways while the player learns
-// (no jump in turning speed between frames), a steeper ease in four turns from 16, a sudden start among
-// six turns from 21, a steeper ease still from 41, a sudden stop from 61 and from 81 a
-// linear turn, which reverses at full speed.
+// (no jump in turning speed between frames), a steeper ease from 16, a sudden start among
+// six turns from 26, a steeper ease still and a sudden stop from 61 and from 81 a linear
+// turn, which reverses at full speed.
 std::vector<L> Curves(int stage) {
     if (stage <= 15) return {L::EaseInOutQuad};
-    if (stage <= 20) return {L::EaseInOutQuad, L::EaseInOutQuad, L::EaseInOutQuad, L::EaseInOutCubic};
+    if (stage <= 25) return {L::EaseInOutQuad, L::EaseInOutCubic};
     if (stage <= 40) return {L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseOutQuad};
     if (stage <= 60)
-        return {L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuart, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseOutQuad};
+        return {L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseOutQuad};
     if (stage <= 80)
         return {L::EaseInOutQuad,  L::EaseInOutCubic, L::EaseInOutQuart, L::EaseInOutCubic,
                 L::EaseInOutQuad, L::EaseOutQuad,    L::EaseInOutQuad,  L::EaseInOutCubic, L::EaseInQuad};
@@ -83,6 +83,33 @@ int SpeedEnd(int least, const std::vector<L>& curves) {
     const float steepest = StageCatalogueValidator::GreatestTurnSpeed(kProbe, curves) / kProbe;
     const int capped = static_cast<int>(StageCatalogueValidator::TurnSpeedLimit / steepest);
     return std::min(least + 15, capped) + 1;
+}
+
+// The designed rims, each brought in at its stage, mixed in with the random ones from
+// stage 21: knives only first, then obstacles, then both together, then the tight ones.
+struct DesignedRim {
+    int from;
+    RimLayout layout;
+};
+const std::vector<DesignedRim>& DesignedRims() {
+    static const std::vector<DesignedRim> rims = {
+        {21, {"two opposite", "K.......K......."}},       {21, {"a ring of four", "K...K...K...K..."}},
+        {21, {"a fan of three", "K.K.K..........."}},     {21, {"three apart", "K....K....K....."}},
+        {31, {"two walls", "O.......O......."}},          {31, {"four walls", "O...O...O...O..."}},
+        {31, {"halves", "OO......KK......"}},             {41, {"alternating", "K.O.K.O.K.O....."}},
+        {41, {"pairs", "KO......KO......"}},              {41, {"two guarded", "OKO.....OKO....."}},
+        {51, {"a narrow gap", "KK.KK..........."}},       {51, {"a ring of coins", "C.C.C.C.C.C.C.C."}},
+        {51, {"coins between", "K.C.K.C.K.C....."}},
+    };
+    return rims;
+}
+constexpr float kLayoutChance = 0.3f;
+
+std::vector<RimLayout> LayoutsFor(int stage) {
+    std::vector<RimLayout> layouts;
+    for (const DesignedRim& rim : DesignedRims())
+        if (rim.from <= stage) layouts.push_back(rim.layout);
+    return layouts;
 }
 
 // One to `most` objects with that chance; none at all without a chance (a frequency of 0
@@ -111,6 +138,10 @@ NormalStateConfig Range(int first, int end) {
     const int range = (first - 1) / kStagesPerLook;
     r.TargetSprite = art::PictureNames::Targets[static_cast<std::size_t>(range % kLooks)];
     r.BackdropSprite = art::PictureNames::Backdrops[static_cast<std::size_t>((range + range / kLooks) % kLooks)];
+    // The obstacles change kind every twenty stages.
+    r.ObstacleSprite = art::PictureNames::Obstacles[static_cast<std::size_t>(range / 2) % art::PictureNames::Obstacles.size()];
+    r.Layouts = LayoutsFor(first);
+    r.LayoutFrequency = r.Layouts.empty() ? 0 : kLayoutChance;
     return r;
 }
 
@@ -120,8 +151,8 @@ std::vector<NormalStateConfig> NormalStages() {
         stages.push_back(Range(first, first + kStagesPerRange));
     const int last = stages.back().MaxState;
     // The rest at the hardest settings, still changing their look every ten stages up to
-    // the last boss; beyond it one record goes on for ever.
-    for (int first = last; first <= ShippedStageCatalogue::kLastBoss; first += kStagesPerRange)
+    // kLooksUntil; beyond it one record goes on for ever.
+    for (int first = last; first <= ShippedStageCatalogue::kLooksUntil; first += kStagesPerRange)
         stages.push_back(Range(first, first + kStagesPerRange));
     NormalStateConfig endless = Range(stages.back().MaxState, INT_MAX);
     stages.push_back(endless);
@@ -181,5 +212,8 @@ StageCatalogue ShippedStageCatalogue::Create() {
         catalogue.listBossStateConfig.push_back(Boss(i));
         catalogue.listSavedState.push_back(catalogue.listBossStateConfig.back().FinishedState);
     }
+    // Past the last boss a loss still goes back only to the last fifth stage cleared.
+    for (int stage = kLastBoss + kStagesPerRange; stage <= kLooksUntil; stage += kStagesPerRange)
+        catalogue.listSavedState.push_back(stage);
     return catalogue;
 }

@@ -96,6 +96,19 @@ void StageCatalogueValidator::CheckSpeed(const std::string& name, int greatestSp
                        std::to_string(static_cast<int>(TurnSpeedLimit)) + " the eye can follow");
 }
 
+void StageCatalogueValidator::CheckLayout(const std::string& name, const RimLayout& layout,
+                                          std::vector<std::string>& problems) {
+    const std::string what = name + ": layout \"" + layout.Name + "\"";
+    if (layout.Places.size() != RimPositions)
+        problems.push_back(what + " has " + std::to_string(layout.Places.size()) + " places, not the rim's " +
+                           std::to_string(RimPositions));
+    for (char place : layout.Places)
+        if (place != RimLayout::kKnife && place != RimLayout::kObstacle && place != RimLayout::kCoin && place != RimLayout::kFree) {
+            problems.push_back(what + " has a place '" + std::string(1, place) + "' that is none of K, O, C and .");
+            break;
+        }
+}
+
 void StageCatalogueValidator::CheckTurns(const std::string& name, int greatestSpeed, const std::vector<LerpType>& curves,
                                          std::vector<std::string>& problems) {
     const float jump = GreatestTurnJump(static_cast<float>(greatestSpeed), curves);
@@ -141,6 +154,7 @@ void StageCatalogueValidator::CheckNormal(const NormalStateConfig& r, std::size_
     if (LeastDraw(r.MinKnifeNumber, r.MaxKnifeNumber) < 1) problems.push_back(name + " may draw no knife");
     if (r.LerpTypes.empty()) problems.push_back(name + " has no easing curve");
     CheckSpeed(name, GreatestDraw(r.MinTargetRotatingSpeed, r.MaxTargetRotatingSpeed), r.LerpTypes, problems);
+    for (const RimLayout& layout : r.Layouts) CheckLayout(name, layout, problems);
     int rim = GreatestDraw(r.minCoinNumber, r.maxCoinNumber) +
               GreatestDraw(r.minStaticKnifeNumber, r.maxStaticKnifeNumber) +
               GreatestDraw(r.minObstacleNumber, r.maxObstacleNumber);

@@ -18,6 +18,7 @@
 //   target's turning speed never changes by more than TurnJumpLimit degrees a second
 //   from one frame to the next, at the fastest speed of the record's draw over the
 //   smallest turn, within a turn and where one hands over to the next (either way);
+// - every designed rim layout has exactly the 16 places of the rim, each K, O, C or '.';
 // - no stage, bosses included, turns faster than TurnSpeedLimit degrees a second in any
 //   frame, at the fastest speed of its draw along the steepest of its curves.
 class StageCatalogueValidator {
@@ -54,6 +55,7 @@ private:
     static void CheckCoverage(const std::vector<NormalStateConfig>& records, std::vector<std::string>& problems);
     static void CheckTurns(const std::string& name, int greatestSpeed, const std::vector<LerpType>& curves,
                            std::vector<std::string>& problems);
+    static void CheckLayout(const std::string& name, const RimLayout& layout, std::vector<std::string>& problems);
     static void CheckSpeed(const std::string& name, int greatestSpeed, const std::vector<LerpType>& curves,
                            std::vector<std::string>& problems);
 };

@@ -31,6 +31,7 @@ constexpr Vec2 kRight{1, 0.5f};
 // The knife icons stand in a column, each over the handle of the one below.
 constexpr Vec2 kKnifeCell{24, 93};
 constexpr float kKnifeSpacing = -40;
+constexpr int kBossNameFloor = 18;
 constexpr float kHintWidth = 520;  // from x 100, clear of the column at 26..86
 
 } // namespace
@@ -118,6 +119,8 @@ void GameplayHud::BuildBossBanner(SceneObject& hud, UIManager& screens) {
     screens.bossNameTxt =
         &UiPieces::Text(UiPieces::Element("BossNameTxt", boss, kTop, {0, 122}, {600, 64}), "", 46, UiAlign::Centre, true);
     screens.bossNameTxt->SetColor(ScreenColors::kGold);
+    // The longest titled names shrink to two lines of less than half the size.
+    screens.bossNameTxt->SetMinFontSize(kBossNameFloor);
     boss.SetActive(false);
 }
 
