@@ -24,6 +24,7 @@ void StateManager::ResetState() {
         engine::Log::Warning("The stored best stage " + std::to_string(stored) + " is below 0; it reads as none");
     if (stored < 0) reportedBest_ = stored;
     highestState_ = std::max(stored, 0);
+    runStartBest_ = highestState_;
     hasNewBestState_ = false;
     held_ = HeldStage::None;
 }

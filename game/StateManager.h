@@ -29,6 +29,8 @@ public:
     int HighestState() const { return highestState_; }
     // True when the last AddState set a new best.
     bool HasNewBestState() const { return hasNewBestState_; }
+    // True when the best stage has moved since the last ResetState (the run's beginning).
+    bool BestMovedThisRun() const { return highestState_ > runStartBest_; }
 
     // Back to no stage (none held), the best stage read again from the store; raises nothing.
     void ResetState();
@@ -55,6 +57,7 @@ private:
     int currentState_ = 0;
     int highestState_ = 0;
     int reportedBest_ = 0;  // the stored best stage below 0 last warned about
+    int runStartBest_ = 0;
     bool hasNewBestState_ = false;
     HeldStage held_ = HeldStage::None;
 };
