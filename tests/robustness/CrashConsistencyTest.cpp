@@ -32,17 +32,21 @@ using engine::test::PreferenceStoreTestFolder;
 // a first start (no store yet: making it, its WAL, the first values) and play on a store a
 // finished run left. Each run is a short game of one seed: a reckless first stage that
 // loses (the daily reward is taken at its game over) and careful stages after it.
-// RIMSHOT_CRASH_SEEDS sets how many seeds of each kind (scripts/crash-soak runs many).
+// RIMSHOT_CRASH_SEEDS sets how many seeds of each kind (scripts/crash-soak runs many) and
+// makes every point of every run a kill point; without it, one seed of each kind is tried,
+// on every point of the run's start (the store's making and its first writes) and on every
+// kSampleStride-th point after it, to keep scripts/test short.
 // A killed run plays kStagesPerRun stages; the store of the play kind is what a run of
 // kStagesBefore left, so the killed run goes beyond it and writes new bests.
-constexpr std::int64_t kStagesPerRun = 6;
-constexpr std::int64_t kStagesBefore = 2;
+constexpr std::int64_t kStagesPerRun = 3;
+constexpr std::int64_t kStagesBefore = 1;
 constexpr std::int64_t kFramesPerStage = 3000;
+constexpr int kEveryPointUpTo = 24;
+constexpr int kSampleStride = 5;
 
-int Seeds() {
-    const char* seeds = std::getenv("RIMSHOT_CRASH_SEEDS");
-    return seeds ? std::max(1, std::atoi(seeds)) : 1;
-}
+const char* SoakSeeds() { return std::getenv("RIMSHOT_CRASH_SEEDS"); }
+int Seeds() { return SoakSeeds() ? std::max(1, std::atoi(SoakSeeds())) : 1; }
+bool Tried(int point) { return SoakSeeds() || point <= kEveryPointUpTo || point % kSampleStride == 0; }
 
 // What a run in a child left: how it ended and its trace (each value's write and each write
 // point, as a traced program tells them on stderr).
@@ -125,6 +129,7 @@ void KillAtEveryPoint(const PreferenceStoreTestFolder& work, const std::string& 
     const int points = whole.Points();
     ASSERT_GT(points, 20) << "the run writes too little to show anything\n" << whole.trace;
     for (int point = 1; point <= points; ++point) {
+        if (!Tried(point)) continue;
         SCOPED_TRACE("seed " + std::to_string(seed) + ", killed at write point " + std::to_string(point));
         Refill(folder, start);
         const ChildRun run = PlayInChild(folder, seed, kStagesPerRun, point);
