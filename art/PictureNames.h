@@ -57,7 +57,7 @@ public:
     static constexpr float FirstPieceAngle = 90;
 
     static constexpr const char* Knife = "knife";
-    static constexpr int KnifeSkins = 16;
+    static constexpr int KnifeSkins = 24;
     static constexpr const char* StuckKnife = "knife_stuck";
     static constexpr const char* Obstacle = "obstacle";
     // The kinds of obstacle (ObstacleArt::Kind order), the scene's own first.

@@ -8,6 +8,8 @@
 #include "audio/SoundManager.h"
 #include "economy/CharacterManager.h"
 #include "economy/CoinManager.h"
+#include "economy/DailyMissions.h"
+#include "economy/SkinGoals.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -30,6 +32,7 @@
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
+using QuillmereGames::DailyMissions;
 using QuillmereGames::SoundManager;
 using QuillmereGames::StateManager;
 
@@ -66,11 +69,6 @@ bool ThrowAsked() {
 
 // ----- lifecycle
 
-void GameManager::ResetRun() {
-    isRestart_ = false;
-    isPlayMusic = false;
-}
-
 void GameManager::Awake() { instance_.Take(*this); }
 
 void GameManager::Start() {
@@ -87,14 +85,17 @@ void GameManager::SetGameState(::GameState value) {
 }
 
 void GameManager::Update() {
+    FollowTheScreen();
     if (gameState != ::GameState::Playing || !ThrowAsked() || disableTouch) return;
     // A lock opened by the stage preparation's timer while a knife flies must not throw
     // that knife again: only a knife waiting at the throwing position is thrown.
     if (!KnifeInPlace()) return;
     SoundManager::PlayIfPresent(&SoundManager::throwKnife);
     disableTouch = true;
+    knifeWaiting = false;
     --knifeCount;
     currentDynamicKnifeControl->MoveUp(knifeUpSpeed);
+    DailyMissions::ReportIfPresent(PlayFact::KnifeThrown);
     if (GameHud* screens = hud.Get()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);
 }
 
@@ -111,6 +112,8 @@ engine::Sequence GameManager::EnableTouch(float delay) {
 
 void GameManager::PlayingGame() {
     SetGameState(::GameState::Playing);
+    if (StateManager* progress = StateManager::Instance())
+        DailyMissions::ReportIfPresent(PlayFact::StageReached, progress->CurrentState());
     if (!isPlayMusic) {
         isPlayMusic = true;
         StartBackgroundMusic(kMusicDelay);
@@ -156,12 +159,24 @@ void GameManager::DressKnifeTemplate() {
 // The waiting knife stands on the safe area's bottom edge, its handle clear of a phone's
 // home indicator.
 void GameManager::ComputeKnifePosition() {
-    const float screenHeight = engine::UiCanvas::ScreenRect().height;
+    laidOutScreen = engine::UiCanvas::ScreenRect();
+    laidOutSafeArea = engine::UiCanvas::SafeArea();
+    const float screenHeight = laidOutScreen.height;
     const float inset = screenHeight > 0 ? engine::UiCanvas::SafeArea().bottom / screenHeight : 0;
     Vec3 bottom = ViewportToWorld(0.5f, inset);
     auto* box = dynamicKnifeTemplate ? dynamicKnifeTemplate->GetComponent<engine::BoxCollider>() : nullptr;
     float h = box ? box->Size().y : 0;
     knifePosition = {bottom.x, bottom.y + h * 0.5f};
+}
+
+// A turned phone or a resized window: the throwing position follows the new screen's bottom
+// in the same frame, and so does a knife waiting there (or on its way up to it), which would
+// otherwise wait off screen or over the hint for the rest of the stage.
+void GameManager::FollowTheScreen() {
+    if (engine::UiCanvas::ScreenRect() == laidOutScreen && engine::UiCanvas::SafeArea() == laidOutSafeArea) return;
+    ComputeKnifePosition();
+    DynamicKnifeController* knife = currentDynamicKnifeControl.Get();
+    if (knifeWaiting && knife && knife->Object().ActiveInHierarchy()) knife->PlaceAt(knifePosition);
 }
 
 void GameManager::ComputeRimPositions() {
@@ -200,6 +215,7 @@ void GameManager::CreateState(NormalStateConfig o) {
 
 void GameManager::CreateBossState(BossStateConfig o) {
     isBossState = true;
+    bossPicture = o.BossSprite;
     bossBehaviour = o.Behaviour;
     if (GameHud* screens = hud.Get()) screens->SetBossBehaviour(o.BehaviourLine);
     if (targetControl) targetControl->SetTargetSprite(o.BossSprite);
@@ -327,6 +343,7 @@ void GameManager::MoveKnifeToKnifePosition() {
     DynamicKnifeController* knife = listDynamicKnifeControl[static_cast<std::size_t>(knifeCount - 1)].Get();
     if (!knife) return;
     currentDynamicKnifeControl.Reset(knife);
+    knifeWaiting = true;
     knife->Object().SetActive(true);
     knife->MoveToPosition(knifePosition, knifeDelayTime);
     StartSequence(EnableTouch(knifeDelayTime + kTouchAfterMove));
@@ -339,12 +356,23 @@ void GameManager::FinishState() {
     StageCatalogue catalogue = Catalogue();
     StageSelector selector(catalogue, testingNormalState, testingBossState);
     selector.ApplyCheckpoint();
+    ReportClear();
     if (isBossState) {
         SoundManager::PlayIfPresent(&SoundManager::bossExplode);
+        if (CharacterManager* skins = CharacterManager::Instance()) SkinGoals::GrantBossSkin(*skins, bossPicture);
         selector.AdvanceBossPoint();
     } else {
         SoundManager::PlayIfPresent(&SoundManager::finishState);
     }
+}
+
+// What the daily missions count of a cleared stage.
+void GameManager::ReportClear() const {
+    DailyMissions::ReportIfPresent(PlayFact::StageCleared);
+    if (!isRevived) DailyMissions::ReportIfPresent(PlayFact::StageClearedClean);
+    if (!isBossState) return;
+    DailyMissions::ReportIfPresent(PlayFact::BossBeaten);
+    if (!isRevived) DailyMissions::ReportIfPresent(PlayFact::BossBeatenClean);
 }
 
 void GameManager::GameOver() {
@@ -352,6 +380,8 @@ void GameManager::GameOver() {
     StopBackgroundMusic(kMusicDelay);
     isRestart_ = true;
     isPlayMusic = false;
+    DailyMissions::ReportIfPresent(PlayFact::RunPlayed);
+    if (auto* wallet = QuillmereGames::CoinManager::Instance()) wallet->BeginRun();
     if (AdsManager* ads = AdsManager::instance()) ads->ShowNormalAd();
     if (StateManager* progress = StateManager::Instance()) {
         if (progress->CurrentState() != 0) stateAtLoss = progress->CurrentState();
@@ -373,6 +403,7 @@ void GameManager::Revive() { SetGameState(::GameState::Revive); }
 // waits again to be played out.
 void GameManager::SetContinueGame() {
     isRevived = true;
+    DailyMissions::ReportIfPresent(PlayFact::ContinueUsed);
     DynamicKnifeController* current = currentDynamicKnifeControl.Get();
     if (current && !current->Object().ActiveSelf()) ++knifeCount;
     if (GameHud* screens = hud.Get()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);

@@ -7,9 +7,11 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "scenes/GameplayMenu.h"
+#include "scenes/MissionLayout.h"
 #include "scenes/RevivePanel.h"
 #include "scenes/ScreenColors.h"
 #include "scenes/UiPieces.h"
+#include "screens/CoinCounter.h"
 #include "screens/FailureCue.h"
 #include "screens/StagePips.h"
 #include "screens/UIManager.h"
@@ -38,10 +40,14 @@ UIManager& GameplayHud::Build() {
     SceneObject& canvas = UiPieces::Canvas("Canvas", 0);
     UIManager& screens = canvas.AddComponent<UIManager>();
     BuildInPlay(canvas, screens);
+    // On the canvas, so it counts on while the HUD is away (a daily reward's coins).
+    canvas.AddComponent<CoinCounter>().text = screens.coinsTxt;
     BuildFailureCue(canvas, screens);
     screens.gameplayPanel = &UiPieces::Image(UiPieces::Stretched("GameplayPanel", canvas), "", ScreenColors::kCover);
     RevivePanel::Build(canvas, screens);
     GameplayMenu::Build(canvas, screens);
+    BuildRewardPop(canvas, screens);
+    MissionLayout::BuildToast(canvas);
     return screens;
 }
 
@@ -100,6 +106,7 @@ void GameplayHud::BuildCoins(SceneObject& hud, UIManager& screens) {
     screens.coinsTxt = &UiPieces::Text(UiPieces::Element("CoinsTxt", coins, kLeft, {74, -3}, {120, 80}), "0", 42,
                                        UiAlign::Right, true);
     screens.coinsTxt->SetColor(ScreenColors::kGold);
+
 }
 
 void GameplayHud::BuildBossBanner(SceneObject& hud, UIManager& screens) {
@@ -119,6 +126,14 @@ void GameplayHud::BuildBossBanner(SceneObject& hud, UIManager& screens) {
     screens.bossBehaviourTxt->SetMinFontSize(kBossNameFloor);
     screens.bossBehaviourTxt->Object().SetActive(false);
     boss.SetActive(false);
+}
+
+// What the daily reward paid, large where the panel was while its coins come in.
+void GameplayHud::BuildRewardPop(SceneObject& canvas, UIManager& screens) {
+    screens.rewardPopTxt =
+        &UiPieces::Text(UiPieces::Element("RewardPopTxt", canvas, {0.5f, 0.5f}, {0, -120}, {600, 160}), "", 128, UiAlign::Centre, true);
+    screens.rewardPopTxt->SetColor(ScreenColors::kGold);
+    screens.rewardPopTxt->Object().SetActive(false);
 }
 
 // The flash lies over the field and the HUD, under the panels.

@@ -222,12 +222,10 @@ TEST(GameplayScreens, TheFirstPlayHintShowsUntilTheFirstKnifeSticksAndNeverAgain
 }
 
 TEST(GameplayScreens, APhonesHintSaysTapOnly) {
-    const std::string system = engine::Platform::SystemName();
-    engine::Platform::SetSystemName("iOS");
     GameplayScreensDriver d;
+    engine::Platform::SetSystemName("iOS");
     ASSERT_NO_FATAL_FAILURE(d.Play());
     EXPECT_EQ(d.TextOf("HintTxt"), "TAP TO THROW");
-    engine::Platform::SetSystemName(system);
 }
 
 TEST(GameplayScreens, RestartReloadsIntoPlayWithoutTheTitle) {
