@@ -47,7 +47,7 @@ void RimForecast::Watch(GameManager& game) {
         seen_.clear();
         watched_.Reset(&game);
     }
-    if (!game.targetControl) return;
+    if (!game.targetControl) return;  // no target to forecast
     const double now = engine::Time::SinceStart();
     float angle = game.targetControl->Object().EulerAngles().z;
     if (!seen_.empty()) {

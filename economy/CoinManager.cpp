@@ -43,7 +43,7 @@ bool CoinManager::FreeCoinsOffered() const {
 }
 
 void CoinManager::TakeFreeCoins(int amount) {
-    if (!FreeCoinsOffered()) return;
+    if (!FreeCoinsOffered()) return;  // not due yet: a second tap pays nothing
     freeCoinsTakenAt_ = engine::Time::SinceStart();
     AddCoins(amount);
 }

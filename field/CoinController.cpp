@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "economy/CoinManager.h"
+#include "engine/core/Check.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -51,6 +52,7 @@ void CoinController::Start() { target.Reset(Object().Parent()); }
 
 void CoinController::OnTriggerEnter(engine::Collider& other) {
     GameManager* game = GameManager::Instance();
+    ENGINE_CHECK(game, "a coin was struck in a scene with no GameManager: the gameplay scene's GameManager places the coins");
     if (!game || game->GameState() != GameState::Playing || !Struck(other)) return;
     PlayHitCoin();
     if (auto* wallet = QuillmereGames::CoinManager::Instance()) wallet->AddCoins(1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundManager.h"
+#include "engine/core/Check.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -126,6 +127,7 @@ void DynamicKnifeController::Stick(SceneObject& met) {
     Object().SetParent(&met, true);
     if (TargetController* target = targetControl.Get()) target->BounceTarget();
     GameManager* game = GameManager::Instance();
+    ENGINE_CHECK(game, "a knife stuck in a scene with no GameManager: the gameplay scene's GameManager makes the knives");
     if (!game) return;
     game->PlayHitTargetParticle(Object().Position().xy());
     if (!game->IsOutOfKnifeCount()) {

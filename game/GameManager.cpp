@@ -7,6 +7,7 @@
 #include "audio/SoundManager.h"
 #include "economy/CharacterManager.h"
 #include "economy/CoinManager.h"
+#include "engine/core/Check.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -156,6 +157,7 @@ void GameManager::ComputeKnifePosition() {
 }
 
 void GameManager::ComputeRimPositions() {
+    ENGINE_CHECK(targetControl, "the GameManager has no target: the gameplay scene gives it targetControl");
     if (!targetControl) return;
     auto* circle = targetControl->Object().GetComponent<engine::CircleCollider>();
     std::vector<Vec2> rim = RimGeometry::Positions(targetControl->Object().Position().xy(), circle ? circle->Radius() : 0);
@@ -205,6 +207,7 @@ void GameManager::CreateKnifeCountImages() {
 
 // The knives wait inactive a tenth of the screen below its bottom edge.
 void GameManager::CreateKnives() {
+    ENGINE_CHECK(dynamicKnifeTemplate, "the GameManager has no knife template: the gameplay scene gives it dynamicKnifeTemplate");
     if (!dynamicKnifeTemplate) return;
     Vec3 spawn = ViewportToWorld(0.5f, -0.1f);
     for (int i = 0; i < knifeCount; ++i) {
@@ -233,6 +236,8 @@ void GameManager::PlaceOnRim(SceneObject* objectTemplate) {
     std::size_t i = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(listTargetPos.size())));
     Vec2 p = listTargetPos[i];
     listTargetPos.erase(std::find(listTargetPos.begin(), listTargetPos.end(), p));
+    ENGINE_CHECK(objectTemplate && targetControl,
+                 "the GameManager places a rim object with no template or target: the gameplay scene gives it both");
     if (!objectTemplate || !targetControl) return;
     SceneObject& target = targetControl->Object();
     float z = RimGeometry::OutwardAngle(target.Position().xy(), p);
@@ -272,7 +277,7 @@ engine::Sequence GameManager::CreatingCoins(int coinNumber, float delay) {
 void GameManager::MoveKnifeToKnifePosition() {
     if (knifeCount < 1 || static_cast<std::size_t>(knifeCount) > listDynamicKnifeControl.size()) return;
     DynamicKnifeController* knife = listDynamicKnifeControl[static_cast<std::size_t>(knifeCount - 1)].Get();
-    if (!knife) return;
+    if (!knife) return;  // destroyed with its stage
     currentDynamicKnifeControl.Reset(knife);
     knife->Object().SetActive(true);
     knife->MoveToPosition(knifePosition, knifeDelayTime);

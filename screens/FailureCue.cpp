@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/SoundManager.h"
+#include "engine/core/Check.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -53,6 +54,7 @@ engine::Vec3 FailureCue::ShakeAt(float t) {
 }
 
 void FailureCue::ShowFlash(float strength) {
+    ENGINE_CHECK(flash, "the failure cue has no flash: the gameplay scene gives it its full-screen image");
     if (!flash) return;
     flash->Object().SetActive(strength > 0);
     flash->SetColor(flash->GetColor().WithAlpha(kFlashAlpha * std::clamp(strength, 0.0f, 1.0f)));
