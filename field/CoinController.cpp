@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
+#include "field/FinishTag.h"
 #include "field/Launch.h"
 #include "game/GameManager.h"
 
@@ -15,7 +16,6 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-constexpr const char* kFinishTag = "Finish";
 // Launches, as a change of velocity (units/s) and of turn (rad/s).
 constexpr float kStruckPieceImpulse = 10;
 constexpr float kStruckPieceTorque = 5;

@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "field/FinishTag.h"
 #include "field/Launch.h"
 #include "field/TargetController.h"
 #include "game/GameManager.h"
@@ -21,13 +22,10 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-constexpr const char* kFinishTag = "Finish";
 constexpr float kRayLength = 10;
 constexpr float kFailTorque = 10;
 // A tenth of the screen beyond an edge, in viewport terms.
 constexpr float kViewMargin = 0.1f;
-
-Vec2 Lerp(Vec2 from, Vec2 to, float k) { return from + (to - from) * k; }
 
 bool OutOfView(Vec3 position) {
     engine::Camera* camera = engine::Camera::Main();
@@ -53,7 +51,7 @@ engine::Sequence DynamicKnifeController::MovingToPos(Vec2 pos, float time) {
     const Vec2 startPos = Object().Position().xy();
     for (float t = 0; t < time;) {
         t += engine::Time::DeltaTime();
-        Object().SetPosition(Vec3{Lerp(startPos, pos, std::clamp(t / time, 0.0f, 1.0f))});
+        Object().SetPosition(Vec3{Vec2::Lerp(startPos, pos, std::clamp(t / time, 0.0f, 1.0f))});
         co_await engine::NextFrame();
     }
 }
@@ -101,7 +99,7 @@ engine::Sequence DynamicKnifeController::MovingUp(float speed, Aim hit) {
     const float movingTime = Vec3::Distance(Object().Position(), Vec3{endPos}) / speed;
     for (float t = 0; t < movingTime;) {
         t += engine::Time::DeltaTime();
-        Object().SetPosition(Vec3{Lerp(startPos, endPos, std::clamp(t / movingTime, 0.0f, 1.0f))});
+        Object().SetPosition(Vec3{Vec2::Lerp(startPos, endPos, std::clamp(t / movingTime, 0.0f, 1.0f))});
         co_await engine::NextFrame();
     }
     SceneObject* met = hit.met.Get();

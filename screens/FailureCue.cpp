@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/SoundManager.h"
+#include "engine/core/Angle.h"
 #include "engine/core/Check.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr float kShakeUnits = 0.16f;  // at the start, in world units
 constexpr float kShakeHz = 21;
 constexpr float kFlashAlpha = 0.42f;
-constexpr float kTwoPi = 6.2831853f;
+constexpr float kTwoPi = 2 * engine::kPi;
 
 engine::SceneObject* CameraObject() {
     engine::Camera* camera = engine::Camera::Main();

@@ -16,10 +16,6 @@ foreach(target rimshot_engine rimshot_engine_sdl rimshot_media rimshot_services 
   target_compile_options(${target} PRIVATE -Wno-deprecated-experimental-coroutine)
 endforeach()
 
-# art/Polygon.cpp names std::to_string without <string>, which g++'s library brings in
-# through other headers and Emscripten's does not.
-target_compile_options(rimshot_media PRIVATE -include string)
-
 set(page_dir ${PROJECT_BINARY_DIR}/page)
 set(font_dir ${PROJECT_BINARY_DIR}/fonts)
 
