@@ -40,8 +40,6 @@ Vec3 Wrapped(Vec3 euler) {
     return {wrap(euler.x), wrap(euler.y), wrap(euler.z)};
 }
 
-Vec2 Lerp(Vec2 from, Vec2 to, float k) { return from + (to - from) * k; }
-
 // Counts a bounce in progress for the life of its sequence, however that ends.
 struct BounceCount {
     int& count;
@@ -137,7 +135,7 @@ engine::Sequence TargetController::Bouncing() {
     for (auto [from, to] : {std::pair{startPos, endPos}, std::pair{endPos, startPos}}) {
         for (float t = 0; t < kBounceTime;) {
             t += engine::Time::DeltaTime();
-            Object().SetPosition(Vec3{Lerp(from, to, std::clamp(t / kBounceTime, 0.0f, 1.0f))});
+            Object().SetPosition(Vec3{Vec2::Lerp(from, to, std::clamp(t / kBounceTime, 0.0f, 1.0f))});
             co_await engine::NextFrame();
         }
     }

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "audio/SoundManager.h"
+#include "engine/core/Angle.h"
+#include "engine/core/Check.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -14,7 +16,7 @@ namespace {
 constexpr float kShakeUnits = 0.16f;  // at the start, in world units
 constexpr float kShakeHz = 21;
 constexpr float kFlashAlpha = 0.42f;
-constexpr float kTwoPi = 6.2831853f;
+constexpr float kTwoPi = 2 * engine::kPi;
 
 engine::SceneObject* CameraObject() {
     engine::Camera* camera = engine::Camera::Main();
@@ -53,6 +55,7 @@ engine::Vec3 FailureCue::ShakeAt(float t) {
 }
 
 void FailureCue::ShowFlash(float strength) {
+    ENGINE_CHECK(flash, "the failure cue has no flash: the gameplay scene gives it its full-screen image");
     if (!flash) return;
     flash->Object().SetActive(strength > 0);
     flash->SetColor(flash->GetColor().WithAlpha(kFlashAlpha * std::clamp(strength, 0.0f, 1.0f)));

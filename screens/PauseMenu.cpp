@@ -62,7 +62,7 @@ void PauseMenu::Pause() {
 }
 
 void PauseMenu::Resume() {
-    if (!paused_) return;
+    if (!paused_) return;  // nothing to resume
     paused_ = false;
     engine::Time::SetTimeScale(heldScale_);
     if (SoundManager* sounds = MusicOn()) sounds->ResumeMusic();
@@ -71,7 +71,7 @@ void PauseMenu::Resume() {
 }
 
 void PauseMenu::Restart() {
-    if (!paused_) return;
+    if (!paused_) return;  // restarts from the pause only
     Resume();
     if (GameManager* game = GameManager::Instance()) {
         game->GameOver();

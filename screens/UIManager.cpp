@@ -12,6 +12,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/UiAnimator.h"
@@ -110,7 +111,7 @@ void UIManager::ShowFreeCoinsWait() {
 
 // A keyboard's player is told the key too; a phone's (or a phone's browser's) only the tap.
 void UIManager::ShowHint() {
-    if (!hintTxt) return;
+    if (!hintTxt) return;  // a reference the scene leaves empty is skipped
     const bool shown = engine::Preferences::Current().GetInt(kFirstStickKey, 0) != 1;
     hintTxt->Object().SetActive(shown);
     const std::string& system = engine::Platform::SystemName();
@@ -122,7 +123,8 @@ void UIManager::ShowHint() {
 void UIManager::WatchForTheFirstStick() {
     if (!hintTxt || !hintTxt->Object().ActiveSelf()) return;
     GameManager* game = GameManager::Instance();
-    if (!game || !game->targetControl) return;
+    if (!game || !game->targetControl)
+        return engine::Log::WarningOnce("Screens: no GameManager with a target in the scene; the hint stays");
     for (const engine::Ref<DynamicKnifeController>& knife : game->Knives()) {
         if (!knife || knife->Object().Parent() != &game->targetControl->Object()) continue;
         engine::Preferences::Current().SetInt(kFirstStickKey, 1);
@@ -133,7 +135,7 @@ void UIManager::WatchForTheFirstStick() {
 
 void UIManager::ShowSwitches() {
     SoundManager* sounds = SoundManager::Instance();
-    if (!sounds) return;
+    if (!sounds) return engine::Log::WarningOnce("Screens: no SoundManager in the scene; the sound switches show nothing");
     ShowPair(musicOnBtn, musicOffBtn, !sounds->IsMusicOff());
     ShowPair(soundOnBtn, soundOffBtn, !sounds->IsMuted());
 }
@@ -141,7 +143,7 @@ void UIManager::ShowSwitches() {
 // "Grap" while the reward is due; otherwise the wait as hours:minutes:seconds, days left out.
 void UIManager::ShowDailyReward() {
     QuillmereGames::DailyRewardManager* reward = QuillmereGames::DailyRewardManager::Instance();
-    if (!reward) return;
+    if (!reward) return engine::Log::WarningOnce("Screens: no DailyRewardManager in the scene; the daily reward shows nothing");
     bool due = reward->CanRewardNow();
     if (due) {
         SetText(dailyRewardText, "Grap");
@@ -154,7 +156,7 @@ void UIManager::ShowDailyReward() {
 }
 
 void UIManager::UpdateKnifesImg(int knifeCount, engine::Color disableColor, engine::Color enableColor) {
-    if (!knifeCountUI) return;
+    if (!knifeCountUI) return;  // a reference the scene leaves empty is skipped
     int n = static_cast<int>(knifeCountUI->ChildCount());
     int k = std::clamp(n - knifeCount, 0, n);
     for (int i = 0; i < n; ++i) {
@@ -226,7 +228,7 @@ void UIManager::ToggleMusic() {
 
 void UIManager::DailyRewardBtn() {
     QuillmereGames::DailyRewardManager* reward = QuillmereGames::DailyRewardManager::Instance();
-    if (!reward) return;
+    if (!reward) return engine::Log::WarningOnce("Screens: no DailyRewardManager in the scene; the daily reward pays nothing");
     QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
     const int amount = reward->GetRandomReward();
     // The coins are the wallet's in the same commit that takes the reward (with a mission's
@@ -245,7 +247,7 @@ void UIManager::DailyRewardBtn() {
 
 void UIManager::FreeCoinsBtn() {
     QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
-    if (!wallet || !wallet->FreeCoinsOffered()) return;
+    if (!wallet || !wallet->FreeCoinsOffered()) return;  // no wallet, or not offered yet
     AskForInterstitial();
     Show(freeCoinsBtn, false);
     wallet->TakeFreeCoins(kFreeCoins);

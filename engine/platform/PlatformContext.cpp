@@ -18,6 +18,7 @@ void PlatformContext::Reset() {
     context.urlOpener.reset();
     context.ads.reset();
     context.logLines.clear();
+    context.warnedOnce.clear();
     context.logEcho = true;
     context.logEchoesDebug = false;
     context.programName.clear();
