@@ -300,7 +300,9 @@ void GameManager::FinishState() {
     }
 }
 
+// A knife still waiting to be thrown goes with the play: the panel is shown over the field.
 void GameManager::GameOver() {
+    if (KnifeInPlace()) currentDynamicKnifeControl->Object().SetActive(false);
     SetGameState(::GameState::GameOver);
     StopBackgroundMusic(kMusicDelay);
     isRestart_ = true;

@@ -234,7 +234,7 @@ void UIManager::HandleGameStateChanged(GameState state) {
     const bool lost = lastPhase_ == GameState::Playing && (state == GameState::Revive || state == GameState::GameOver);
     lastPhase_ = state;
     if (lost) {
-        if (failureCue) failureCue->Play();
+        if (failureCue && !quietLoss_) failureCue->Play();
         QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
         stageReached_ = progress ? progress->CurrentState() : 0;
     }

@@ -110,6 +110,9 @@ public:
     // right after.
     void ReviveBtn();
     void SkipBtn();
+    // The next loss is the player's own choice (the pause panel's restart): it comes with no
+    // failure cue, as the scene reloads at once.
+    void GiveUpQuietly() { quietLoss_ = true; }
 
     void Awake() override;
     void Start() override;
@@ -136,6 +139,7 @@ private:
     float StepCoverFade(float t, engine::Color start, float endAlpha);
 
     bool isWatchAdToContinue_ = false;
+    bool quietLoss_ = false;
     GameState lastPhase_ = GameState::Prepare;
     int stageReached_ = 0;  // as the last loss found it, before the game over reset it
 };

@@ -184,5 +184,51 @@ TEST(GameplayLossFlow, TheShortcutsReviveOffersTheSameWayOut) {
     EXPECT_TRUE(d.ClearStage());
 }
 
+// Restart from the pause panel gives the stage up without the failure's sound and shake.
+TEST(GameplayLossFlow, ThePausePanelsRestartIsQuiet) {
+    LossFlowDriver d;
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    const engine::Vec3 cameraHome = d.CameraAt();
+    d.harness.PressKey(engine::Key::Escape, d.harness.FrameCount() + 1);
+    d.harness.Step();
+    ASSERT_TRUE(d.Press("PauseRestartBtn"));
+    EXPECT_FALSE(d.Shown("FailFlash"));
+    EXPECT_EQ(d.CameraAt(), cameraHome);
+    ASSERT_TRUE(d.StepUntilNextLoadPlays(60));
+    EXPECT_EQ(d.Heard("loseStage"), 0);
+}
+
+// The revive shortcut answers only while a knife waits: not while the last one flies (the
+// stage is cleared, with no offer over it), and a game over after it takes the waiting
+// knife off the field.
+TEST(GameplayLossFlow, TheShortcutIsRefusedOnceTheStageIsDecided) {
+    field_test::DebugKeys debugKeys;
+    LossFlowDriver d;
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    ASSERT_TRUE(d.StepUntilClear());
+    d.Throw();
+    ASSERT_TRUE(d.StepUntilReady());
+    ASSERT_TRUE(d.StepUntilClear());
+    d.Throw();  // the last knife
+    for (int frame = 0; frame < 3; ++frame) {
+        d.harness.PressKey(engine::Key::O, d.harness.FrameCount() + 1);
+        d.harness.Step();
+        EXPECT_NE(d.Phase(), GameState::Revive) << "frame " << frame << " of the flight";
+    }
+    ASSERT_TRUE(d.StepUntil([&] { return d.Phase() == GameState::FinishState; }, 60));
+    d.harness.StepSeconds(1);
+    EXPECT_FALSE(d.Shown("ReviveUI"));
+
+    LossFlowDriver again;
+    ASSERT_NO_FATAL_FAILURE(again.Play());
+    DynamicKnifeController* waiting = again.Game().CurrentKnife();
+    again.harness.PressKey(engine::Key::O, again.harness.FrameCount() + 1);
+    again.harness.Step();
+    ASSERT_EQ(again.Phase(), GameState::Revive);
+    ASSERT_TRUE(again.StepUntil([&] { return again.Shown("SkipBtn"); }, 60));
+    ASSERT_TRUE(again.Press("SkipBtn"));
+    EXPECT_FALSE(waiting->Object().ActiveInHierarchy()) << "not drawn over the game-over panel";
+}
+
 } // namespace
 } // namespace screens::test
