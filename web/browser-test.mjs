@@ -1,6 +1,8 @@
 // The web build in a real browser: Debian's Chromium, driven by playwright-core, on a phone's
 // touch screen (390 × 844 CSS pixels, three device pixels each). It serves the built page on
 // 127.0.0.1 and lets the page reach nothing else. It checks
+// - the installed game: the manifest's addresses resolve to the site's root, and the start
+//   address plays online and offline, on nginx under a path and on a naive host;
 // - the first visit: what it transfers (at most 1.5 MB); the time to its first frame is printed;
 //   a notch's and a home bar's safe area reaches the UI;
 // - play: a tap on the play button starts a stage, taps throw knives (the count drops), the
@@ -25,6 +27,7 @@ import { join } from 'node:path';
 import { check, kPhone, load, openBrowser, results, startServer, tapCanvas, waitFor } from './test/harness.mjs';
 import { printFigures } from './test/figures.mjs';
 import { checkFailedLoads } from './test/load-failures.mjs';
+import { checkInstalled } from './test/installed.mjs';
 import { checkNewVersion, checkOffline } from './test/offline.mjs';
 import { checkTheFolder, checkTheServer } from './test/site.mjs';
 import { kStorageCases, playsWithStorageCase } from './test/storage.mjs';
@@ -278,6 +281,7 @@ async function main() {
   try {
     checkTheFolder(site);
     await checkTheServer(base, site);
+    await checkInstalled(site, blocked);
 
     let context = await openBrowser(profile, base, blocked);
     let page = await load(context, base, kScreenInsets);

@@ -24,7 +24,7 @@ ASSETS = "assets"
 # Files of the page that go under hashed names, in an order in which a file comes after those
 # it names (the manifest names the icons).
 HASHED = ["icon-192.png", "icon-512.png", "icon-maskable-512.png", "apple-touch-icon.png", "favicon-32.png",
-          "manifest.webmanifest", "old-store-reader.js", "store.js", "rimshot.js", "rimshot.wasm"]
+          "screenshot-title.png", "screenshot-play.png", "manifest.webmanifest", "old-store-reader.js", "store.js", "rimshot.js", "rimshot.wasm"]
 # What a first visit downloads: everything but the icons a browser only asks for when installing.
 FIRST_VISIT = ["index.html", "favicon-32.png", "manifest.webmanifest", "old-store-reader.js", "store.js",
                "rimshot.js", "rimshot.wasm", "sw.js"]
@@ -53,6 +53,16 @@ def rename_in(text, names):
     for plain, hashed in names.items():
         text = re.sub(r"(?<![\w./-])" + re.escape(plain) + r"(?![\w-])", hashed, text)
     return text
+
+
+def manifest_in_assets(text):
+    """The manifest's text as it reads from assets/: its addresses, written relative to the
+    site's root where the page has it, name the root from there. (The id is resolved against
+    the origin, wherever the manifest is.)"""
+    manifest = json.loads(text)
+    for key in ("start_url", "scope"):
+        manifest[key] = "../" + manifest[key].removeprefix("./")
+    return json.dumps(manifest, indent=2, ensure_ascii=False) + "\n"
 
 
 def empty_dist(dist):
@@ -85,6 +95,8 @@ def main():
             # A hashed file names others by their own folder, assets/.
             content = rename_in(source.read_text(encoding="utf-8"),
                                 {plain: hashed[len(ASSETS) + 1:] for plain, hashed in names.items()})
+            if name == "manifest.webmanifest":
+                content = manifest_in_assets(content)
             staged = dist / ASSETS / name
             staged.write_text(content, encoding="utf-8")
         else:

@@ -8,7 +8,7 @@ import { check, tapCanvas, waitFor } from './harness.mjs';
 const kUpdated = 'Rimshot has been updated to a new version.';
 
 // Once the worker controls the page and has kept every file of the version.
-async function waitForTheWorker(page) {
+export async function waitForTheWorker(page) {
   return page.waitForFunction(async () => {
     if (!navigator.serviceWorker.controller) return false;
     const names = await caches.keys();
