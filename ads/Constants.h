@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-// Settings shared by the advertising and the rate button. The two statics live for the whole
+// Settings shared by the advertising and the rate button. The statics live for the whole
 // run of the program, across scene loads.
 class Constants {
 public:
@@ -13,6 +13,9 @@ public:
     // The store page of this build's listing, where the player rates the game; set by the
     // program before the scenes are built. Empty: this build has no store page.
     inline static std::string StorePageUrl;
+    // Whether advertisements are drawn for the player (--ads, the page's ?ads): only then do
+    // the buttons that offer one show a video icon. Set by the program before the scenes.
+    inline static bool AdsDrawn = false;
 
     // The store page this object opens: StorePageUrl as it was when the object was made.
     std::string IOS_urlRate = StorePageUrl;

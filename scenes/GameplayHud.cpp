@@ -71,13 +71,19 @@ void GameplayHud::BuildStage(SceneObject& hud, UIManager& screens) {
 }
 
 void GameplayHud::BuildCoins(SceneObject& hud, UIManager& screens) {
-    SceneObject& coins = UiPieces::Element("CoinUI", hud, kTopRight, {-124, 60}, {208, 80});
+    screens.coinsTxt = &CoinPill("CoinUI", "CoinsTxt", hud);
+    screens.coinUI = screens.coinsTxt->Object().Parent();
+}
+
+// The wallet in the top right corner: its digits right-aligned, 12 pixels clear of the icon.
+engine::UiText& GameplayHud::CoinPill(const char* name, const char* textName, SceneObject& parent) {
+    SceneObject& coins = UiPieces::Element(name, parent, kTopRight, {-124, 60}, {208, 80});
     UiPieces::Image(coins, PictureNames::Button, ScreenColors::kPill);
-    screens.coinUI = &coins;
     UiPieces::Icon("CoinIcon", coins, kRight, {-42, -3}, {60, 60}, PictureNames::CoinIcon);
-    screens.coinsTxt = &UiPieces::Text(UiPieces::Element("CoinsTxt", coins, kLeft, {74, -3}, {120, 80}), "0", 42,
-                                       UiAlign::Right, true);
-    screens.coinsTxt->SetColor(ScreenColors::kGold);
+    engine::UiText& digits =
+        UiPieces::Text(UiPieces::Element(textName, coins, kLeft, {68, -3}, {112, 80}), "0", 42, UiAlign::Right, true);
+    digits.SetColor(ScreenColors::kGold);
+    return digits;
 }
 
 void GameplayHud::BuildBossBanner(SceneObject& hud, UIManager& screens) {
@@ -111,4 +117,7 @@ void GameplayHud::BuildKnifeColumn(SceneObject& hud, UIManager& screens) {
     grid.SetStartCorner(engine::UiGridLayout::Corner::BottomLeft);
     grid.SetChildAlignment(UiAlign::Bottom);
     screens.knifeCountUI = &knives;
+    screens.knifeCountTxt = &UiPieces::Text(UiPieces::Element("KnifeCountTxt", hud, kBottomLeft, {140, -84}, {88, 56}),
+                                            "", 40, UiAlign::Left, true);
+    screens.knifeCountTxt->Object().SetActive(false);
 }

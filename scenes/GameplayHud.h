@@ -2,6 +2,7 @@
 
 namespace engine {
 class SceneObject;
+class UiText;
 }
 class UIManager;
 
@@ -15,6 +16,9 @@ class GameplayHud {
 public:
     // Builds the canvas; answers the screen controller, whose knifeCountUI holds the icons.
     static UIManager& Build();
+    // The wallet's pill in the parent's top right corner (the HUD's, the menus'); answers
+    // its digits.
+    static engine::UiText& CoinPill(const char* name, const char* textName, engine::SceneObject& parent);
 
 private:
     static void BuildInPlay(engine::SceneObject& canvas, UIManager& screens);

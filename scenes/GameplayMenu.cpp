@@ -6,6 +6,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "scenes/GameplayHud.h"
 #include "scenes/ScreenButtons.h"
 #include "scenes/ScreenColors.h"
 #include "scenes/UiPieces.h"
@@ -58,21 +59,26 @@ void GameplayMenu::Build(SceneObject& canvas, UIManager& screens) {
     SceneObject& menu = UiPieces::Stretched("GameOverUI", canvas);
     menu.GetComponent<engine::UiRect>()->SetKeepsToSafeArea(true);
     screens.gameOverUI = &menu;
+    screens.menuCoinsTxt = &GameplayHud::CoinPill("MenuCoinUI", "MenuCoinsTxt", menu);
     BuildTitlePanel(menu, screens);
     BuildGameOverPanel(menu, screens);
     BuildServices(menu, screens);
     BuildSettings(menu, screens);
 }
 
-// The title panel: the logo over the game's name, and play.
+// The title panel: the logo over the game's name, the best stage (once there is one), and
+// play.
 void GameplayMenu::BuildTitlePanel(SceneObject& menu, UIManager& screens) {
-    SceneObject& panel = UiPieces::Element("TitlePanel", menu, kMiddle, {0, -60}, {560, 540});
+    SceneObject& panel = UiPieces::Element("TitlePanel", menu, kMiddle, {0, -60}, {560, 600});
     UiPieces::Panel(panel, ScreenColors::kPanel);
     screens.titlePanel = &panel;
     screens.gameNameTxt =
         &UiPieces::Text(UiPieces::Element("GameNameTxt", panel, kTop, {0, 330}, kListCell), "RIMSHOT", 96, UiAlign::Centre, true);
     BuildLogo(screens.gameNameTxt->Object());
-    screens.playBtn = &UiPieces::Button("PlayBtn", panel, kTop, {0, 452}, Wide(ScreenColors::kPlay, PictureNames::PlayIcon),
+    screens.titleBestTxt = &UiPieces::Text(UiPieces::Element("TitleBestTxt", panel, kTop, {0, 414}, {520, 48}), "", 36,
+                                           UiAlign::Centre, true);
+    screens.titleBestTxt->SetColor(ScreenColors::kGold);
+    screens.playBtn = &UiPieces::Button("PlayBtn", panel, kTop, {0, 512}, Wide(ScreenColors::kPlay, PictureNames::PlayIcon),
                                         "PLAY", ScreenButtons::Clicking(&UIManager::PlayBtn));
 }
 

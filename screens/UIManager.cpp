@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ads/AdsManager.h"
+#include "ads/Constants.h"
 #include "audio/SoundManager.h"
 #include "economy/CoinManager.h"
 #include "economy/DailyRewardManager.h"
@@ -71,6 +72,7 @@ void UIManager::Awake() {
 }
 
 void UIManager::Start() {
+    ShowVideoIcons();
     Show(reviveUI, false);
     if (GameManager::IsRestart()) {
         Show(gameOverUI, false);
@@ -86,13 +88,28 @@ void UIManager::Start() {
     Show(freeCoinsBtn, false);
     Show(restartBtn, false);
     Show(playBtn, true);
+    ShowTitleBest();
+}
+
+void UIManager::ShowTitleBest() {
+    QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
+    const int best = progress ? progress->HighestState() : 0;
+    ShowText(titleBestTxt, best > 0);
+    SetText(titleBestTxt, "BEST STATE " + std::to_string(best));
+}
+
+void UIManager::ShowVideoIcons() {
+    for (engine::SceneObject* button : {reviveBtn, freeCoinsBtn})
+        if (engine::SceneObject* icon = button ? button->Find("Icon") : nullptr) icon->SetActive(Constants::AdsDrawn);
 }
 
 void UIManager::Update() {
     WatchForTheFirstStick();
     ShowSwitches();
-    if (QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance())
+    if (QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance()) {
         SetText(coinsTxt, std::to_string(wallet->Coins()));
+        SetText(menuCoinsTxt, std::to_string(wallet->Coins()));
+    }
     ShowDailyReward();
 }
 
@@ -149,6 +166,8 @@ void UIManager::UpdateKnifesImg(int knifeCount, engine::Color disableColor, engi
         if (auto* image = knifeCountUI->Child(static_cast<std::size_t>(i))->GetComponent<engine::UiImage>())
             image->SetColor(i < k ? disableColor : enableColor);
     }
+    ShowText(knifeCountTxt, n > kKnivesCountedFrom);
+    SetText(knifeCountTxt, "\u00D7" + std::to_string(n - k));
 }
 
 void UIManager::SetBossName(const std::string& name) {

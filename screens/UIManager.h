@@ -46,6 +46,10 @@ public:
     engine::SceneObject* bossFightUI = nullptr;
     engine::UiText* bossNameTxt = nullptr;
     engine::SceneObject* knifeCountUI = nullptr;
+    // The knives left as a number beside the column, once the column is too long to count
+    // at a glance (more than kKnivesCountedFrom icons).
+    engine::UiText* knifeCountTxt = nullptr;
+    static constexpr int kKnivesCountedFrom = 6;
     // The first-play hint ("TAP TO THROW"), shown in play until a knife first sticks on
     // this store (kFirstStickKey), then never again.
     engine::UiText* hintTxt = nullptr;
@@ -58,6 +62,10 @@ public:
     engine::SceneObject* titlePanel = nullptr;
     engine::SceneObject* gameOverPanel = nullptr;
     engine::UiText* gameNameTxt = nullptr;
+    // The title's best stage ("BEST STATE 185"), hidden before any stage was reached, and the
+    // wallet shown over the title and game-over panels.
+    engine::UiText* titleBestTxt = nullptr;
+    engine::UiText* menuCoinsTxt = nullptr;
     engine::UiText* highestStateTxt = nullptr;
     // The stage the run reached, on the game-over panel.
     engine::UiText* stageReachedTxt = nullptr;
@@ -126,6 +134,9 @@ private:
     void ShowSwitches();
     void ShowDailyReward();
     void ShowHint();
+    void ShowTitleBest();
+    // The advertisement's video icon on the buttons that offer one, only where they are drawn.
+    void ShowVideoIcons();
     void WatchForTheFirstStick();
     engine::Sequence ShowGameOverUI(float delay);
     engine::Sequence ShowReviveUI(float delay);

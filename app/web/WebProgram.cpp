@@ -61,7 +61,9 @@ void WebProgram::Open() {
     static std::unique_ptr<WebProgram> program;  // the page ends without returning to us
     program.reset(new WebProgram(std::move(app), std::move(ui)));
     program->screen_.Update();  // the first frame is drawn on the page's screen
-    GameSession::Start(program->runtime_, Options{}, nullptr, GameSession::Sounds::Later);
+    Options options;
+    options.desktop.ads = PageAsksForAds();
+    GameSession::Start(program->runtime_, options, nullptr, GameSession::Sounds::Later);
     engine::BrowserFrameLoop::Start(*program->app_, program->runtime_, [] { program->AfterFrame(); });
 }
 

@@ -240,5 +240,54 @@ TEST(GameplayScreens, EveryMenuButtonClicksOnceAndATapOnNoButtonDoesNot) {
     EXPECT_EQ(ButtonClicks(), before);
 }
 
+// The title says how far the player has come and what the wallet holds; a fresh store has
+// no best stage to show.
+TEST(GameplayScreens, TheTitleShowsTheBestStageAndTheWallet) {
+    {
+        GameplayScreensDriver d;
+        d.Start();
+        d.harness.Step(2);
+        EXPECT_FALSE(d.Shown("TitleBestTxt"));
+        EXPECT_EQ(d.TextOf("MenuCoinsTxt"), "0");
+    }
+    GameplayScreensDriver d;
+    engine::Preferences::Current().SetInt("HIGHESTSTATE", 185);
+    engine::Preferences::Current().SetInt("QUILLMERE_COINS", 1234);
+    d.Start();
+    d.harness.Step(2);
+    EXPECT_TRUE(d.Shown("TitleBestTxt"));
+    EXPECT_EQ(d.TextOf("TitleBestTxt"), "BEST STATE 185");
+    EXPECT_TRUE(d.Shown("MenuCoinUI"));
+    EXPECT_EQ(d.TextOf("MenuCoinsTxt"), "1234");
+}
+
+// A column too long to count at a glance gets the knives left as a number; a short one none.
+TEST(GameplayScreens, ALongKnifeColumnSaysHowManyKnivesAreLeft) {
+    GameplayScreensDriver shortColumn(UIManager::kKnivesCountedFrom);
+    ASSERT_NO_FATAL_FAILURE(shortColumn.Play());
+    EXPECT_FALSE(shortColumn.Shown("KnifeCountTxt"));
+
+    GameplayScreensDriver d(11);
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    EXPECT_TRUE(d.Shown("KnifeCountTxt"));
+    EXPECT_EQ(d.TextOf("KnifeCountTxt"), "\u00D711");
+    ASSERT_TRUE(d.StepUntilClear());
+    d.Throw();
+    EXPECT_EQ(d.TextOf("KnifeCountTxt"), "\u00D710");
+}
+
+// The offers' video icon is there only where advertisements are drawn (--ads).
+TEST(GameplayScreens, TheVideoIconShowsOnlyWhenAdvertisementsAreDrawn) {
+    for (bool drawn : {false, true}) {
+        Constants::AdsDrawn = drawn;
+        GameplayScreensDriver d;
+        ASSERT_NO_FATAL_FAILURE(d.Play());
+        ASSERT_NO_FATAL_FAILURE(d.LoseToTheOffer());
+        EXPECT_EQ(d.harness.FindObject("ReviveBtn")->Find("Icon")->ActiveSelf(), drawn);
+        EXPECT_EQ(d.harness.FindObject("FreeCoinsBtn")->Find("Icon")->ActiveSelf(), drawn);
+    }
+    Constants::AdsDrawn = false;
+}
+
 } // namespace
 } // namespace screens::test
