@@ -64,6 +64,7 @@ void GameplayMenu::Build(SceneObject& canvas, UIManager& screens) {
     BuildGameOverPanel(menu, screens);
     BuildServices(menu, screens);
     BuildSettings(menu, screens);
+    UiPieces::EasesIn(menu, {screens.titlePanel, screens.gameOverPanel});
 }
 
 // The title panel: the logo over the game's name, the best stage (once there is one), and

@@ -3,6 +3,7 @@
 #include "art/PictureNames.h"
 #include "art/UiArt.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UiAppear.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiGridLayout.h"
@@ -19,6 +20,7 @@ constexpr engine::Color kButtonColor = engine::Color::Hex(0x2E86DE);
 constexpr engine::Vec2 kRoundButtonSize{144, 144};
 constexpr float kIconShare = 0.55f;  // of a button's height
 constexpr float kIconMargin = 26;
+constexpr float kPanelGrowsFrom = 0.9f;
 
 // A button may be given its handler later.
 SceneObject& Clickable(SceneObject& button, std::function<void()> onClick) {
@@ -81,6 +83,15 @@ engine::UiImage& UiPieces::Panel(SceneObject& object, engine::Color color) {
     engine::UiImage& image = Image(object, art::PictureNames::Panel, color);
     image.SetBorder(art::UiArt::kPanelBorder);
     return image;
+}
+
+void UiPieces::EasesIn(SceneObject& overlay, std::initializer_list<SceneObject*> panels) {
+    overlay.AddComponent<engine::UiAppear>();
+    for (SceneObject* panel : panels) {
+        auto& grows = panel->AddComponent<engine::UiAppear>();
+        grows.fromScale = kPanelGrowsFrom;
+        grows.fades = false;
+    }
 }
 
 SceneObject& UiPieces::Button(const std::string& name, SceneObject& parent, engine::Vec2 anchor, engine::Vec2 offset,

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -27,6 +28,9 @@ public:
     static engine::UiImage& Image(engine::SceneObject& object, const std::string& picture, engine::Color color);
     // A panel's background over the whole object: the panel picture, sliced.
     static engine::UiImage& Panel(engine::SceneObject& object, engine::Color color);
+    // Whenever it is shown, an overlay fades in (its dim with it) and each of its panels
+    // grows into place from a little smaller, in a fifth of a second (UiAppear).
+    static void EasesIn(engine::SceneObject& overlay, std::initializer_list<engine::SceneObject*> panels);
     // A button with a picture and a label on it.
     static engine::SceneObject& Button(const std::string& name, engine::SceneObject& parent, engine::Vec2 anchor,
                                        engine::Vec2 offset, const std::string& label, std::function<void()> onClick);

@@ -286,6 +286,7 @@ void UIManager::ShowPlayingHud() {
 
 engine::Sequence UIManager::ShowGameOverUI(float delay) {
     co_await engine::Wait(delay);
+    SoundManager::PlayIfPresent(&SoundManager::gameOverTune);
     Show(gameplayUI, false);
     Show(gameOverUI, true);
     Show(titlePanel, false);

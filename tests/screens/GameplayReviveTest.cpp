@@ -9,6 +9,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiGroup.h"
 #include "tests/field/DebugKeys.h"
 #include "tests/screens/GameplayScreensDriver.h"
 
@@ -196,6 +197,44 @@ TEST(GameplayLossFlow, ThePausePanelsRestartIsQuiet) {
     EXPECT_EQ(d.CameraAt(), cameraHome);
     ASSERT_TRUE(d.StepUntilNextLoadPlays(60));
     EXPECT_EQ(d.Heard("loseStage"), 0);
+    EXPECT_EQ(d.Heard("gameOverTune"), 0);
+}
+
+// The game over is heard, once, as its panel comes up.
+TEST(GameplayLossFlow, TheGameOverSoundsAsItsPanelComesUp) {
+    LossFlowDriver d;
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    ASSERT_NO_FATAL_FAILURE(d.LoseToTheOffer());
+    EXPECT_EQ(d.Heard("gameOverTune"), 0) << "not for the offer";
+    ASSERT_TRUE(d.Press("SkipBtn"));
+    ASSERT_TRUE(d.StepUntil([&] { return d.Shown("RestartBtn"); }, 60));
+    EXPECT_EQ(d.Heard("gameOverTune"), 1);
+    d.harness.StepSeconds(2);
+    EXPECT_EQ(d.Heard("gameOverTune"), 1);
+}
+
+// The panels ease in over a fifth of a second: the dim and the panel fade in, the panel
+// grows into place; the pause panel too, though game time stands still behind it.
+TEST(GameplayLossFlow, PanelsEaseIn) {
+    LossFlowDriver d;
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    const auto alpha = [&](const char* name) { return d.harness.FindObject(name)->GetComponent<engine::UiGroup>()->Alpha(); };
+    const auto scale = [&](const char* name) { return d.harness.FindObject(name)->LocalScale().x; };
+    d.harness.PressKey(engine::Key::Escape, d.harness.FrameCount() + 1);
+    d.harness.Step(7);
+    EXPECT_GT(alpha("PauseUI"), 0.3f);
+    EXPECT_LT(alpha("PauseUI"), 0.95f);
+    EXPECT_LT(scale("PausePanel"), 0.99f);
+    d.harness.Step(8);
+    EXPECT_EQ(alpha("PauseUI"), 1);
+    EXPECT_EQ(scale("PausePanel"), 1);
+    d.harness.PressKey(engine::Key::Escape, d.harness.FrameCount() + 1);
+    d.harness.Step();
+    ASSERT_NO_FATAL_FAILURE(d.LoseToTheOffer());
+    EXPECT_LT(alpha("ReviveUI"), 0.5f) << "just shown";
+    d.harness.StepSeconds(0.25f);
+    EXPECT_EQ(alpha("ReviveUI"), 1);
+    EXPECT_EQ(scale("RevivePanel"), 1);
 }
 
 // The revive shortcut answers only while a knife waits: not while the last one flies (the
