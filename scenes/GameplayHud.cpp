@@ -2,7 +2,9 @@
 
 #include "art/PictureNames.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UiAppear.h"
 #include "engine/ui/UiGridLayout.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
@@ -11,6 +13,7 @@
 #include "scenes/ScreenColors.h"
 #include "scenes/UiPieces.h"
 #include "screens/FailureCue.h"
+#include "screens/StageCard.h"
 #include "screens/UIManager.h"
 
 using art::PictureNames;
@@ -29,6 +32,8 @@ constexpr Vec2 kRight{1, 0.5f};
 constexpr Vec2 kKnifeCell{24, 93};
 constexpr float kKnifeSpacing = -40;
 constexpr float kHintWidth = 520;  // from x 100, clear of the column at 26..86
+constexpr float kCardPopSeconds = 0.3f;
+constexpr float kCardPopsFrom = 0.6f;
 
 } // namespace
 
@@ -38,6 +43,7 @@ UIManager& GameplayHud::Build() {
     BuildInPlay(canvas, screens);
     BuildFailureCue(canvas, screens);
     screens.gameplayPanel = &UiPieces::Image(UiPieces::Stretched("GameplayPanel", canvas), "", ScreenColors::kCover);
+    BuildStageCard(canvas);
     RevivePanel::Build(canvas, screens);
     GameplayMenu::Build(canvas, screens);
     return screens;
@@ -97,6 +103,23 @@ void GameplayHud::BuildBossBanner(SceneObject& hud, UIManager& screens) {
         &UiPieces::Text(UiPieces::Element("BossNameTxt", boss, kTop, {0, 122}, {600, 64}), "", 46, UiAlign::Centre, true);
     screens.bossNameTxt->SetColor(ScreenColors::kGold);
     boss.SetActive(false);
+}
+
+// Over the cover, which fades in and out behind it.
+void GameplayHud::BuildStageCard(SceneObject& canvas) {
+    StageCard& between = canvas.AddComponent<StageCard>();
+    SceneObject& card = UiPieces::Element("StageCard", canvas, {0.5f, 0.5f}, {0, -40}, {600, 260});
+    card.AddComponent<engine::UiGroup>();
+    between.card = &card;
+    SceneObject& face = UiPieces::Stretched("StageCardFace", card);
+    between.pop = &face.AddComponent<engine::UiAppear>();
+    between.pop->seconds = kCardPopSeconds;
+    between.pop->fromScale = kCardPopsFrom;
+    between.stageTxt = &UiPieces::Text(UiPieces::Element("StageCardTxt", face, kTop, {0, 75}, {600, 130}), "", 110,
+                                       UiAlign::Centre, true);
+    between.stageTxt->SetColor(ScreenColors::kGold);
+    between.lineTxt = &UiPieces::Text(UiPieces::Element("StageCardLineTxt", face, kTop, {0, 195}, {600, 80}), "", 60,
+                                      UiAlign::Centre, true);
 }
 
 // The flash lies over the field and the HUD, under the panels.

@@ -9,7 +9,8 @@ class UIManager;
 // The UI of the gameplay scene, for a phone held upright: the in-play HUD (stage number or
 // boss banner with the boss's name, coins, the column of knife icons, the first-play hint)
 // inside the safe area,
-// the flash of the failure cue over the field, the cover that hides the world between stages over the whole screen, then the revive
+// the flash of the failure cue over the field, the cover that hides the world between stages
+// over the whole screen with the stage card over it (StageCard), then the revive
 // panel (RevivePanel) and the title and game-over screen (GameplayMenu) on top. Everything
 // is wired into the scene's screen controller.
 class GameplayHud {
@@ -28,4 +29,5 @@ private:
     static void BuildKnifeColumn(engine::SceneObject& hud, UIManager& screens);
     static void BuildHint(engine::SceneObject& hud, UIManager& screens);
     static void BuildFailureCue(engine::SceneObject& canvas, UIManager& screens);
+    static void BuildStageCard(engine::SceneObject& canvas);
 };

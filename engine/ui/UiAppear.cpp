@@ -19,6 +19,11 @@ void UiAppear::OnEnable() {
     Apply(0);
 }
 
+void UiAppear::Settle() {
+    elapsed_ = seconds;
+    Apply(1);
+}
+
 void UiAppear::Update() {
     if (Settled()) return;
     elapsed_ += Time::UnscaledDeltaTime();

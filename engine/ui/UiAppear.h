@@ -20,6 +20,8 @@ public:
     void Update() override;
     // Done easing: at its own alpha and scale.
     bool Settled() const { return elapsed_ >= seconds; }
+    // Ends this showing's easing at once.
+    void Settle();
 
 private:
     void Apply(float t);

@@ -11,6 +11,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/UiCanvas.h"
 #include "sound/SoundNames.h"
+#include "screens/StageCard.h"
 #include "tests/screens/GameplayScreensDriver.h"
 
 namespace screens::test {
@@ -287,6 +288,41 @@ TEST(GameplayScreens, TheVideoIconShowsOnlyWhenAdvertisementsAreDrawn) {
         EXPECT_EQ(d.harness.FindObject("FreeCoinsBtn")->Find("Icon")->ActiveSelf(), drawn);
     }
     Constants::AdsDrawn = false;
+}
+
+// Between two stages: the cleared stage's card a moment after the break, staying over the
+// cover as it fades in; the next stage's number as the next load's cover fades out, gone
+// with it; on the way to a boss no number (the boss has its card), after a loss no card.
+TEST(GameplayScreens, BetweenStagesTheClearedStageThenTheNextNumber) {
+    GameplayScreensDriver d;
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    EXPECT_FALSE(d.Shown("StageCard")) << "not on the first play";
+    for (int stage = 1; stage <= 3; ++stage) {
+        SCOPED_TRACE(stage);
+        ASSERT_TRUE(d.ClearStage());
+        EXPECT_FALSE(d.Shown("StageCard"));
+        d.harness.StepSeconds(StageCard::kClearedAfter + 0.1f);
+        EXPECT_TRUE(d.Shown("StageCard"));
+        EXPECT_EQ(d.TextOf("StageCardTxt"), "STATE " + std::to_string(stage));
+        EXPECT_EQ(d.TextOf("StageCardLineTxt"), "CLEARED!");
+        d.harness.StepSeconds(2);
+        EXPECT_TRUE(d.Shown("StageCard")) << "over the cover, full";
+        ASSERT_TRUE(d.StepUntilNextLoadPlays());
+        if (stage == 3) {
+            EXPECT_FALSE(d.Shown("StageCard")) << "the boss's card instead";
+            break;
+        }
+        EXPECT_TRUE(d.Shown("StageCard"));
+        EXPECT_EQ(d.TextOf("StageCardTxt"), "STATE " + std::to_string(stage + 1));
+        EXPECT_EQ(d.TextOf("StageCardLineTxt"), "NEXT");
+        d.harness.StepSeconds(StageCard::kNextSeconds + 0.1f);
+        EXPECT_FALSE(d.Shown("StageCard"));
+        ASSERT_TRUE(d.StepUntilReady());
+    }
+    ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
+    ASSERT_TRUE(d.Press("RestartBtn"));
+    ASSERT_TRUE(d.StepUntilNextLoadPlays(120));
+    EXPECT_FALSE(d.Shown("StageCard")) << "a restart shows none";
 }
 
 } // namespace

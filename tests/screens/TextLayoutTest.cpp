@@ -57,6 +57,12 @@ void Hud(GameplayScreensDriver& d) {
     ASSERT_NO_FATAL_FAILURE(d.Play());
     d.harness.StepSeconds(1.2f);
 }
+void StageCleared(GameplayScreensDriver& d) {
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    ASSERT_TRUE(d.ClearStage());
+    d.harness.StepSeconds(1);
+    ASSERT_TRUE(d.Shown("StageCard"));
+}
 void Pause(GameplayScreensDriver& d) {
     ASSERT_NO_FATAL_FAILURE(Hud(d));
     ASSERT_TRUE(d.Press("PauseBtn"));
@@ -84,9 +90,9 @@ void Shop(GameplayScreensDriver& d) {
     d.harness.Step(3);
 }
 
-const Moment kMoments[] = {{"title", Title},    {"first hint", FirstHint}, {"HUD", Hud},
-                           {"pause", Pause},    {"revive", Revive},        {"game over", GameOver},
-                           {"settings", Settings}, {"shop", Shop}};
+const Moment kMoments[] = {{"title", Title},       {"first hint", FirstHint}, {"HUD", Hud},
+                           {"stage cleared", StageCleared}, {"pause", Pause}, {"revive", Revive},
+                           {"game over", GameOver}, {"settings", Settings},   {"shop", Shop}};
 
 bool IsAncestor(const engine::SceneObject* maybe, const engine::SceneObject* of) {
     for (const engine::SceneObject* o = of; o; o = o->Parent())
