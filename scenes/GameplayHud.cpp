@@ -8,6 +8,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "field/ReducedMotion.h"
 #include "scenes/GameplayMenu.h"
 #include "scenes/RevivePanel.h"
 #include "scenes/ScreenColors.h"
@@ -114,7 +115,7 @@ void GameplayHud::BuildStageCard(SceneObject& canvas) {
     SceneObject& face = UiPieces::Stretched("StageCardFace", card);
     between.pop = &face.AddComponent<engine::UiAppear>();
     between.pop->seconds = kCardPopSeconds;
-    between.pop->fromScale = kCardPopsFrom;
+    between.pop->fromScale = ReducedMotion::On() ? 1 : kCardPopsFrom;
     between.stageTxt = &UiPieces::Text(UiPieces::Element("StageCardTxt", face, kTop, {0, 75}, {600, 130}), "", 110,
                                        UiAlign::Centre, true);
     between.stageTxt->SetColor(ScreenColors::kGold);

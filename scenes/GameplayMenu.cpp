@@ -27,9 +27,9 @@ constexpr Vec2 kListCell{420, 112};
 // The game-over panel's buttons, from the top of the panel down.
 constexpr float kFirstButtonY = 330;
 constexpr float kButtonStep = 132;
-constexpr Vec2 kRowSize{640, 150};
+constexpr Vec2 kRowSize{680, 150};
 constexpr Vec2 kRoundCell{144, 144};
-constexpr float kRowSpacing = 36;
+constexpr float kRowSpacing = 24;
 // A drawer row in view, and out of view below the screen.
 constexpr Vec2 kRowShown{0, -118};
 constexpr Vec2 kRowHidden{0, 220};
@@ -138,7 +138,7 @@ void GameplayMenu::BuildServices(SceneObject& menu, UIManager& screens) {
 }
 
 // Each switch has its on look and its off look; the screen controller shows the one that
-// matches the sound manager's switch.
+// matches the sound manager's switch (and the reduced-motion setting's).
 void GameplayMenu::BuildSettings(SceneObject& menu, UIManager& screens) {
     SceneObject& row = UiPieces::Row("SettingBtns", menu, kBottom, kRowHidden, kRowSize, kRoundCell, kRowSpacing);
     auto sound = ScreenButtons::Clicking(&UIManager::ToggleSound);
@@ -147,8 +147,12 @@ void GameplayMenu::BuildSettings(SceneObject& menu, UIManager& screens) {
     screens.soundOffBtn = &Round("SoundOffBtn", row, ScreenColors::kQuiet, PictureNames::SoundOffIcon, sound);
     screens.musicOnBtn = &Round("MusicOnBtn", row, ScreenColors::kPlay, PictureNames::MusicOnIcon, music);
     screens.musicOffBtn = &Round("MusicOffBtn", row, ScreenColors::kQuiet, PictureNames::MusicOffIcon, music);
+    auto motion = ScreenButtons::Clicking(&UIManager::ToggleMotion);
+    screens.motionOnBtn = &Round("MotionOnBtn", row, ScreenColors::kPlay, PictureNames::MotionOnIcon, motion);
+    screens.motionOffBtn = &Round("MotionOffBtn", row, ScreenColors::kQuiet, PictureNames::MotionOffIcon, motion);
     screens.soundOffBtn->SetActive(false);
     screens.musicOffBtn->SetActive(false);
+    screens.motionOffBtn->SetActive(false);
     Round("BackBtn", row, ScreenColors::kQuiet, PictureNames::BackIcon, ScreenButtons::Clicking(&UIManager::BackBtn));
     screens.settingAnim = &Drawer(row, screens.settingBtns_Show, screens.settingBtns_Hide, "SettingBtns_Show",
                                   "SettingBtns_Hide");

@@ -10,6 +10,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "field/ReducedMotion.h"
 
 using engine::SceneObject;
 
@@ -89,7 +90,7 @@ void UiPieces::EasesIn(SceneObject& overlay, std::initializer_list<SceneObject*>
     overlay.AddComponent<engine::UiAppear>();
     for (SceneObject* panel : panels) {
         auto& grows = panel->AddComponent<engine::UiAppear>();
-        grows.fromScale = kPanelGrowsFrom;
+        grows.fromScale = ReducedMotion::On() ? 1 : kPanelGrowsFrom;
         grows.fades = false;
     }
 }

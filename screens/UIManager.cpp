@@ -19,6 +19,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "field/DynamicKnifeController.h"
+#include "field/ReducedMotion.h"
 #include "field/TargetController.h"
 #include "game/GameManager.h"
 #include "game/StateManager.h"
@@ -137,6 +138,7 @@ void UIManager::WatchForTheFirstStick() {
 }
 
 void UIManager::ShowSwitches() {
+    ShowPair(motionOnBtn, motionOffBtn, !ReducedMotion::On());
     SoundManager* sounds = SoundManager::Instance();
     if (!sounds) return;
     ShowPair(musicOnBtn, musicOffBtn, !sounds->IsMusicOff());
@@ -217,6 +219,8 @@ void UIManager::ToggleSound() {
 void UIManager::ToggleMusic() {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->ToggleMusic();
 }
+
+void UIManager::ToggleMotion() { ReducedMotion::Toggle(); }
 
 void UIManager::DailyRewardBtn() {
     QuillmereGames::DailyRewardManager* reward = QuillmereGames::DailyRewardManager::Instance();

@@ -81,6 +81,9 @@ public:
     engine::SceneObject* soundOffBtn = nullptr;
     engine::SceneObject* musicOnBtn = nullptr;
     engine::SceneObject* musicOffBtn = nullptr;
+    // The reduced-motion switch (ReducedMotion): the on look while the game moves fully.
+    engine::SceneObject* motionOnBtn = nullptr;
+    engine::SceneObject* motionOffBtn = nullptr;
     // Only their names are used, as the animators' state names.
     engine::UiAnimationClip servicesBtns_Show;
     engine::UiAnimationClip servicesBtns_Hide;
@@ -108,6 +111,7 @@ public:
     void BackBtn();
     void ToggleSound();
     void ToggleMusic();
+    void ToggleMotion();
     // The reward becomes due one period from now; its coins come in half a second later.
     void DailyRewardBtn();
     // 10 coins at once, with or without the advertisement, when the wallet offers them (at

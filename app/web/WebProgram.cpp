@@ -30,6 +30,8 @@ int WebProgram::Start() {
     if (!problems.empty()) return Fail("stage catalogue: " + problems.front());
     UseStore();
     engine::Platform::SetSystemName(BrowserSystem());
+    engine::Platform::SetSystemReducesMotion(
+        EM_ASM_INT({ return matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; }) != 0);
     engine::Platform::UseUrlOpener(std::make_unique<engine::SdlUrlOpener>());
     // The pictures here, the window and the rest in a task of their own (Open): neither task
     // grows long, and the browser, which shows a frame between tasks once the page has a

@@ -31,6 +31,7 @@ void EngineContext::Reset() {
     context.logEchoesDebug = false;
     context.programName.clear();
     context.systemName.clear();
+    context.systemReducesMotion = false;
     context.pictures.clear();
     context.pictureGroups.clear();
     context.picturePixelsKept = true;

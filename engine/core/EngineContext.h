@@ -41,6 +41,7 @@ struct EngineContext {
     std::unique_ptr<UrlOpener> urlOpener;
     std::unique_ptr<AdsSdk> ads;
     std::string systemName;  // empty: the build's
+    bool systemReducesMotion = false;
     std::vector<LogLine> logLines;
     bool logEcho = true;
     bool logEchoesDebug = false;

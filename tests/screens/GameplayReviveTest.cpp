@@ -10,6 +10,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiGroup.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/Preferences.h"
+#include "field/ReducedMotion.h"
+#include "scenes/GameplayScene.h"
 #include "tests/field/DebugKeys.h"
 #include "tests/screens/GameplayScreensDriver.h"
 
@@ -267,6 +271,47 @@ TEST(GameplayLossFlow, TheShortcutIsRefusedOnceTheStageIsDecided) {
     ASSERT_TRUE(again.StepUntil([&] { return again.Shown("SkipBtn"); }, 60));
     ASSERT_TRUE(again.Press("SkipBtn"));
     EXPECT_FALSE(waiting->Object().ActiveInHierarchy()) << "not drawn over the game-over panel";
+}
+
+// The reduced-motion setting follows the system's preference until the player sets it; with
+// it a loss is heard without the shake and the flash, and the offer fades in without growing.
+TEST(GameplayLossFlow, ReducedMotionLosesWithoutShakeOrFlash) {
+    for (bool system : {false, true}) {
+        LossFlowDriver d;
+        engine::Platform::SetSystemReducesMotion(system);
+        d.Start();
+        d.harness.Step(2);
+        EXPECT_EQ(d.Shown("MotionOffBtn"), system) << "as the system asks";
+        engine::Platform::SetSystemReducesMotion(false);
+    }
+    LossFlowDriver d;
+    engine::Platform::SetSystemReducesMotion(true);
+    d.Start();
+    ASSERT_TRUE(d.Press("SettingBtn"));
+    d.harness.StepSeconds(0.5f);
+    ASSERT_TRUE(d.Press("MotionOffBtn"));
+    d.harness.Step();
+    EXPECT_TRUE(d.Shown("MotionOnBtn")) << "the player's choice, over the system's";
+    EXPECT_EQ(engine::Preferences::Current().GetInt(ReducedMotion::kKey, -1), 0);
+    ASSERT_TRUE(d.Press("MotionOnBtn"));
+    d.harness.Step();
+    EXPECT_EQ(engine::Preferences::Current().GetInt(ReducedMotion::kKey, -1), 1);
+    engine::Platform::SetSystemReducesMotion(false);
+    EXPECT_TRUE(ReducedMotion::On()) << "kept, whatever the system says now";
+
+    d.harness.LoadScene(GameplayScene::kName);  // built with the setting
+    d.harness.Step();
+    ASSERT_TRUE(d.Press("PlayBtn"));
+    const engine::Vec3 cameraHome = d.CameraAt();
+    d.FailAThrow();
+    EXPECT_EQ(d.Heard("loseStage"), 1);
+    for (int frame = 0; frame < 20; ++frame) {
+        EXPECT_FALSE(d.Shown("FailFlash"));
+        EXPECT_EQ(d.CameraAt(), cameraHome);
+        d.harness.Step();
+    }
+    ASSERT_TRUE(d.StepUntil([&] { return d.Shown("ReviveUI"); }, 60));
+    EXPECT_EQ(d.harness.FindObject("RevivePanel")->LocalScale().x, 1) << "fades in, does not grow";
 }
 
 } // namespace
