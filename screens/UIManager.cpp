@@ -33,6 +33,7 @@ constexpr float kFinishFadeDelay = 1.5f;
 constexpr float kFadingTime = 1.0f;
 constexpr float kRewardPanelPause = 3.0f;
 constexpr float kRewardCoinsDelay = 0.5f;
+constexpr float kTickPulseSeconds = 0.25f;
 constexpr int kFreeCoins = 10;
 constexpr const char* kShopScene = "Character";
 constexpr float kShopLoadDelay = 0.5f;
@@ -336,14 +337,27 @@ engine::Sequence UIManager::ReviveCountDown() {
             co_return;
         }
         if (!reviveUI || !reviveUI->ActiveInHierarchy()) co_return;
-        TickEachSecond(before, t);
+        if (TickEachSecond(before, t)) StartSequence(PulseCountdown());
         if (reviveCoverImg) reviveCoverImg->SetFillAmount(1 - std::clamp(t / wait, 0.0f, 1.0f));
         co_await engine::NextFrame();
     }
 }
 
-void UIManager::TickEachSecond(float before, float after) {
-    if (std::floor(after) > std::floor(before)) SoundManager::PlayIfPresent(&SoundManager::tick);
+bool UIManager::TickEachSecond(float before, float after) {
+    if (std::floor(after) <= std::floor(before)) return false;
+    SoundManager::PlayIfPresent(&SoundManager::tick);
+    return true;
+}
+
+// Seen as well as heard: the ring lights up white and goes back to its colour.
+engine::Sequence UIManager::PulseCountdown() {
+    if (!reviveCoverImg) co_return;
+    const engine::Color colour = reviveCoverImg->GetColor();
+    for (float t = 0; t < kTickPulseSeconds; t += engine::Time::DeltaTime()) {
+        reviveCoverImg->SetColor(engine::Color::Lerp(engine::Color::White(), colour, t / kTickPulseSeconds));
+        co_await engine::NextFrame();
+    }
+    reviveCoverImg->SetColor(colour);
 }
 
 engine::Sequence UIManager::FadingOutGameplayPanel() {

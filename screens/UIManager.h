@@ -146,8 +146,9 @@ private:
     engine::Sequence ShowReviveUI(float delay);
     engine::Sequence DisableAndEnableGameOverUI();
     engine::Sequence ReviveCountDown();
-    // The tick of each second the countdown begins.
-    static void TickEachSecond(float before, float after);
+    // The tick of each second the countdown begins; true when one played.
+    static bool TickEachSecond(float before, float after);
+    engine::Sequence PulseCountdown();
     engine::Sequence FadingOutGameplayPanel();
     engine::Sequence FadingInGameplayPanel(float delay);
     // One frame of a cover fade: t moves on by the frame time; answers the new t.

@@ -314,5 +314,21 @@ TEST(GameplayLossFlow, ReducedMotionLosesWithoutShakeOrFlash) {
     EXPECT_EQ(d.harness.FindObject("RevivePanel")->LocalScale().x, 1) << "fades in, does not grow";
 }
 
+// Each tick of the countdown is seen too: the ring lights up and goes back to its colour
+// before the next second.
+TEST(GameplayLossFlow, EachTickLightsTheRingUp) {
+    LossFlowDriver d;
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    ASSERT_NO_FATAL_FAILURE(d.LoseToTheOffer());
+    const auto ring = [&] { return d.harness.FindObject("ReviveCoverImg")->GetComponent<engine::UiImage>()->GetColor(); };
+    d.harness.StepSeconds(0.5f);
+    const engine::Color colour = ring();
+    const int ticks = d.Heard("tick");
+    ASSERT_TRUE(d.StepUntil([&] { return d.Heard("tick") > ticks; }, 60));
+    EXPECT_GT(ring().b, colour.b + 0.5f) << "white at the tick";
+    d.harness.StepSeconds(0.3f);
+    EXPECT_EQ(ring(), colour);
+}
+
 } // namespace
 } // namespace screens::test
