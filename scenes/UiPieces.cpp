@@ -87,7 +87,7 @@ engine::UiImage& UiPieces::Panel(SceneObject& object, engine::Color color) {
 }
 
 void UiPieces::EasesIn(SceneObject& overlay, std::initializer_list<SceneObject*> panels) {
-    overlay.AddComponent<engine::UiAppear>();
+    overlay.AddComponent<engine::UiAppear>().leaves = true;
     for (SceneObject* panel : panels) {
         auto& grows = panel->AddComponent<engine::UiAppear>();
         grows.fromScale = ReducedMotion::On() ? 1 : kPanelGrowsFrom;

@@ -30,7 +30,7 @@ public:
     static engine::UiImage& Panel(engine::SceneObject& object, engine::Color color);
     // Whenever it is shown, an overlay fades in (its dim with it) and each of its panels
     // grows into place from a little smaller (with reduced motion it does not grow), in a
-    // fifth of a second (UiAppear).
+    // fifth of a second, and it eases out the same way when hidden (UiAppear).
     static void EasesIn(engine::SceneObject& overlay, std::initializer_list<engine::SceneObject*> panels);
     // A button with a picture and a label on it.
     static engine::SceneObject& Button(const std::string& name, engine::SceneObject& parent, engine::Vec2 anchor,

@@ -218,8 +218,9 @@ TEST(GameplayLossFlow, TheGameOverSoundsAsItsPanelComesUp) {
 }
 
 // The panels ease in over a fifth of a second: the dim and the panel fade in, the panel
-// grows into place; the pause panel too, though game time stands still behind it.
-TEST(GameplayLossFlow, PanelsEaseIn) {
+// grows into place; the pause panel too, though game time stands still behind it. Hidden,
+// a panel eases out the same way backwards.
+TEST(GameplayLossFlow, PanelsEaseInAndOut) {
     LossFlowDriver d;
     ASSERT_NO_FATAL_FAILURE(d.Play());
     const auto alpha = [&](const char* name) { return d.harness.FindObject(name)->GetComponent<engine::UiGroup>()->Alpha(); };
@@ -234,6 +235,15 @@ TEST(GameplayLossFlow, PanelsEaseIn) {
     EXPECT_EQ(scale("PausePanel"), 1);
     d.harness.PressKey(engine::Key::Escape, d.harness.FrameCount() + 1);
     d.harness.Step();
+    EXPECT_FALSE(d.Shown("PauseUI")) << "hidden at once: what eases out is its afterimage";
+    d.harness.Step(5);
+    ASSERT_TRUE(d.Shown("PauseUI (leaving)"));
+    EXPECT_LT(alpha("PauseUI (leaving)"), 0.9f);
+    EXPECT_LT(scale("PausePanel (leaving)"), 1);
+    d.Throw();
+    EXPECT_EQ(d.Game().KnifeCount(), 1) << "the afterimage takes no tap";
+    d.harness.StepSeconds(0.2f);
+    EXPECT_EQ(d.harness.FindObject("PauseUI (leaving)"), nullptr) << "gone once eased out";
     ASSERT_NO_FATAL_FAILURE(d.LoseToTheOffer());
     EXPECT_LT(alpha("ReviveUI"), 0.5f) << "just shown";
     d.harness.StepSeconds(0.25f);
