@@ -45,8 +45,11 @@ public:
     static constexpr const char* Backdrop = "backdrop";
     static constexpr const char* Target = "target";
     // The looks of the ranges of normal stages, the scene's own first.
-    static constexpr std::array<const char*, 4> Backdrops{Backdrop, "backdrop_dusk", "backdrop_forest", "backdrop_ember"};
-    static constexpr std::array<const char*, 4> Targets{Target, "target_birch", "target_cherry", "target_ebony"};
+    static constexpr std::array<const char*, 8> Backdrops{Backdrop,       "backdrop_dusk",  "backdrop_forest",
+                                                          "backdrop_ember", "backdrop_dawn",  "backdrop_ocean",
+                                                          "backdrop_storm", "backdrop_aurora"};
+    static constexpr std::array<const char*, 8> Targets{Target,          "target_birch",  "target_cherry", "target_ebony",
+                                                        "target_walnut", "target_maple",  "target_ash",    "target_driftwood"};
     static constexpr std::array<const char*, 12> Bosses{"boss_cheese",  "boss_shield",  "boss_tyre",   "boss_pizza",
                                                         "boss_planet",  "boss_clock",   "boss_donut",  "boss_compass",
                                                         "boss_record",  "boss_cookie",  "boss_lifebuoy", "boss_sunflower"};

@@ -2,9 +2,9 @@
 
 #include <cctype>
 
-#include "economy/CharacterHandler.h"
 #include "economy/CharacterManager.h"
 #include "economy/CoinManager.h"
+#include "economy/SkinPicker.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/Preferences.h"
@@ -44,7 +44,7 @@ void CharacterInfo::HandleOnClick() {
     if (!charHandler) return;
     charHandler->SetSelectedKnife(knifeImg ? knifeImg->GetPicture() : nullptr, *this);
     charHandler->SetNormalColor();
-    if (buttonImg) buttonImg->SetColor(charHandler->selectedKnifeColor);
+    if (buttonImg) buttonImg->SetColor(charHandler->SelectedKnifeColor());
 }
 
 void CharacterInfo::UpdateKnifeImg() {
@@ -73,7 +73,7 @@ void CharacterInfo::Awake() {
 }
 
 void CharacterInfo::Start() {
-    charHandler = Object().Owner().FindFirstOfType<CharacterHandler>();
+    charHandler = Object().Owner().FindFirstOfType<SkinPicker>();
     knifeImg = FindKnifeImage();
     buttonImg = Object().GetComponent<engine::UiImage>();
     if (buttonImg) originalColor = buttonImg->GetColor();
@@ -82,5 +82,5 @@ void CharacterInfo::Start() {
     UpdateKnifeImg();
     const CharacterManager* skins = CharacterManager::Instance();
     if (charHandler && buttonImg && skins && characterSequenceNumber == skins->SelectedInCatalogue())
-        buttonImg->SetColor(charHandler->selectedKnifeColor);
+        buttonImg->SetColor(charHandler->SelectedKnifeColor());
 }

@@ -7,7 +7,7 @@
 namespace engine {
 class UiImage;
 }
-class CharacterHandler;
+class SkinPicker;
 
 // One knife skin of the catalogue: its number, name and price, and whether it is free. The
 // catalogue's templates carry it, and the shop's grid entries are copies of them.
@@ -31,7 +31,7 @@ public:
     int characterPrice = 0;
     bool isFree = false;
 
-    CharacterHandler* charHandler = nullptr;
+    SkinPicker* charHandler = nullptr;  // the shop it sits in
     engine::UiImage* knifeImg = nullptr;
     engine::UiImage* buttonImg = nullptr;
     engine::Color originalColor = engine::Color::White();

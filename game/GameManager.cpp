@@ -62,11 +62,6 @@ bool ThrowAsked() {
 
 // ----- lifecycle
 
-void GameManager::ResetRun() {
-    isRestart_ = false;
-    isPlayMusic = false;
-}
-
 void GameManager::Awake() { instance_.Take(*this); }
 
 void GameManager::Start() {

@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/NewestWins.h"
+#include "engine/core/ProcessValue.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 #include "field/EffectPool.h"
@@ -34,10 +35,9 @@ public:
     static GameManager* Instance() { return instance_.Get(); }
     // Raised with the new phase on every real change of the phase, inside the write.
     inline static engine::Event<::GameState> GameStateChanged;
-    // False on the first load of a run of the program, true once a stage has ended.
+    // False on the first load of a run of the program, true once a stage has ended
+    // (EngineContext::Reset() makes it false again).
     static bool IsRestart() { return isRestart_; }
-    // Back to a fresh run of the program (a new headless run, a test).
-    static void ResetRun();
 
     // --- designer settings
     // Above 0, every load plays the normal stage with this number. Set 0 to disable.
@@ -118,8 +118,8 @@ public:
 
 private:
     inline static engine::NewestWins<GameManager> instance_;
-    inline static bool isRestart_ = false;
-    inline static bool isPlayMusic = false;
+    inline static engine::ProcessValue<bool> isRestart_{false};
+    inline static engine::ProcessValue<bool> isPlayMusic{false};
 
     void SetGameState(::GameState value);
     engine::Sequence EnableTouch(float delay);

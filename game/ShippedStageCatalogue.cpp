@@ -6,30 +6,37 @@
 #include <cmath>
 #include <string>
 
+#include "art/PictureNames.h"
+#include "game/StageCatalogueValidator.h"
+
 namespace {
 
 using L = LerpType;
 
 constexpr int kStagesPerRange = 5;
-constexpr int kLooks = 4;
+constexpr int kLooks = static_cast<int>(art::PictureNames::Targets.size());
+static_assert(art::PictureNames::Backdrops.size() == art::PictureNames::Targets.size());
 constexpr int kStagesPerLook = 10;
-constexpr const char* kTargets[kLooks] = {"target", "target_birch", "target_cherry", "target_ebony"};
-constexpr const char* kBackdrops[kLooks] = {"backdrop", "backdrop_dusk", "backdrop_forest", "backdrop_ember"};
 
 // How hard a stage is, at the anchor stages; the ranges between take the values in
 // between. Knives and the speed (degrees per second, the mean of a turn) are the lower
 // ends of their draws; pre-stuck knives and obstacles the most a stage may have, with the
-// chance that it has any.
+// chance that it has any. The climb levels off at stage 61: later stages are harder by
+// their tricks (the curves below), not by more of the same.
 struct Anchor {
     int stage;
     float knives, speed, stuck, stuckChance, obstacles, obstacleChance, coins, coinChance;
 };
 constexpr Anchor kAnchors[] = {
-    {1, 4, 50, 0, 0, 0, 0, 1, 0.5f},          {6, 5, 78, 1, 0.7f, 0, 0, 2, 0.6f},
-    {11, 5, 80, 1, 0.7f, 1, 0.25f, 2, 0.6f},   {21, 6, 80, 1.5f, 0.7f, 1, 0.5f, 3, 0.7f},
-    {41, 7, 92, 2, 0.8f, 1.5f, 0.6f, 3, 0.7f},  {61, 7.6f, 110, 2.4f, 0.9f, 2, 0.7f, 3, 0.7f},
-    {101, 9, 150, 3, 1, 3, 0.8f, 4, 0.8f},    {201, 10, 190, 4, 1, 3, 0.9f, 4, 0.8f},
-    {ShippedStageCatalogue::kHardestFrom, 11, 230, 4, 1, 3, 1, 4, 0.8f},
+    {1, 4, 50, 0, 0, 0, 0, 1, 0.5f},
+    {6, 5, 64, 1.5f, 0.8f, 0, 0, 2, 0.6f},
+    {11, 5, 64, 1.5f, 0.8f, 1, 0.2f, 2, 0.6f},
+    {21, 5.8f, 76, 1.5f, 0.8f, 1, 0.4f, 3, 0.7f},
+    {31, 6.3f, 80, 1.7f, 0.8f, 1.2f, 0.5f, 3, 0.7f},
+    {41, 6.9f, 87, 2, 0.8f, 1.5f, 0.6f, 3, 0.7f},
+    {51, 7.3f, 92, 2, 0.8f, 1.7f, 0.65f, 3, 0.7f},
+    {61, 7.6f, 96, 2, 0.8f, 2, 0.7f, 3, 0.7f},
+    {ShippedStageCatalogue::kHardestFrom, 7.6f, 96, 2, 0.8f, 2, 0.7f, 4, 0.8f},
 };
 
 Anchor At(int stage) {
@@ -52,19 +59,30 @@ Anchor At(int stage) {
 
 int Whole(float x) { return static_cast<int>(std::lround(x)); }
 
-// The curves of the turns: eased both ways while the player learns (no jump in turning
-// speed between frames), then one sudden start among six, two sudden turns among nine,
-// and from stage 81 a linear turn too, which reverses at full speed.
+// The curves of the turns, a new trick at a time: eased both ways while the player learns
+// (no jump in turning speed between frames), a steeper ease in four turns from 16, a sudden start among
+// six turns from 21, a steeper ease still from 41, a sudden stop from 61 and from 81 a
+// linear turn, which reverses at full speed.
 std::vector<L> Curves(int stage) {
-    if (stage <= 10) return {L::EaseInOutQuad};
-    if (stage <= 20) return {L::EaseInOutQuad, L::EaseInOutCubic};
+    if (stage <= 15) return {L::EaseInOutQuad};
+    if (stage <= 20) return {L::EaseInOutQuad, L::EaseInOutQuad, L::EaseInOutQuad, L::EaseInOutCubic};
     if (stage <= 40) return {L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseOutQuad};
     if (stage <= 60)
         return {L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuart, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseOutQuad};
     if (stage <= 80)
         return {L::EaseInOutQuad,  L::EaseInOutCubic, L::EaseInOutQuart, L::EaseInOutCubic,
                 L::EaseInOutQuad, L::EaseOutQuad,    L::EaseInOutQuad,  L::EaseInOutCubic, L::EaseInQuad};
-    return {L::EaseInOutCubic, L::EaseInOutQuart, L::EaseInOutQuint, L::EaseInOutQuad, L::EaseOutCubic, L::Liner};
+    return {L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuart, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseOutQuad,
+            L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInQuad, L::Liner};
+}
+
+// The upper end of a speed draw (exclusive) that starts at `least`, 15 wide, held down so
+// that no turn along the curves goes faster than the cap at its steepest.
+int SpeedEnd(int least, const std::vector<L>& curves) {
+    constexpr float kProbe = 100;  // the steepest frame grows with the speed, in proportion
+    const float steepest = StageCatalogueValidator::GreatestTurnSpeed(kProbe, curves) / kProbe;
+    const int capped = static_cast<int>(StageCatalogueValidator::TurnSpeedLimit / steepest);
+    return std::min(least + 15, capped) + 1;
 }
 
 // One to `most` objects with that chance; none at all without a chance (a frequency of 0
@@ -82,15 +100,17 @@ NormalStateConfig Range(int first, int end) {
     r.MaxState = end;
     r.MinKnifeNumber = Whole(a.knives);
     r.MaxKnifeNumber = r.MinKnifeNumber + 2;
-    r.MinTargetRotatingSpeed = Whole(a.speed);
-    r.MaxTargetRotatingSpeed = r.MinTargetRotatingSpeed + 15;
+    r.LerpTypes = Curves(first);
+    r.MaxTargetRotatingSpeed = SpeedEnd(Whole(a.speed), r.LerpTypes);
+    r.MinTargetRotatingSpeed = std::min(Whole(a.speed), r.MaxTargetRotatingSpeed - 1);
     SetObjects(a.coinChance, a.coins, r.CoinFrequency, r.minCoinNumber, r.maxCoinNumber);
     SetObjects(a.stuckChance, a.stuck, r.StaticKnifeFrequency, r.minStaticKnifeNumber, r.maxStaticKnifeNumber);
     SetObjects(a.obstacleChance, a.obstacles, r.ObstacleFrequency, r.minObstacleNumber, r.maxObstacleNumber);
-    r.LerpTypes = Curves(first);
-    const int look = ((first - 1) / kStagesPerLook) % kLooks;
-    r.TargetSprite = kTargets[look];
-    r.BackdropSprite = kBackdrops[look];
+    // The woods take turns; each round of them the skies move on by one more, so that a
+    // wood meets every sky before any pairing comes back (after 64 ranges of ten).
+    const int range = (first - 1) / kStagesPerLook;
+    r.TargetSprite = art::PictureNames::Targets[static_cast<std::size_t>(range % kLooks)];
+    r.BackdropSprite = art::PictureNames::Backdrops[static_cast<std::size_t>((range + range / kLooks) % kLooks)];
     return r;
 }
 
@@ -144,12 +164,12 @@ BossStateConfig Boss(std::size_t index) {
     b.BossName = BossName(index);
     b.FinishedState = stage;
     b.KnifeNumber = Whole(a.knives) + (stage <= 40 ? 2 : 1);
-    b.MinRotatingSpeed = Whole(a.speed * 1.05f);
-    b.MaxRotatingSpeed = b.MinRotatingSpeed + 15;
+    b.LerpTypes = Curves(stage - kStagesPerRange + 1);
+    b.MaxRotatingSpeed = SpeedEnd(Whole(a.speed * 1.05f), b.LerpTypes);
+    b.MinRotatingSpeed = std::min(Whole(a.speed * 1.05f), b.MaxRotatingSpeed - 1);
     b.CoinNumber = std::min(8, 3 + stage / 20);
     b.StaticKnifeNumber = std::max(1, Whole((1 + a.stuck) / 2 * a.stuckChance));
     b.ObstacleNumber = Whole(a.obstacles * a.obstacleChance + (stage <= 60 ? 0.2f : -0.3f));
-    b.LerpTypes = Curves(stage - kStagesPerRange + 1);
     return b;
 }
 

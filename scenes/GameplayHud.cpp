@@ -15,6 +15,7 @@
 #include "scenes/UiPieces.h"
 #include "screens/FailureCue.h"
 #include "screens/StageCard.h"
+#include "screens/StagePips.h"
 #include "screens/UIManager.h"
 
 using art::PictureNames;
@@ -27,8 +28,6 @@ namespace {
 constexpr Vec2 kTop{0.5f, 0};
 constexpr Vec2 kTopRight{1, 0};
 constexpr Vec2 kBottomLeft{0, 1};
-constexpr Vec2 kLeft{0, 0.5f};
-constexpr Vec2 kRight{1, 0.5f};
 // The knife icons stand in a column, each over the handle of the one below.
 constexpr Vec2 kKnifeCell{24, 93};
 constexpr float kKnifeSpacing = -40;
@@ -75,23 +74,33 @@ void GameplayHud::BuildStage(SceneObject& hud, UIManager& screens) {
     screens.stateUI = &stage;
     screens.stateTxt = &UiPieces::Text(UiPieces::Element("StateTxt", stage, {0.5f, 0.5f}, {0, -3}, {320, 88}),
                                        "State: 1", 48, UiAlign::Centre, true);
+    BuildStagePips(stage, screens);
+}
+
+// A row of dots under the stage number, the boss's larger and red.
+void GameplayHud::BuildStagePips(SceneObject& stage, UIManager& screens) {
+    constexpr float kPip = 20, kBossPip = 30, kStep = 36;
+    SceneObject& row = UiPieces::Element("StagePips", stage, {0.5f, 1}, {0, 26}, {kStep * 6, kBossPip});
+    screens.stagePipsUI = &row;
+    StagePips& pips = screens.stagePips;
+    for (int i = 0; i <= StagePips::kStages; ++i) {
+        const bool boss = i == StagePips::kStages;
+        const float size = boss ? kBossPip : kPip;
+        SceneObject& pip = UiPieces::Element("StagePip" + std::to_string(i), row, {0, 0.5f},
+                                             {kStep * (static_cast<float>(i) + 0.5f), 0}, {size, size});
+        pips.images[static_cast<std::size_t>(i)] = &UiPieces::Image(pip, PictureNames::Dot, ScreenColors::kQuiet);
+    }
+    pips.doneColor = ScreenColors::kGold;
+    pips.hereColor = engine::Color::Hex(0xFFFFFF);
+    pips.aheadColor = ScreenColors::kQuiet;
+    pips.bossColor = ScreenColors::kDanger;
 }
 
 void GameplayHud::BuildCoins(SceneObject& hud, UIManager& screens) {
-    screens.coinsTxt = &CoinPill("CoinUI", "CoinsTxt", hud);
+    screens.coinsTxt = &UiPieces::CoinPill("CoinUI", "CoinsTxt", hud);
     screens.coinUI = screens.coinsTxt->Object().Parent();
 }
 
-// The wallet in the top right corner: its digits right-aligned, 12 pixels clear of the icon.
-engine::UiText& GameplayHud::CoinPill(const char* name, const char* textName, SceneObject& parent) {
-    SceneObject& coins = UiPieces::Element(name, parent, kTopRight, {-124, 60}, {208, 80});
-    UiPieces::Image(coins, PictureNames::Button, ScreenColors::kPill);
-    UiPieces::Icon("CoinIcon", coins, kRight, {-42, -3}, {60, 60}, PictureNames::CoinIcon);
-    engine::UiText& digits =
-        UiPieces::Text(UiPieces::Element(textName, coins, kLeft, {68, -3}, {112, 80}), "0", 42, UiAlign::Right, true);
-    digits.SetColor(ScreenColors::kGold);
-    return digits;
-}
 
 void GameplayHud::BuildBossBanner(SceneObject& hud, UIManager& screens) {
     SceneObject& boss = UiPieces::Element("BossFightUI", hud, kTop, {0, 150}, {600, 170});

@@ -2,12 +2,11 @@
 
 namespace engine {
 class SceneObject;
-class UiText;
 }
 class UIManager;
 
-// The UI of the gameplay scene, for a phone held upright: the in-play HUD (stage number or
-// boss banner with the boss's name, coins, the column of knife icons, the first-play hint)
+// The UI of the gameplay scene, for a phone held upright: the in-play HUD (stage number with
+// the pips of the way to the next boss, or the boss banner with the boss's name, coins, the column of knife icons, the first-play hint)
 // inside the safe area,
 // the flash of the failure cue over the field, the cover that hides the world between stages
 // over the whole screen with the stage card over it (StageCard), then the revive
@@ -17,13 +16,11 @@ class GameplayHud {
 public:
     // Builds the canvas; answers the screen controller, whose knifeCountUI holds the icons.
     static UIManager& Build();
-    // The wallet's pill in the parent's top right corner (the HUD's, the menus'); answers
-    // its digits.
-    static engine::UiText& CoinPill(const char* name, const char* textName, engine::SceneObject& parent);
 
 private:
     static void BuildInPlay(engine::SceneObject& canvas, UIManager& screens);
     static void BuildStage(engine::SceneObject& hud, UIManager& screens);
+    static void BuildStagePips(engine::SceneObject& stage, UIManager& screens);
     static void BuildCoins(engine::SceneObject& hud, UIManager& screens);
     static void BuildBossBanner(engine::SceneObject& hud, UIManager& screens);
     static void BuildKnifeColumn(engine::SceneObject& hud, UIManager& screens);

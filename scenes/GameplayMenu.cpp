@@ -6,7 +6,6 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
-#include "scenes/GameplayHud.h"
 #include "scenes/ScreenButtons.h"
 #include "scenes/ScreenColors.h"
 #include "scenes/UiPieces.h"
@@ -59,7 +58,7 @@ void GameplayMenu::Build(SceneObject& canvas, UIManager& screens) {
     SceneObject& menu = UiPieces::Stretched("GameOverUI", canvas);
     menu.GetComponent<engine::UiRect>()->SetKeepsToSafeArea(true);
     screens.gameOverUI = &menu;
-    screens.menuCoinsTxt = &GameplayHud::CoinPill("MenuCoinUI", "MenuCoinsTxt", menu);
+    screens.menuCoinsTxt = &UiPieces::CoinPill("MenuCoinUI", "MenuCoinsTxt", menu);
     BuildTitlePanel(menu, screens);
     BuildGameOverPanel(menu, screens);
     BuildServices(menu, screens);

@@ -11,6 +11,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "field/ReducedMotion.h"
+#include "scenes/ScreenColors.h"
 
 using engine::SceneObject;
 
@@ -84,6 +85,17 @@ engine::UiImage& UiPieces::Panel(SceneObject& object, engine::Color color) {
     engine::UiImage& image = Image(object, art::PictureNames::Panel, color);
     image.SetBorder(art::UiArt::kPanelBorder);
     return image;
+}
+
+// The wallet in the top right corner: its digits right-aligned, 12 pixels clear of the icon.
+engine::UiText& UiPieces::CoinPill(const char* name, const char* textName, SceneObject& parent) {
+    SceneObject& coins = Element(name, parent, {1, 0}, {-124, 60}, {208, 80});
+    Image(coins, art::PictureNames::Button, ScreenColors::kPill);
+    Icon("CoinIcon", coins, {1, 0.5f}, {-42, -3}, {60, 60}, art::PictureNames::CoinIcon);
+    engine::UiText& digits =
+        Text(Element(textName, coins, {0, 0.5f}, {68, -3}, {112, 80}), "0", 42, engine::UiAlign::Right, true);
+    digits.SetColor(ScreenColors::kGold);
+    return digits;
 }
 
 void UiPieces::EasesIn(SceneObject& overlay, std::initializer_list<SceneObject*> panels) {

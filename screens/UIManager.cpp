@@ -22,6 +22,7 @@
 #include "field/ReducedMotion.h"
 #include "field/TargetController.h"
 #include "game/GameManager.h"
+#include "game/StageSelector.h"
 #include "game/StateManager.h"
 #include "screens/FailureCue.h"
 
@@ -293,7 +294,10 @@ void UIManager::ShowPlayingHud() {
     ShowHint();
     if (!boss) {
         QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
-        SetText(stateTxt, "State: " + std::to_string(progress ? progress->CurrentState() : 0));
+        const int stage = progress ? progress->CurrentState() : 0;
+        SetText(stateTxt, "State: " + std::to_string(stage));
+        const int nextBoss = engine::Preferences::Current().GetInt(StageSelector::BossState_PPK, 0);
+        Show(stagePipsUI, stagePips.Show(stage, nextBoss));
     }
     StartSequence(FadingOutGameplayPanel());
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/UiAnimationClip.h"
 #include "game/GameHud.h"
 #include "game/GameState.h"
+#include "screens/StagePips.h"
 
 namespace engine {
 class SceneObject;
@@ -41,6 +42,9 @@ public:
     engine::SceneObject* gameplayUI = nullptr;
     engine::SceneObject* stateUI = nullptr;
     engine::UiText* stateTxt = nullptr;
+    // Under the stage number: the way to the next boss, hidden when no boss lies ahead.
+    engine::SceneObject* stagePipsUI = nullptr;
+    StagePips stagePips;
     engine::SceneObject* coinUI = nullptr;
     engine::UiText* coinsTxt = nullptr;
     engine::SceneObject* bossFightUI = nullptr;

@@ -12,6 +12,7 @@ use. Every answer has an ETag (of the form sent) and a Last-Modified date; a req
 names them (If-None-Match, If-Modified-Since) is answered 304 when the file has not changed."""
 import argparse
 import email.utils
+import errno
 import hashlib
 import http.server
 import os
@@ -138,6 +139,17 @@ class SiteServer(http.server.ThreadingHTTPServer):
             super().handle_error(request, client_address)
 
 
+def listen(host, port):
+    """The server on host:port; a port that cannot be had ends the program with one line."""
+    try:
+        return SiteServer((host, port), SiteHandler)
+    except OSError as error:
+        if error.errno in (errno.EADDRINUSE, errno.EACCES):
+            reason = "is in use" if error.errno == errno.EADDRINUSE else "is not open to this user"
+            sys.exit("serve: port %d on %s %s; pick another with --port N (0: any free one)" % (port, host, reason))
+        sys.exit("serve: cannot listen on %s port %d: %s" % (host, port, error.strerror))
+
+
 def main():
     parser = argparse.ArgumentParser(description="Serves the game's static site.")
     parser.add_argument("root")
@@ -147,7 +159,7 @@ def main():
     SiteHandler.root = os.path.realpath(options.root)
     if not os.path.isfile(os.path.join(SiteHandler.root, "index.html")):
         sys.exit("serve: no index.html in " + SiteHandler.root)
-    server = SiteServer((options.host, options.port), SiteHandler)
+    server = listen(options.host, options.port)
     print("Serving http://%s:%d/" % (options.host, server.server_address[1]), flush=True)
     try:
         server.serve_forever()

@@ -19,11 +19,8 @@ using engine::PictureLibrary;
 
 class ArtLibraryTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        PictureLibrary::Clear();
-        art::ArtLibrary::BuildAll();
-    }
-    static void TearDownTestSuite() { PictureLibrary::Clear(); }
+    // Each test starts from a fresh process state, so with an empty library.
+    void SetUp() override { art::ArtLibrary::BuildAll(); }
 
     // The picture with its pixels (one made when first asked for holds only its size).
     static const Picture& Get(const std::string& name) {

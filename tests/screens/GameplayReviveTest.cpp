@@ -175,8 +175,8 @@ TEST(GameplayLossFlow, TheCountdownRunningOutEndsInOneGameOverAndThePanel) {
 
 // The revive shortcut while a knife waits opens the same offer, with the same cue.
 TEST(GameplayLossFlow, TheShortcutsReviveOffersTheSameWayOut) {
-    field_test::DebugKeys debugKeys;
     LossFlowDriver d;
+    field_test::DebugKeys debugKeys;
     ASSERT_NO_FATAL_FAILURE(d.Play());
     d.harness.PressKey(engine::Key::O, d.harness.FrameCount() + 1);
     d.harness.Step();
@@ -255,8 +255,8 @@ TEST(GameplayLossFlow, PanelsEaseInAndOut) {
 // stage is cleared, with no offer over it), and a game over after it takes the waiting
 // knife off the field.
 TEST(GameplayLossFlow, TheShortcutIsRefusedOnceTheStageIsDecided) {
-    field_test::DebugKeys debugKeys;
     LossFlowDriver d;
+    field_test::DebugKeys debugKeys;
     ASSERT_NO_FATAL_FAILURE(d.Play());
     ASSERT_TRUE(d.StepUntilClear());
     d.Throw();
@@ -273,6 +273,7 @@ TEST(GameplayLossFlow, TheShortcutIsRefusedOnceTheStageIsDecided) {
     EXPECT_FALSE(d.Shown("ReviveUI"));
 
     LossFlowDriver again;
+    field_test::DebugKeys debugKeysAgain;  // after the driver, which makes a fresh process
     ASSERT_NO_FATAL_FAILURE(again.Play());
     DynamicKnifeController* waiting = again.Game().CurrentKnife();
     again.harness.PressKey(engine::Key::O, again.harness.FrameCount() + 1);

@@ -19,9 +19,7 @@ public:
         : GameplayDriver([knives](GameManager& game) {
               game.listNormalStateConfig = {Stages(1, 100, knives, 120)};
               game.listBossStateConfig = {Boss(3, 1)};
-          }) {
-        Constants::TimeLast_Ads = 0;  // a fresh run of the program: no interstitial yet
-    }
+          }) {}
 
     bool Shown(const std::string& name) const {
         engine::SceneObject* object = harness.FindObject(name);

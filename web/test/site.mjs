@@ -1,11 +1,14 @@
 // The static site as written (web/make-dist.py) and as served (web/serve.py): hashed names
 // with brotli and gzip copies, the _headers note, and the server's encodings, cache rules,
-// validators and kept-alive connections.
+// validators, kept-alive connections and its word on a port in use.
 import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import http from 'node:http';
-import { join } from 'node:path';
+import { spawnSync } from 'node:child_process';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { check } from './harness.mjs';
 
+const here = dirname(fileURLToPath(import.meta.url));
 const kHashed = /^[a-z0-9-]+\.[0-9a-f]{12}\.[a-z]+$/;
 
 // One GET on the agent's connections: {status, headers, bytes, socket}.
@@ -74,6 +77,11 @@ export async function checkTheServer(base, dist) {
       .map((path) => get(agent, base + path).then((answer) => answer.status)));
     check(hidden.every((status) => status === 404), 'the note, the copies and paths out of the site are not served',
           hidden.join(' '));
+    const second = spawnSync('/usr/bin/python3', [join(here, '..', 'serve.py'), dist, '--port', new URL(base).port],
+                             {encoding: 'utf8', timeout: 10000});
+    check(second.status === 1 && /^serve: port \d+ on 127\.0\.0\.1 is in use; .*--port/.test(second.stderr) &&
+          second.stderr.trim().split('\n').length === 1, 'a second server on the same port says in one line to pick another',
+          second.stderr.trim());
   } finally {
     agent.destroy();
   }
