@@ -26,7 +26,6 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 kTop{0.5f, 0};
-constexpr Vec2 kTopRight{1, 0};
 constexpr Vec2 kBottomLeft{0, 1};
 // The knife icons stand in a column, each over the handle of the one below.
 constexpr Vec2 kKnifeCell{24, 93};
