@@ -10,9 +10,11 @@
 #include "engine/ui/UiText.h"
 #include "field/ReducedMotion.h"
 #include "scenes/GameplayMenu.h"
+#include "scenes/MissionLayout.h"
 #include "scenes/RevivePanel.h"
 #include "scenes/ScreenColors.h"
 #include "scenes/UiPieces.h"
+#include "screens/CoinCounter.h"
 #include "screens/FailureCue.h"
 #include "screens/StageCard.h"
 #include "screens/StagePips.h"
@@ -26,10 +28,12 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 kTop{0.5f, 0};
+constexpr Vec2 kTopRight{1, 0};
 constexpr Vec2 kBottomLeft{0, 1};
 // The knife icons stand in a column, each over the handle of the one below.
 constexpr Vec2 kKnifeCell{24, 93};
 constexpr float kKnifeSpacing = -40;
+constexpr int kBossNameFloor = 18;
 constexpr float kHintWidth = 520;  // from x 100, clear of the column at 26..86
 constexpr float kCardPopSeconds = 0.3f;
 constexpr float kCardPopsFrom = 0.6f;
@@ -40,11 +44,15 @@ UIManager& GameplayHud::Build() {
     SceneObject& canvas = UiPieces::Canvas("Canvas", 0);
     UIManager& screens = canvas.AddComponent<UIManager>();
     BuildInPlay(canvas, screens);
+    // On the canvas, so it counts on while the HUD is away (a daily reward's coins).
+    canvas.AddComponent<CoinCounter>().text = screens.coinsTxt;
     BuildFailureCue(canvas, screens);
     screens.gameplayPanel = &UiPieces::Image(UiPieces::Stretched("GameplayPanel", canvas), "", ScreenColors::kCover);
     BuildStageCard(canvas);
     RevivePanel::Build(canvas, screens);
     GameplayMenu::Build(canvas, screens);
+    BuildRewardPop(canvas, screens);
+    MissionLayout::BuildToast(canvas);
     return screens;
 }
 
@@ -96,10 +104,9 @@ void GameplayHud::BuildStagePips(SceneObject& stage, UIManager& screens) {
 }
 
 void GameplayHud::BuildCoins(SceneObject& hud, UIManager& screens) {
-    screens.coinsTxt = &UiPieces::CoinPill("CoinUI", "CoinsTxt", hud);
+    screens.coinsTxt = &UiPieces::CoinPill("CoinUI", "CoinsTxt", hud, kTopRight, {-124, 60});
     screens.coinUI = screens.coinsTxt->Object().Parent();
 }
-
 
 void GameplayHud::BuildBossBanner(SceneObject& hud, UIManager& screens) {
     SceneObject& boss = UiPieces::Element("BossFightUI", hud, kTop, {0, 150}, {600, 170});
@@ -111,6 +118,12 @@ void GameplayHud::BuildBossBanner(SceneObject& hud, UIManager& screens) {
     screens.bossNameTxt =
         &UiPieces::Text(UiPieces::Element("BossNameTxt", boss, kTop, {0, 122}, {600, 64}), "", 46, UiAlign::Centre, true);
     screens.bossNameTxt->SetColor(ScreenColors::kGold);
+    // The longest titled names shrink to two lines of less than half the size.
+    screens.bossNameTxt->SetMinFontSize(kBossNameFloor);
+    screens.bossBehaviourTxt =
+        &UiPieces::Text(UiPieces::Element("BossBehaviourTxt", boss, kTop, {0, 178}, {600, 44}), "", 30, UiAlign::Centre, false);
+    screens.bossBehaviourTxt->SetMinFontSize(kBossNameFloor);
+    screens.bossBehaviourTxt->Object().SetActive(false);
     boss.SetActive(false);
 }
 
@@ -129,6 +142,14 @@ void GameplayHud::BuildStageCard(SceneObject& canvas) {
     between.stageTxt->SetColor(ScreenColors::kGold);
     between.lineTxt = &UiPieces::Text(UiPieces::Element("StageCardLineTxt", face, kTop, {0, 195}, {600, 80}), "", 60,
                                       UiAlign::Centre, true);
+}
+
+// What the daily reward paid, large where the panel was while its coins come in.
+void GameplayHud::BuildRewardPop(SceneObject& canvas, UIManager& screens) {
+    screens.rewardPopTxt =
+        &UiPieces::Text(UiPieces::Element("RewardPopTxt", canvas, {0.5f, 0.5f}, {0, -120}, {600, 160}), "", 128, UiAlign::Centre, true);
+    screens.rewardPopTxt->SetColor(ScreenColors::kGold);
+    screens.rewardPopTxt->Object().SetActive(false);
 }
 
 // The flash lies over the field and the HUD, under the panels.

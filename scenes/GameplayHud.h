@@ -27,4 +27,5 @@ private:
     static void BuildHint(engine::SceneObject& hud, UIManager& screens);
     static void BuildFailureCue(engine::SceneObject& canvas, UIManager& screens);
     static void BuildStageCard(engine::SceneObject& canvas);
+    static void BuildRewardPop(engine::SceneObject& canvas, UIManager& screens);
 };

@@ -87,9 +87,10 @@ engine::UiImage& UiPieces::Panel(SceneObject& object, engine::Color color) {
     return image;
 }
 
-// The wallet in the top right corner: its digits right-aligned, 12 pixels clear of the icon.
-engine::UiText& UiPieces::CoinPill(const char* name, const char* textName, SceneObject& parent) {
-    SceneObject& coins = Element(name, parent, {1, 0}, {-124, 60}, {208, 80});
+// The digits right-aligned, 12 pixels clear of the icon.
+engine::UiText& UiPieces::CoinPill(const char* name, const char* textName, SceneObject& parent, engine::Vec2 anchor,
+                                   engine::Vec2 offset) {
+    SceneObject& coins = Element(name, parent, anchor, offset, {208, 80});
     Image(coins, art::PictureNames::Button, ScreenColors::kPill);
     Icon("CoinIcon", coins, {1, 0.5f}, {-42, -3}, {60, 60}, art::PictureNames::CoinIcon);
     engine::UiText& digits =

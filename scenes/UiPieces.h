@@ -26,9 +26,9 @@ public:
     static engine::UiText& Text(engine::SceneObject& object, const std::string& text, int fontSize,
                                 engine::UiAlign alignment = engine::UiAlign::Centre, bool bold = false);
     static engine::UiImage& Image(engine::SceneObject& object, const std::string& picture, engine::Color color);
-    // The wallet's pill in the parent's top right corner (the HUD's, the menus'); answers
-    // its digits.
-    static engine::UiText& CoinPill(const char* name, const char* textName, engine::SceneObject& parent);
+    // The wallet's pill, 208 x 80 (the HUD's, the title's); answers its digits.
+    static engine::UiText& CoinPill(const char* name, const char* textName, engine::SceneObject& parent,
+                                    engine::Vec2 anchor, engine::Vec2 offset);
     // A panel's background over the whole object: the panel picture, sliced.
     static engine::UiImage& Panel(engine::SceneObject& object, engine::Color color);
     // Whenever it is shown, an overlay fades in (its dim with it) and each of its panels

@@ -290,7 +290,7 @@ TEST(GameplayScreens, TheTitleShowsTheBestStageAndTheWallet) {
     engine::Preferences::Current().SetInt("HIGHESTSTATE", 185);
     engine::Preferences::Current().SetInt("QUILLMERE_COINS", 1234);
     d.Start();
-    d.harness.Step(2);
+    d.harness.Step(30);  // the counter at the balance
     EXPECT_TRUE(d.Shown("TitleBestTxt"));
     EXPECT_EQ(d.TextOf("TitleBestTxt"), "BEST STATE 185");
     EXPECT_TRUE(d.Shown("MenuCoinUI"));
