@@ -380,7 +380,9 @@ void GameManager::ReportClear() const {
     if (!isRevived) DailyMissions::ReportIfPresent(PlayFact::BossBeatenClean);
 }
 
+// A knife still waiting to be thrown goes with the play: the panel is shown over the field.
 void GameManager::GameOver() {
+    if (KnifeInPlace()) currentDynamicKnifeControl->Object().SetActive(false);
     SetGameState(::GameState::GameOver);
     StopBackgroundMusic(kMusicDelay);
     isRestart_ = true;

@@ -1,5 +1,7 @@
 #include "screens/FailureCue.h"
 
+#include "field/ReducedMotion.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,8 +27,10 @@ engine::SceneObject* CameraObject() {
 
 } // namespace
 
+// With reduced motion the sound plays alone: no shake, no flash.
 void FailureCue::Play() {
     QuillmereGames::SoundManager::PlayIfPresent(&QuillmereGames::SoundManager::loseStage);
+    if (ReducedMotion::On()) return;
     if (!playing_) {
         if (engine::SceneObject* camera = CameraObject()) cameraHome_ = camera->LocalPosition();
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ads/AdsManager.h"
+#include "ads/Constants.h"
 #include "audio/SoundManager.h"
 #include "economy/CoinManager.h"
 #include "economy/DailyMissions.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "field/DynamicKnifeController.h"
+#include "field/ReducedMotion.h"
 #include "field/TargetController.h"
 #include "game/GameManager.h"
 #include "game/StageSelector.h"
@@ -35,6 +37,7 @@ constexpr float kFinishFadeDelay = 1.5f;
 constexpr float kFadingTime = 1.0f;
 constexpr float kRewardPanelPause = 3.0f;
 constexpr float kRewardCoinsDelay = 0.5f;
+constexpr float kTickPulseSeconds = 0.25f;
 constexpr int kFreeCoins = 10;
 constexpr const char* kShopScene = "Character";
 constexpr float kShopLoadDelay = 0.5f;
@@ -75,6 +78,7 @@ void UIManager::Awake() {
 }
 
 void UIManager::Start() {
+    ShowVideoIcons();
     Show(reviveUI, false);
     if (GameManager::IsRestart()) {
         Show(gameOverUI, false);
@@ -90,7 +94,20 @@ void UIManager::Start() {
     Show(freeCoinsBtn, false);
     Show(restartBtn, false);
     Show(playBtn, true);
+    ShowTitleBest();
     if (missionBoard) missionBoard->ShowStreak(true);
+}
+
+void UIManager::ShowTitleBest() {
+    QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
+    const int best = progress ? progress->HighestState() : 0;
+    ShowText(titleBestTxt, best > 0);
+    SetText(titleBestTxt, "BEST STATE " + std::to_string(best));
+}
+
+void UIManager::ShowVideoIcons() {
+    for (engine::SceneObject* button : {reviveBtn, freeCoinsBtn})
+        if (engine::SceneObject* icon = button ? button->Find("Icon") : nullptr) icon->SetActive(Constants::AdsDrawn);
 }
 
 void UIManager::Update() {
@@ -134,6 +151,7 @@ void UIManager::WatchForTheFirstStick() {
 }
 
 void UIManager::ShowSwitches() {
+    ShowPair(motionOnBtn, motionOffBtn, !ReducedMotion::On());
     SoundManager* sounds = SoundManager::Instance();
     if (!sounds) return engine::Log::WarningOnce("Screens: no SoundManager in the scene; the sound switches show nothing");
     ShowPair(musicOnBtn, musicOffBtn, !sounds->IsMusicOff());
@@ -163,6 +181,8 @@ void UIManager::UpdateKnifesImg(int knifeCount, engine::Color disableColor, engi
         if (auto* image = knifeCountUI->Child(static_cast<std::size_t>(i))->GetComponent<engine::UiImage>())
             image->SetColor(i < k ? disableColor : enableColor);
     }
+    ShowText(knifeCountTxt, n > kKnivesCountedFrom);
+    SetText(knifeCountTxt, "\u00D7" + std::to_string(n - k));
 }
 
 void UIManager::SetBossName(const std::string& name) {
@@ -226,6 +246,8 @@ void UIManager::ToggleMusic() {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->ToggleMusic();
 }
 
+void UIManager::ToggleMotion() { ReducedMotion::Toggle(); }
+
 void UIManager::DailyRewardBtn() {
     QuillmereGames::DailyRewardManager* reward = QuillmereGames::DailyRewardManager::Instance();
     if (!reward) return engine::Log::WarningOnce("Screens: no DailyRewardManager in the scene; the daily reward pays nothing");
@@ -272,7 +294,7 @@ void UIManager::HandleGameStateChanged(GameState state) {
     const bool lost = lastPhase_ == GameState::Playing && (state == GameState::Revive || state == GameState::GameOver);
     lastPhase_ = state;
     if (lost) {
-        if (failureCue) failureCue->Play();
+        if (failureCue && !quietLoss_) failureCue->Play();
         QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
         stageReached_ = progress ? progress->CurrentState() : 0;
     }
@@ -323,6 +345,7 @@ void UIManager::ShowPlayingHud() {
 
 engine::Sequence UIManager::ShowGameOverUI(float delay) {
     co_await engine::Wait(delay);
+    SoundManager::PlayIfPresent(&SoundManager::gameOverTune);
     Show(gameplayUI, false);
     Show(gameOverUI, true);
     Show(titlePanel, false);
@@ -361,14 +384,27 @@ engine::Sequence UIManager::ReviveCountDown() {
             co_return;
         }
         if (!reviveUI || !reviveUI->ActiveInHierarchy()) co_return;
-        TickEachSecond(before, t);
+        if (TickEachSecond(before, t)) StartSequence(PulseCountdown());
         if (reviveCoverImg) reviveCoverImg->SetFillAmount(1 - std::clamp(t / wait, 0.0f, 1.0f));
         co_await engine::NextFrame();
     }
 }
 
-void UIManager::TickEachSecond(float before, float after) {
-    if (std::floor(after) > std::floor(before)) SoundManager::PlayIfPresent(&SoundManager::tick);
+bool UIManager::TickEachSecond(float before, float after) {
+    if (std::floor(after) <= std::floor(before)) return false;
+    SoundManager::PlayIfPresent(&SoundManager::tick);
+    return true;
+}
+
+// Seen as well as heard: the ring lights up white and goes back to its colour.
+engine::Sequence UIManager::PulseCountdown() {
+    if (!reviveCoverImg) co_return;
+    const engine::Color colour = reviveCoverImg->GetColor();
+    for (float t = 0; t < kTickPulseSeconds; t += engine::Time::DeltaTime()) {
+        reviveCoverImg->SetColor(engine::Color::Lerp(engine::Color::White(), colour, t / kTickPulseSeconds));
+        co_await engine::NextFrame();
+    }
+    reviveCoverImg->SetColor(colour);
 }
 
 engine::Sequence UIManager::FadingOutGameplayPanel() {

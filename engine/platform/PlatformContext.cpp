@@ -23,6 +23,7 @@ void PlatformContext::Reset() {
     context.logEchoesDebug = false;
     context.programName.clear();
     context.systemName.clear();
+    context.systemReducesMotion = false;
 }
 
 } // namespace engine

@@ -35,6 +35,7 @@ struct PlatformContext {
     std::unique_ptr<UrlOpener> urlOpener;
     std::unique_ptr<AdsSdk> ads;
     std::string systemName;  // empty: the build's
+    bool systemReducesMotion = false;
 };
 
 } // namespace engine
