@@ -38,8 +38,8 @@ async function resolvedManifest(page) {
 // The browser started on the profile as the home screen starts the installed game: an app
 // window (Chromium's --app, display-mode standalone) that opens `url` from cold, offline when
 // asked. Answers the game's first frame (ms since the window began to load) once a tap on play
-// has started a stage and a tap has thrown a knife, with nothing refused by the page's
-// Content-Security-Policy.
+// has started a stage and a tap has thrown a knife, with the sound's worklet loaded and nothing
+// refused by the page's Content-Security-Policy.
 async function playsFrom(profile, base, blocked, url, {offline = false} = {}) {
   const context = await openBrowser(profile, base, blocked, {app: true});
   try {
@@ -47,8 +47,10 @@ async function playsFrom(profile, base, blocked, url, {offline = false} = {}) {
     if (offline) await context.setOffline(true);
     await page.goto(url);
     let state = await waitFor(page, 'the installed game', () => window.rimshot && window.rimshot.play, 20000);
-    const standalone = await page.evaluate(() => matchMedia('(display-mode: standalone)').matches);
+    const [standalone, mixer] = await page.evaluate(() => [matchMedia('(display-mode: standalone)').matches,
+                                                           window.rimshotMixer.available]);
     if (!standalone) throw new Error('the window is not standalone');
+    if (!mixer) throw new Error('the sound\'s worklet did not load');
     await tapCanvas(page, state.play);
     state = await waitFor(page, 'a clear throw', () => window.rimshot.phase === 'Playing' && window.rimshot.throwClear);
     await tapCanvas(page, {x: state.screen.width / 2, y: state.screen.height * 0.85});
