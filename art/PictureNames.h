@@ -25,7 +25,7 @@ namespace art {
 //                  the rim, is the middle of the top edge: 77 px = 0.6 units straight
 //                  above the pivot. Knife is the same picture as KnifeSkin(0); StuckKnife
 //                  is the muted knife already in the target when a stage begins.
-//   Obstacle       64 x 64 (0.5 units), an apple.
+//   Obstacles      64 x 64 (0.5 units): an apple (Obstacle, the scene's own), a stone, a nut.
 //   Coin           58 x 58 (0.45 units).
 //   Spark, Chip, Shard, Dot, Square
 //                  particles: Spark and Chip for a knife's hit, Chip and Shard for
@@ -57,9 +57,11 @@ public:
     static constexpr float FirstPieceAngle = 90;
 
     static constexpr const char* Knife = "knife";
-    static constexpr int KnifeSkins = 16;
+    static constexpr int KnifeSkins = 24;
     static constexpr const char* StuckKnife = "knife_stuck";
     static constexpr const char* Obstacle = "obstacle";
+    // The kinds of obstacle (ObstacleArt::Kind order), the scene's own first.
+    static constexpr std::array<const char*, 3> Obstacles{Obstacle, "obstacle_stone", "obstacle_nut"};
     static constexpr const char* Coin = "coin";
     static constexpr int CoinPieces = 3;
 

@@ -67,8 +67,8 @@ public:
     engine::Color SelectedKnifeColor() const override { return selectedKnifeColor; }
 
     // --- button handlers
-    // Buys the current skin if the wallet can pay (otherwise does nothing), with the
-    // unlock sound and effect, and shows it bought with the new balance.
+    // Buys the current skin if the wallet can pay (otherwise does nothing) and equips it, with
+    // the unlock sound and effect, and shows it equipped with the new balance.
     void UnlockBtn();
     void SelectBtn();
     void BackBtn();

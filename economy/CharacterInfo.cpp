@@ -29,7 +29,7 @@ bool CharacterInfo::IsUnlocked() const {
 bool CharacterInfo::Unlock() {
     if (IsUnlocked()) return true;
     auto* wallet = QuillmereGames::CoinManager::Instance();
-    if (!wallet || wallet->Coins() < characterPrice) return false;
+    if (IsBossDrop() || !wallet || wallet->Coins() < characterPrice) return false;
     // The skin and its price in one commit: a kill can leave neither or both.
     engine::PreferenceStore& store = engine::Preferences::Current();
     store.WriteTogether([&] {
@@ -38,6 +38,12 @@ bool CharacterInfo::Unlock() {
     });
     store.Flush();
     return true;
+}
+
+void CharacterInfo::Grant() {
+    engine::PreferenceStore& store = engine::Preferences::Current();
+    store.SetInt(BoughtKey(), kBought);
+    store.Flush();
 }
 
 void CharacterInfo::HandleOnClick() {
@@ -52,6 +58,19 @@ void CharacterInfo::UpdateKnifeImg() {
     const CharacterManager* skins = CharacterManager::Instance();
     ShowBadge("LockBadge", !IsUnlocked());
     ShowBadge("EquippedBadge", skins && characterSequenceNumber == skins->SelectedInCatalogue());
+    ShowPrice();
+}
+
+void CharacterInfo::ShowPrice() const {
+    engine::SceneObject* badge = Object().Find("PriceBadge");
+    if (!badge) return;
+    badge->SetActive(!IsUnlocked());
+    const auto* wallet = QuillmereGames::CoinManager::Instance();
+    const bool affordable = !IsBossDrop() && wallet && wallet->Coins() >= characterPrice;
+    if (auto* pill = badge->GetComponent<engine::UiImage>()) pill->SetColor(affordable ? affordColor : dearColor);
+    engine::SceneObject* label = badge->Child(0);
+    if (auto* text = label ? label->GetComponent<engine::UiText>() : nullptr)
+        text->SetText(IsBossDrop() ? "BOSS" : std::to_string(characterPrice));
 }
 
 void CharacterInfo::ShowBadge(const char* name, bool shown) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundManager.h"
+#include "economy/DailyMissions.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -130,9 +131,11 @@ void DynamicKnifeController::Stick(SceneObject& met) {
         Object().SetPosition(Vec3{met.Position().xy() - Vec2{0, circle->Radius()}});
     Object().SetParent(&met, true);
     if (TargetController* target = targetControl.Get()) target->BounceTarget();
+    QuillmereGames::DailyMissions::ReportIfPresent(PlayFact::KnifeStuck);
     GameManager* game = GameManager::Instance();
     if (!game) return;
     game->PlayHitTargetParticle(Object().Position().xy());
+    game->KnifeStuck();
     if (!game->IsOutOfKnifeCount()) {
         game->MoveKnifeToKnifePosition();
         forceUp = normalKnifeForceUp;

@@ -1,12 +1,15 @@
 #include "game/GameManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "ads/AdsManager.h"
 #include "audio/MusicCue.h"
 #include "audio/SoundManager.h"
 #include "economy/CharacterManager.h"
 #include "economy/CoinManager.h"
+#include "economy/DailyMissions.h"
+#include "economy/SkinGoals.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -22,12 +25,14 @@
 #include "field/DynamicKnifeController.h"
 #include "field/TargetController.h"
 #include "game/RimGeometry.h"
+#include "game/StageCatalogueValidator.h"
 #include "game/StageSelector.h"
 #include "game/StateManager.h"
 
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
+using QuillmereGames::DailyMissions;
 using QuillmereGames::SoundManager;
 using QuillmereGames::StateManager;
 
@@ -37,6 +42,8 @@ constexpr float kPrepareTouchLock = 1.0f;
 constexpr float kTouchAfterMove = 0.01f;
 constexpr float kMusicDelay = 0.5f;
 constexpr float kKnifeInPlaceTolerance = 1e-3f;
+constexpr float kSpeedUpPerKnife = 1.06f;
+constexpr float kSecondPhaseSpeed = 1.3f;
 
 // The viewport point at depth 0 in world terms; the origin when there is no camera.
 Vec3 ViewportToWorld(float x, float y) {
@@ -88,6 +95,7 @@ void GameManager::Update() {
     knifeWaiting = false;
     --knifeCount;
     currentDynamicKnifeControl->MoveUp(knifeUpSpeed);
+    DailyMissions::ReportIfPresent(PlayFact::KnifeThrown);
     if (GameHud* screens = hud.Get()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);
 }
 
@@ -104,6 +112,8 @@ engine::Sequence GameManager::EnableTouch(float delay) {
 
 void GameManager::PlayingGame() {
     SetGameState(::GameState::Playing);
+    if (StateManager* progress = StateManager::Instance())
+        DailyMissions::ReportIfPresent(PlayFact::StageReached, progress->CurrentState());
     if (!isPlayMusic) {
         isPlayMusic = true;
         StartBackgroundMusic(kMusicDelay);
@@ -191,6 +201,12 @@ void GameManager::CreateState(NormalStateConfig o) {
     targetRotatingSpeed = static_cast<float>(engine::Random::Range(o.MinTargetRotatingSpeed, o.MaxTargetRotatingSpeed));
     CreateKnives();
     engine::Random::Seed(static_cast<std::uint32_t>(engine::Time::TickCount()));
+    obstacleSprite = o.ObstacleSprite;
+    if (!o.Layouts.empty() && engine::Random::Value() <= o.LayoutFrequency) {
+        const RimLayout& layout = o.Layouts[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(o.Layouts.size())))];
+        StartSequence(CreateLayout(layout, engine::Random::Range(0, RimGeometry::kPlaces)));
+        return;
+    }
     int coins = ObjectCountDraw(o.CoinFrequency, o.minCoinNumber, o.maxCoinNumber);
     int staticKnives = ObjectCountDraw(o.StaticKnifeFrequency, o.minStaticKnifeNumber, o.maxStaticKnifeNumber);
     int obstacles = ObjectCountDraw(o.ObstacleFrequency, o.minObstacleNumber, o.maxObstacleNumber);
@@ -199,12 +215,17 @@ void GameManager::CreateState(NormalStateConfig o) {
 
 void GameManager::CreateBossState(BossStateConfig o) {
     isBossState = true;
+    bossPicture = o.BossSprite;
+    bossBehaviour = o.Behaviour;
+    if (GameHud* screens = hud.Get()) screens->SetBossBehaviour(o.BehaviourLine);
     if (targetControl) targetControl->SetTargetSprite(o.BossSprite);
     knifeCount = o.KnifeNumber;
     CreateKnifeCountImages();
     if (GameHud* screens = hud.Get()) screens->SetBossName(o.BossName);
     targetRotatingSpeed = static_cast<float>(engine::Random::Range(o.MinRotatingSpeed, o.MaxRotatingSpeed));
     listLerpType = o.LerpTypes;
+    stageKnives = knifeCount;
+    speedCap = std::max(StageCatalogueValidator::SpeedCap(listLerpType), targetRotatingSpeed);
     CreateKnives();
     StartSequence(CreateObjects(o.CoinNumber, o.StaticKnifeNumber, o.ObstacleNumber));
 }
@@ -242,15 +263,49 @@ engine::Sequence GameManager::CreateObjects(int coinNumber, int staticKnifeNumbe
     EndLayout();
 }
 
-// A free rim position drawn at random, the object there facing outward, riding the target.
+// A designed layout, turned on by `turn` places, one object per frame in order of angle.
+// A place already taken (or a rim without a target) is passed over.
+engine::Sequence GameManager::CreateLayout(RimLayout layout, int turn) {
+    for (std::size_t place = 0; place < layout.Places.size(); ++place) {
+        SceneObject* objectTemplate = TemplateFor(layout.Places[place]);
+        if (!objectTemplate || !targetControl) continue;
+        const float degrees = 90 + RimGeometry::kPlaceDegrees * static_cast<float>(static_cast<int>(place) + turn);
+        const std::optional<std::size_t> index =
+            RimGeometry::NearestFree(targetControl->Object().Position().xy(), listTargetPos, degrees);
+        if (!index) continue;
+        PlaceAt(objectTemplate, *index);
+        co_await engine::NextFrame();
+    }
+    EndLayout();
+}
+
+SceneObject* GameManager::TemplateFor(char place) const {
+    switch (place) {
+    case RimLayout::kKnife: return staticKnifeTemplate;
+    case RimLayout::kObstacle: return obstacleTemplate;
+    case RimLayout::kCoin: return coinTemplate;
+    default: return nullptr;
+    }
+}
+
+// A free rim position drawn at random.
 void GameManager::PlaceOnRim(SceneObject* objectTemplate) {
-    std::size_t i = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(listTargetPos.size())));
-    Vec2 p = listTargetPos[i];
+    PlaceAt(objectTemplate, static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(listTargetPos.size()))));
+}
+
+// The object at that free position, facing outward, riding the target; the position is
+// taken. An obstacle shows the stage's obstacle picture.
+void GameManager::PlaceAt(SceneObject* objectTemplate, std::size_t index) {
+    Vec2 p = listTargetPos[index];
     listTargetPos.erase(std::find(listTargetPos.begin(), listTargetPos.end(), p));
     if (!objectTemplate || !targetControl) return;
     SceneObject& target = targetControl->Object();
     float z = RimGeometry::OutwardAngle(target.Position().xy(), p);
-    SceneObject::Instantiate(*objectTemplate, Vec3{p.x, p.y, 0}, Vec3{0, 0, z}).SetParent(&target, true);
+    SceneObject& placed = SceneObject::Instantiate(*objectTemplate, Vec3{p.x, p.y, 0}, Vec3{0, 0, z});
+    placed.SetParent(&target, true);
+    if (objectTemplate == obstacleTemplate && !obstacleSprite.empty())
+        for (SceneObject* child : placed.Children())
+            if (auto* sprite = child->GetComponent<engine::SpriteRenderer>()) sprite->SetPicture(obstacleSprite);
 }
 
 // Once play has begun (the play button pressed during the placements) the target stays
@@ -301,12 +356,23 @@ void GameManager::FinishState() {
     StageCatalogue catalogue = Catalogue();
     StageSelector selector(catalogue, testingNormalState, testingBossState);
     selector.ApplyCheckpoint();
+    ReportClear();
     if (isBossState) {
         SoundManager::PlayIfPresent(&SoundManager::bossExplode);
+        if (CharacterManager* skins = CharacterManager::Instance()) SkinGoals::GrantBossSkin(*skins, bossPicture);
         selector.AdvanceBossPoint();
     } else {
         SoundManager::PlayIfPresent(&SoundManager::finishState);
     }
+}
+
+// What the daily missions count of a cleared stage.
+void GameManager::ReportClear() const {
+    DailyMissions::ReportIfPresent(PlayFact::StageCleared);
+    if (!isRevived) DailyMissions::ReportIfPresent(PlayFact::StageClearedClean);
+    if (!isBossState) return;
+    DailyMissions::ReportIfPresent(PlayFact::BossBeaten);
+    if (!isRevived) DailyMissions::ReportIfPresent(PlayFact::BossBeatenClean);
 }
 
 void GameManager::GameOver() {
@@ -314,6 +380,8 @@ void GameManager::GameOver() {
     StopBackgroundMusic(kMusicDelay);
     isRestart_ = true;
     isPlayMusic = false;
+    DailyMissions::ReportIfPresent(PlayFact::RunPlayed);
+    if (auto* wallet = QuillmereGames::CoinManager::Instance()) wallet->BeginRun();
     if (AdsManager* ads = AdsManager::instance()) ads->ShowNormalAd();
     if (StateManager* progress = StateManager::Instance()) {
         if (progress->CurrentState() != 0) stateAtLoss = progress->CurrentState();
@@ -335,6 +403,7 @@ void GameManager::Revive() { SetGameState(::GameState::Revive); }
 // waits again to be played out.
 void GameManager::SetContinueGame() {
     isRevived = true;
+    DailyMissions::ReportIfPresent(PlayFact::ContinueUsed);
     DynamicKnifeController* current = currentDynamicKnifeControl.Get();
     if (current && !current->Object().ActiveSelf()) ++knifeCount;
     if (GameHud* screens = hud.Get()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);
@@ -347,6 +416,25 @@ void GameManager::SetContinueGame() {
 }
 
 // ----- effects
+
+// A sixth faster with each knife; a sudden start among the turns and a third faster at
+// half the knives; a reversal on every hit. Never past the speed cap of the curves.
+void GameManager::KnifeStuck() {
+    switch (bossBehaviour) {
+    case BossBehaviour::None: return;
+    case BossBehaviour::SpeedsUpWithEachKnife:
+        targetRotatingSpeed = std::min(targetRotatingSpeed * kSpeedUpPerKnife, speedCap);
+        return;
+    case BossBehaviour::ReversesOnEveryHit:
+        if (targetControl) targetControl->ReverseTurn();
+        return;
+    case BossBehaviour::SecondPhaseAtHalf:
+        if (stageKnives - knifeCount != (stageKnives + 1) / 2) return;
+        targetRotatingSpeed = std::min(targetRotatingSpeed * kSecondPhaseSpeed, speedCap);
+        listLerpType.push_back(LerpType::EaseOutQuad);
+        return;
+    }
+}
 
 void GameManager::PlayHitTargetParticle(Vec2 pos) { listHitTargetParticle.Play(*this, hitTargetParticleTemplate, pos); }
 

@@ -111,6 +111,8 @@ public:
 
     // --- effects
     void PlayHitTargetParticle(engine::Vec2 pos);
+    // A thrown knife has stuck: the boss's behaviour answers it.
+    void KnifeStuck();
     void PlayCoinExplodeParticle(engine::Vec2 pos);
     void PlayBossExplodeParticle(engine::Vec2 pos);
 
@@ -140,17 +142,27 @@ private:
     void CreateKnives();
     void ComputeRimPositions();
     engine::Sequence CreateObjects(int coinNumber, int staticKnifeNumber, int obstacleNumber);
+    engine::Sequence CreateLayout(RimLayout layout, int turn);
+    engine::SceneObject* TemplateFor(char place) const;
     void PlaceOnRim(engine::SceneObject* objectTemplate);
+    void PlaceAt(engine::SceneObject* objectTemplate, std::size_t index);
     void EndLayout();
     engine::Sequence CreatingCoins(int coinNumber, float delay);
 
+    void ReportClear() const;
     void StartBackgroundMusic(float delay);
     void StopBackgroundMusic(float delay);
 
     float targetRotatingSpeed = 0;
+    std::string obstacleSprite;  // the stage's obstacle picture; empty: the template's
+    BossBehaviour bossBehaviour = BossBehaviour::None;
+    int stageKnives = 0;   // the knives the stage began with
+    float speedCap = 0;    // the fastest mean speed the stage's curves allow under the cap
     std::vector<LerpType> listLerpType;
     bool isRevived = false;
     bool isBossState = false;
+    // The boss's picture, which names the skin its first defeat gives.
+    std::string bossPicture;
     ::GameState gameState = ::GameState::GameOver;
     std::vector<engine::Vec2> listTargetPos;
     std::vector<engine::Ref<DynamicKnifeController>> listDynamicKnifeControl;

@@ -7,9 +7,11 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "scenes/GameplayMenu.h"
+#include "scenes/MissionLayout.h"
 #include "scenes/RevivePanel.h"
 #include "scenes/ScreenColors.h"
 #include "scenes/UiPieces.h"
+#include "screens/CoinCounter.h"
 #include "screens/FailureCue.h"
 #include "screens/StagePips.h"
 #include "screens/UIManager.h"
@@ -29,6 +31,7 @@ constexpr Vec2 kRight{1, 0.5f};
 // The knife icons stand in a column, each over the handle of the one below.
 constexpr Vec2 kKnifeCell{24, 93};
 constexpr float kKnifeSpacing = -40;
+constexpr int kBossNameFloor = 18;
 constexpr float kHintWidth = 520;  // from x 100, clear of the column at 26..86
 
 } // namespace
@@ -37,10 +40,14 @@ UIManager& GameplayHud::Build() {
     SceneObject& canvas = UiPieces::Canvas("Canvas", 0);
     UIManager& screens = canvas.AddComponent<UIManager>();
     BuildInPlay(canvas, screens);
+    // On the canvas, so it counts on while the HUD is away (a daily reward's coins).
+    canvas.AddComponent<CoinCounter>().text = screens.coinsTxt;
     BuildFailureCue(canvas, screens);
     screens.gameplayPanel = &UiPieces::Image(UiPieces::Stretched("GameplayPanel", canvas), "", ScreenColors::kCover);
     RevivePanel::Build(canvas, screens);
     GameplayMenu::Build(canvas, screens);
+    BuildRewardPop(canvas, screens);
+    MissionLayout::BuildToast(canvas);
     return screens;
 }
 
@@ -99,6 +106,7 @@ void GameplayHud::BuildCoins(SceneObject& hud, UIManager& screens) {
     screens.coinsTxt = &UiPieces::Text(UiPieces::Element("CoinsTxt", coins, kLeft, {74, -3}, {120, 80}), "0", 42,
                                        UiAlign::Right, true);
     screens.coinsTxt->SetColor(ScreenColors::kGold);
+
 }
 
 void GameplayHud::BuildBossBanner(SceneObject& hud, UIManager& screens) {
@@ -111,7 +119,21 @@ void GameplayHud::BuildBossBanner(SceneObject& hud, UIManager& screens) {
     screens.bossNameTxt =
         &UiPieces::Text(UiPieces::Element("BossNameTxt", boss, kTop, {0, 122}, {600, 64}), "", 46, UiAlign::Centre, true);
     screens.bossNameTxt->SetColor(ScreenColors::kGold);
+    // The longest titled names shrink to two lines of less than half the size.
+    screens.bossNameTxt->SetMinFontSize(kBossNameFloor);
+    screens.bossBehaviourTxt =
+        &UiPieces::Text(UiPieces::Element("BossBehaviourTxt", boss, kTop, {0, 178}, {600, 44}), "", 30, UiAlign::Centre, false);
+    screens.bossBehaviourTxt->SetMinFontSize(kBossNameFloor);
+    screens.bossBehaviourTxt->Object().SetActive(false);
     boss.SetActive(false);
+}
+
+// What the daily reward paid, large where the panel was while its coins come in.
+void GameplayHud::BuildRewardPop(SceneObject& canvas, UIManager& screens) {
+    screens.rewardPopTxt =
+        &UiPieces::Text(UiPieces::Element("RewardPopTxt", canvas, {0.5f, 0.5f}, {0, -120}, {600, 160}), "", 128, UiAlign::Centre, true);
+    screens.rewardPopTxt->SetColor(ScreenColors::kGold);
+    screens.rewardPopTxt->Object().SetActive(false);
 }
 
 // The flash lies over the field and the HUD, under the panels.

@@ -25,4 +25,5 @@ private:
     static void BuildKnifeColumn(engine::SceneObject& hud, UIManager& screens);
     static void BuildHint(engine::SceneObject& hud, UIManager& screens);
     static void BuildFailureCue(engine::SceneObject& canvas, UIManager& screens);
+    static void BuildRewardPop(engine::SceneObject& canvas, UIManager& screens);
 };
