@@ -95,7 +95,8 @@ void CharacterHandler::SetSelectedKnife(std::shared_ptr<const engine::Picture> s
 // many.
 void CharacterHandler::ShowUnlock(const CharacterInfo& info) {
     const bool bought = info.IsUnlocked();
-    const int missing = info.characterPrice - Coins();
+    // Reckoned wide: neither a price nor a balance can make it overflow.
+    const long long missing = static_cast<long long>(info.characterPrice) - Coins();
     Show(unlockBtn, !bought && !info.IsBossDrop());
     if (auto* button = unlockBtn ? unlockBtn->GetComponent<engine::UiButton>() : nullptr)
         button->SetInteractable(missing <= 0);

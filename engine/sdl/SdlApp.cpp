@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlApp.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/platform/EndRequest.h"
 #include "engine/platform/Log.h"
 #include "engine/render/ScreenSize.h"
 
@@ -32,7 +33,7 @@ SdlApp::SdlApp(std::unique_ptr<SdlVideo> video, std::unique_ptr<SdlWindow> windo
 
 void SdlApp::Run(Runtime& runtime, std::optional<std::int64_t> frames) {
     Attach(runtime);
-    for (std::int64_t done = 0; !quit_ && (!frames || done < *frames); ++done) {
+    for (std::int64_t done = 0; !quit_ && !EndRequest::Made() && (!frames || done < *frames); ++done) {
         Step(runtime, pacer_.Next(runtime.Clock().TargetFrameRate()));
         Rest();
     }

@@ -47,7 +47,8 @@ public:
     // (music pauses through this).
     void SetPauseCallback(std::function<void(bool paused)> callback) { pause_.SetCallback(std::move(callback)); }
 
-    // Runs frames until the window closes, or until `frames` frames have been presented.
+    // Runs frames until the window closes, an EndRequest is made, or `frames` frames have been
+    // presented.
     // The runtime's input source and render stage are this app's during the call.
     void Run(Runtime& runtime, std::optional<std::int64_t> frames = std::nullopt);
 

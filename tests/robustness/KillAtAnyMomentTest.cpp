@@ -34,40 +34,6 @@ std::unique_ptr<engine::PreferenceStore> Snapshot(const PreferenceStoreTestFolde
     return engine::PreferenceStore::OpenInFolder(scratch.Path());
 }
 
-// A key's value as the trace shows it; none when the key is absent.
-std::optional<std::string> Stored(const engine::PreferenceStore& store, const std::string& key) {
-    if (!store.HasKey(key)) return std::nullopt;
-    static const std::string notText = "\x01 not a text";
-    const std::string text = store.GetString(key, notText);
-    return text == notText ? std::to_string(store.GetInt(key)) : text;
-}
-
-// What the store must hold: each key's last committed value, and the write that was under way
-// when the program was killed, which the store may hold or not.
-struct Expected {
-    std::map<std::string, std::string> committed;
-    std::optional<WriteTrace::Event> underWay;
-
-    // False when a write failed.
-    bool Take(const WriteTrace& trace) {
-        underWay.reset();
-        for (const WriteTrace::Event& event : trace.events) {
-            if (event.stage == "failed") return false;
-            if (event.stage == "begun") underWay = event;
-            if (event.stage == "committed") {
-                committed[event.key] = event.value;
-                underWay.reset();
-            }
-        }
-        return true;
-    }
-    // Every key as expected; a write under way that made it counts as committed from now on.
-    void Check(const engine::PreferenceStore& store) {
-        if (underWay && Stored(store, underWay->key) == underWay->value) committed[underWay->key] = underWay->value;
-        for (const auto& [key, value] : committed) EXPECT_EQ(Stored(store, key), value) << key;
-    }
-};
-
 bool AnyBrokenFile(const PreferenceStoreTestFolder& data) {
     for (const auto& entry : fs::directory_iterator(data.Path()))
         if (entry.path().filename().string().find(".broken") != std::string::npos) return true;
