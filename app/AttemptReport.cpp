@@ -40,7 +40,7 @@ void AttemptReport::Observe() {
         balance_ = balance;
     }
     GameManager* game = GameManager::Instance();
-    if (!game) return;
+    if (!game) return;  // the shop, or between loads
     if (loss_ && lostUnder_.Get() != game) SettleLoss("lost");
     const int left = game->KnifeCount();
     if (game == watched_.Get() && left < knivesLeft_) knives_ += knivesLeft_ - left;

@@ -72,7 +72,7 @@ bool CoinManager::FreeCoinsOffered() const { return FreeCoinsPlayed() >= kFreeCo
 float CoinManager::FreeCoinsWait() const { return std::max(0.0f, kFreeCoinsPlaySeconds - FreeCoinsPlayed()); }
 
 void CoinManager::TakeFreeCoins(int amount) {
-    if (!FreeCoinsOffered()) return;
+    if (!FreeCoinsOffered()) return;  // not due yet: a second tap pays nothing
     freeCoinsPlayedBefore_ = 0;
     freeCoinsCountFrom_ = engine::Time::SinceStart();
     // The coins and the wait begun again in one commit, so a kill never pays them twice.

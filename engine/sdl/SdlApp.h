@@ -68,6 +68,8 @@ public:
 private:
     SdlApp(std::unique_ptr<SdlVideo> video, std::unique_ptr<SdlWindow> window);
     void HandleWindowEvent(const SDL_WindowEvent& event);
+    // With growsScreen (SdlWindowSettings): the screen grown to the window's aspect.
+    void FollowWindowSize();
     void Rest();
     static void WaitForEvent(int milliseconds);
 
@@ -83,6 +85,7 @@ private:
     BackgroundPause pause_;
     FramePacer pacer_;
     bool quit_ = false;
+    bool growsScreen_ = false;
     bool presented_ = false;
     bool hidden_ = false;     // minimised or hidden: nobody sees the window
     bool drawnLast_ = false;  // the last frame was drawn and presented
