@@ -47,6 +47,7 @@ bool Log::Contains(std::string_view text) {
 void Log::Clear() { Kept().clear(); }
 void Log::SetEcho(bool on) { EngineContext::Get().logEcho = on; }
 void Log::SetEchoDebug(bool on) { EngineContext::Get().logEchoesDebug = on; }
+bool Log::EchoesDebug() { return EngineContext::Get().logEchoesDebug; }
 void Log::SetProgramName(std::string name) { EngineContext::Get().programName = std::move(name); }
 
 } // namespace engine
