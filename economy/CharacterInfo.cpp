@@ -30,10 +30,13 @@ bool CharacterInfo::Unlock() {
     if (IsUnlocked()) return true;
     auto* wallet = QuillmereGames::CoinManager::Instance();
     if (!wallet || wallet->Coins() < characterPrice) return false;
+    // The skin and its price in one commit: a kill can leave neither or both.
     engine::PreferenceStore& store = engine::Preferences::Current();
-    store.SetInt(BoughtKey(), kBought);
+    store.WriteTogether([&] {
+        store.SetInt(BoughtKey(), kBought);
+        wallet->RemoveCoins(characterPrice);
+    });
     store.Flush();
-    wallet->RemoveCoins(characterPrice);
     return true;
 }
 

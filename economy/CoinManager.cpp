@@ -17,6 +17,21 @@ void CoinManager::Awake() {
 
 void CoinManager::Start() { ResetCoins(); }
 
+int CoinManager::ShownCoins() const {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{currentCoins} - countingUp_, INT_MIN, INT_MAX));
+}
+
+void CoinManager::CountUp(int amount, float delay) {
+    countingUp_ = std::max(0, amount);
+    countUpWait_ = delay;
+}
+
+void CoinManager::Update() {
+    if (countingUp_ == 0) return;
+    if (countUpWait_ > 0) countUpWait_ -= engine::Time::DeltaTime();
+    else --countingUp_;
+}
+
 void CoinManager::AddCoins(int amount) { SetCoins(static_cast<std::int64_t>(currentCoins) + amount); }
 
 void CoinManager::RemoveCoins(int amount) { SetCoins(static_cast<std::int64_t>(currentCoins) - amount); }

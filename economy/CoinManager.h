@@ -26,6 +26,14 @@ public:
     int initialCoins = 0;
 
     int Coins() const { return currentCoins; }
+    // The balance as the counter shows it: Coins() less the coins of a payout still counting
+    // up (see CountUp).
+    int ShownCoins() const;
+    // The last `amount` coins credited are shown arriving: the shown balance lags that many
+    // behind and catches up one coin a frame once `delay` seconds of game time have passed.
+    // Only the picture: the wallet holds the coins already, so ending the program meanwhile
+    // loses none.
+    void CountUp(int amount, float delay);
 
     void AddCoins(int amount);
     void RemoveCoins(int amount);
@@ -43,6 +51,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     static constexpr const char* PPK_COINS = "QUILLMERE_COINS";
@@ -51,6 +60,8 @@ private:
     void SetCoins(std::int64_t coins);
 
     int currentCoins = 0;
+    int countingUp_ = 0;        // coins credited that the counter does not show yet
+    float countUpWait_ = 0;     // game time before the counter starts catching up
     float freeCoinsTakenAt_ = 0;
 };
 

@@ -77,7 +77,7 @@ DynamicKnifeController::Aim DynamicKnifeController::AimUp() const {
 }
 
 bool DynamicKnifeController::CastUp(Vec2 origin, Aim& aim) const {
-    auto hit = Object().Owner().Physics().Raycast(origin, {0, 1}, kRayLength, {boxCollider});
+    auto hit = engine::PhysicsWorld::Of(Object().Owner()).Raycast(origin, {0, 1}, kRayLength, {boxCollider});
     if (!hit) return false;
     aim = Aim{hit->object->HasTag(kFinishTag), hit->object, hit->point};
     return true;
@@ -155,7 +155,7 @@ engine::Sequence DynamicKnifeController::DisableObject() {
 // Back to the created state, so that a continue can bring this same knife up again.
 void DynamicKnifeController::Recycle() {
     if (rigid) rigid->SetType(engine::BodyType::Static);
-    Object().Owner().Physics().Teleport(Object(), Vec3{originalPos});
+    engine::PhysicsWorld::Of(Object().Owner()).Teleport(Object(), Vec3{originalPos});
     Object().SetEulerAngles({});
     if (boxCollider) boxCollider->SetEnabled(true);
     Object().SetActive(false);

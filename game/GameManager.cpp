@@ -267,7 +267,6 @@ engine::Sequence GameManager::CreatingCoins(int coinNumber, float delay) {
         float x = engine::Random::Range(leftX, rightX);
         SceneObject& coin = SceneObject::Instantiate(*coinTemplate, Vec3{x, y, 0}, Vec3{});
         if (auto* controller = coin.GetComponent<CoinController>()) controller->PlayRewardCoinsEffect();
-        if (auto* wallet = QuillmereGames::CoinManager::Instance()) wallet->AddCoins(1);
         co_await engine::NextFrame();
     }
 }

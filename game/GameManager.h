@@ -92,6 +92,8 @@ public:
 
     // --- stage layout
     void PrepareGame();
+    // Reward coins fly up, one a frame after `delay` seconds, with the game-over panel out of
+    // their way: only the picture of a payout the caller has credited already.
     void CreateCoinsForReward(int coinNumber, float delay);
 
     // --- stage outcomes

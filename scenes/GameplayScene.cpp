@@ -60,7 +60,7 @@ std::vector<std::string> GameplayScene::CatalogueProblems() {
 }
 
 void GameplayScene::Build(engine::Runtime& runtime) {
-    runtime.Physics().SetGravity({0, -kGravity});
+    engine::PhysicsWorld::Of(runtime).SetGravity({0, -kGravity});
     BuildCamera();
     engine::SpriteRenderer& backdrop = BuildBackdrop();
     BuildSurvivingManagers();

@@ -92,7 +92,7 @@ void UIManager::Update() {
     WatchForTheFirstStick();
     ShowSwitches();
     if (QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance())
-        SetText(coinsTxt, std::to_string(wallet->Coins()));
+        SetText(coinsTxt, std::to_string(wallet->ShownCoins()));
     ShowDailyReward();
 }
 
@@ -202,8 +202,17 @@ void UIManager::ToggleMusic() {
 void UIManager::DailyRewardBtn() {
     QuillmereGames::DailyRewardManager* reward = QuillmereGames::DailyRewardManager::Instance();
     if (!reward) return;
-    reward->ResetNextRewardTime();
-    int amount = reward->GetRandomReward();
+    QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
+    const int amount = reward->GetRandomReward();
+    // The coins are the wallet's in the same commit that takes the reward; their flight and
+    // the counter's count only show them arriving.
+    engine::PreferenceStore& store = engine::Preferences::Current();
+    store.WriteTogether([&] {
+        reward->ResetNextRewardTime();
+        if (wallet) wallet->AddCoins(amount);
+    });
+    store.Flush();
+    if (wallet) wallet->CountUp(amount, kRewardCoinsDelay);
     if (GameManager* game = GameManager::Instance()) game->CreateCoinsForReward(amount, kRewardCoinsDelay);
 }
 

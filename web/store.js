@@ -53,6 +53,28 @@
     },
     remove: function (key) {
       if (!store.stopped && store.kept) localStorage.removeItem(kPrefix + key);
+    },
+    // Writes [key, encoded] pairs (encoded null removes the key) all or none: a failure puts
+    // back what the batch had written. '' once kept; otherwise why none was.
+    setMany: function (batch) {
+      if (store.stopped || !store.kept) return '';
+      var before = [];
+      try {
+        batch.forEach(function (write) {
+          var name = kPrefix + write[0];
+          before.push([name, localStorage.getItem(name)]);
+          if (write[1] === null) localStorage.removeItem(name);
+          else localStorage.setItem(name, write[1]);
+        });
+        return '';
+      } catch (error) {
+        before.reverse().forEach(function (old) {
+          if (old[1] === null) localStorage.removeItem(old[0]);
+          else localStorage.setItem(old[0], old[1]);
+        });
+        if (store.failedWrites++ === 0) tell('Progress could not be saved: ' + describe(error) + '.');
+        return describe(error);
+      }
     }
   };
 

@@ -12,7 +12,7 @@ class AdsSdk;
 class AudioBackend;
 class EventBase;
 class PreferenceStore;
-class Runtime;
+class ObjectHost;
 class UrlOpener;
 struct AudioClip;
 struct Picture;
@@ -34,7 +34,7 @@ struct EngineContext {
     // every event with its one handler that does nothing.
     static void Reset();
 
-    Runtime* runtime = nullptr;
+    ObjectHost* runtime = nullptr;  // the current engine::Runtime
     std::unique_ptr<PreferenceStore> preferences;
     std::unique_ptr<AudioBackend> audio;
     bool audioPaused = false;

@@ -100,7 +100,7 @@ BossStateConfig BossRecord(const Stage& stage) {
 }
 
 void BuildScene(engine::Runtime& r, const Stage& stage) {
-    r.Physics().SetGravity({0, -stage.gravity});
+    engine::PhysicsWorld::Of(r).SetGravity({0, -stage.gravity});
     r.Create("StateManager").AddComponent<QuillmereGames::StateManager>();
     r.Create("CoinManager").AddComponent<QuillmereGames::CoinManager>();
     SceneObject& camera = r.Create("Main Camera");

@@ -271,7 +271,8 @@ TEST(GameManagerSounds, TheMusicRunsFromTheFirstPlayToTheLossAndTheOutcomesHaveT
     engine::Audio::UseBackend(nullptr);
 }
 
-TEST(GameManagerRewards, RewardCoinsComeOnePerFrameAfterTheDelayEachPayingOne) {
+// The flight is only the picture of a payout: the caller credits the wallet.
+TEST(GameManagerRewards, RewardCoinsFlyWithThePanelAwayAndPayNothingThemselves) {
     GameplayDriver d;
     d.Start();
     d.harness.Step(2);
@@ -280,14 +281,9 @@ TEST(GameManagerRewards, RewardCoinsComeOnePerFrameAfterTheDelayEachPayingOne) {
     engine::SceneObject* panel = d.harness.FindObject("GameOverUI");
     d.Game().CreateCoinsForReward(10, 0.5f);
     EXPECT_FALSE(panel->ActiveSelf()) << "out of the way of the coins";
-    d.harness.StepSeconds(0.45);
+    d.harness.StepSeconds(0.8);
     EXPECT_EQ(wallet->Coins(), before);
-    ASSERT_TRUE(d.StepUntil([&] { return wallet->Coins() > before; }, 10));
-    d.harness.Step(4);
-    EXPECT_EQ(wallet->Coins(), before + 5);
-    d.harness.Step(10);
-    EXPECT_EQ(wallet->Coins(), before + 10);
-    d.harness.StepSeconds(2.2);
+    d.harness.StepSeconds(1.9);
     EXPECT_FALSE(panel->ActiveSelf());
     d.harness.StepSeconds(0.4);
     EXPECT_TRUE(panel->ActiveSelf()) << "back after 3 s";

@@ -13,6 +13,8 @@
 #include "engine/ui/UiDrawList.h"
 #include "game/StateManager.h"
 #include "game/GameManager.h"
+#include "tests/engine/prefs/PreferenceStoreTestFolder.h"
+#include "tests/scenes/KilledRun.h"
 #include "tests/scenes/ShopDriver.h"
 
 namespace scenes::test {
@@ -201,6 +203,24 @@ TEST(CharacterScene, TappingAnEntryMakesItCurrentAndTheOnlyHighlightedOne) {
     d.TapEntry(0);
     EXPECT_FALSE(d.Shown("SelectBtn")) << "the free skin is the one equipped";
     EXPECT_FALSE(d.Shown("UnlockBtn"));
+}
+
+// The bought flag and the price are one commit: a kill at the purchase's commit leaves the
+// next start with the skin bought and paid for.
+TEST(CharacterScene, AKillAtThePurchasesCommitKeepsTheSkinWithItsPrice) {
+    engine::test::PreferenceStoreTestFolder folder;
+    ASSERT_TRUE(RunKilled([&] {
+        ShopDriver d;
+        KeepProgressIn(folder.Path());
+        d.Store().SetInt(kCoinsKey, kNeonPrice + 5);
+        d.Open();
+        d.TapEntry(kNeon);
+        KillAtTheNextCommit();
+        if (!d.Press("UnlockBtn")) _exit(2);
+    }));
+    const auto store = engine::PreferenceStore::OpenInFolder(folder.Path());
+    EXPECT_EQ(store->GetInt("NEON"), 1);
+    EXPECT_EQ(store->GetInt(kCoinsKey), 5);
 }
 
 TEST(CharacterScene, BuyingASkinPricedAtTheBalanceLeavesNoCoinsAndShowsItBought) {

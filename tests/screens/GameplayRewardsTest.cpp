@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "economy/CoinManager.h"
 #include "economy/DailyRewardManager.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "tests/engine/prefs/PreferenceStoreTestFolder.h"
+#include "tests/scenes/KilledRun.h"
 #include "tests/screens/GameplayScreensDriver.h"
 
 namespace screens::test {
@@ -46,26 +51,53 @@ TEST(GameplayRewards, TheDailyRewardSaysGrapThenCountsDownTheHoursMinutesAndSeco
     }
 }
 
-TEST(GameplayRewards, TheDailyRewardPaysItsCoinsOnePerFrameAfterHalfASecondWithThePanelAway) {
+int ShownCoins(const GameplayScreensDriver& d) { return std::stoi(d.TextOf("CoinsTxt")); }
+
+// The wallet holds the reward at the press; the counter shows the coins arriving one a frame
+// after half a second, with the panel out of their way.
+TEST(GameplayRewards, TheDailyRewardIsPaidAtOnceAndCountedUpOnePerFrameAfterHalfASecond) {
     GameplayScreensDriver d;
     ASSERT_NO_FATAL_FAILURE(d.Play());
     ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
     ASSERT_EQ(Coins(), 0);
     ASSERT_TRUE(d.Press("DailyRewardBtn"));
+    const int reward = Coins();
+    EXPECT_EQ(reward % 5, 0);
+    EXPECT_GE(reward, 50);
+    EXPECT_LE(reward, 100);
     EXPECT_FALSE(d.Shown("GameOverUI")) << "out of the coins' way";
     d.harness.StepSeconds(0.45);
-    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(ShownCoins(d), 0);
     d.harness.StepSeconds(0.1);
-    EXPECT_GT(Coins(), 0);
-    const int early = Coins();
+    const int early = ShownCoins(d);
+    EXPECT_GT(early, 0);
     d.harness.Step();
-    EXPECT_EQ(Coins(), early + 1);
+    EXPECT_EQ(ShownCoins(d), early + 1);
     d.harness.StepSeconds(2.5);
     EXPECT_TRUE(d.Shown("GameOverUI"));
-    EXPECT_EQ(Coins() % 5, 0);
-    EXPECT_GE(Coins(), 50);
-    EXPECT_LE(Coins(), 100);
-    EXPECT_EQ(d.TextOf("CoinsTxt"), std::to_string(Coins()));
+    EXPECT_EQ(ShownCoins(d), reward);
+    EXPECT_EQ(Coins(), reward);
+}
+
+// The reward's next time and its coins are one commit: a kill at the reward's commit, or at
+// any moment of the coins' flight, leaves the next start with the time taken and every coin.
+TEST(GameplayRewards, AKillAtTheRewardsCommitOrMidFlightKeepsEveryCoinWithTheTimeTaken) {
+    for (const int framesAfter : {-1, 1, 30, 45, 90, 200}) {
+        engine::test::PreferenceStoreTestFolder folder;
+        ASSERT_TRUE(scenes::test::RunKilled([&] {
+            GameplayScreensDriver d;
+            scenes::test::KeepProgressIn(folder.Path());
+            d.Play();
+            d.LoseToThePanel();
+            if (framesAfter < 0) scenes::test::KillAtTheNextCommit();
+            if (!d.Press("DailyRewardBtn")) _exit(2);
+            d.harness.Step(framesAfter);
+        })) << framesAfter;
+        const auto store = engine::PreferenceStore::OpenInFolder(folder.Path());
+        EXPECT_TRUE(store->HasKey("QUILLMEREGAMES_DAILY_REWARD_TIME")) << framesAfter;
+        const int coins = store->GetInt("QUILLMERE_COINS");
+        EXPECT_TRUE(coins >= 50 && coins <= 100 && coins % 5 == 0) << coins << " coins, killed " << framesAfter << " frames after";
+    }
 }
 
 int Interstitials(const GameplayScreensDriver& d) {
