@@ -8,6 +8,7 @@ std::vector<std::string> PictureNames::All() {
                                    RestartIcon, ShopIcon, SettingsIcon, SoundOnIcon, SoundOffIcon, MusicOnIcon,
                                    MusicOffIcon, StarIcon, GiftIcon, VideoIcon, BackIcon, LockIcon, CheckIcon};
     names.insert(names.end(), Backdrops.begin(), Backdrops.end());
+    names.insert(names.end(), Obstacles.begin() + 1, Obstacles.end());
     std::vector<std::string> discs(Targets.begin(), Targets.end());
     discs.insert(discs.end(), Bosses.begin(), Bosses.end());
     for (const std::string& disc : discs) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundManager.h"
+#include "economy/DailyMissions.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -45,7 +46,12 @@ void DynamicKnifeController::Awake() {
 
 void DynamicKnifeController::MoveToPosition(Vec2 pos, float time) {
     if (originalPos.Dot(originalPos) < 1e-10f) originalPos = Object().Position().xy();
-    StartSequence(MovingToPos(pos, time));
+    move_ = StartSequence(MovingToPos(pos, time));
+}
+
+void DynamicKnifeController::PlaceAt(engine::Vec2 pos) {
+    StopSequence(move_);
+    Object().SetPosition(Vec3{pos});
 }
 
 engine::Sequence DynamicKnifeController::MovingToPos(Vec2 pos, float time) {
@@ -125,6 +131,7 @@ void DynamicKnifeController::Stick(SceneObject& met) {
         Object().SetPosition(Vec3{met.Position().xy() - Vec2{0, circle->Radius()}});
     Object().SetParent(&met, true);
     if (TargetController* target = targetControl.Get()) target->BounceTarget();
+    QuillmereGames::DailyMissions::ReportIfPresent(PlayFact::KnifeStuck);
     GameManager* game = GameManager::Instance();
     if (!game) return;
     game->PlayHitTargetParticle(Object().Position().xy());

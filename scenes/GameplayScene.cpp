@@ -5,6 +5,7 @@
 #include "audio/SoundManager.h"
 #include "economy/CharacterManager.h"
 #include "economy/CoinManager.h"
+#include "economy/DailyMissions.h"
 #include "economy/DailyRewardManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/CircleCollider.h"
@@ -94,6 +95,7 @@ void GameplayScene::BuildSurvivingManagers() {
     Create("CoinManager").AddComponent<QuillmereGames::CoinManager>();
     Create("CharacterManager").AddComponent<CharacterManager>().characters = KnifeSkinCatalogue::Templates();
     Create("DailyRewardManager").AddComponent<QuillmereGames::DailyRewardManager>();
+    Create("DailyMissions").AddComponent<QuillmereGames::DailyMissions>();
     AdsManager& ads = Create("AdsManager").AddComponent<AdsManager>();
     ads.gameId_Android = kAdsGameIdAndroid;
     ads.gameId_Ios = kAdsGameIdIos;

@@ -50,7 +50,7 @@ target_link_options(rimshot_web PRIVATE
   --pre-js ${PROJECT_SOURCE_DIR}/web/pre.js
   --embed-file ${font_dir}@/fonts)
 
-set(page_sources index.html old-store-reader.js store.js sw.js manifest.webmanifest)
+set(page_sources index.html loader.js style.css old-store-reader.js store.js mixer.js mixer-worklet.js sw.js manifest.webmanifest)
 set(page_files "")
 foreach(name IN LISTS page_sources)
   add_custom_command(OUTPUT ${page_dir}/${name}

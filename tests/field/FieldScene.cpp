@@ -162,13 +162,11 @@ void BuildScene(engine::Runtime& r, const Stage& stage) {
 
 FieldTest::FieldTest() {
     engine::Log::SetEcho(false);
-    GameManager::ResetRun();
     GameManager::GameStateChanged.Subscribe(this, [this](GameState state) { phases.push_back(state); });
 }
 
 FieldTest::~FieldTest() {
     GameManager::GameStateChanged.Unsubscribe(this);
-    GameManager::ResetRun();
     engine::Log::SetEcho(true);
 }
 
