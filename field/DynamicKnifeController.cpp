@@ -135,6 +135,7 @@ void DynamicKnifeController::Stick(SceneObject& met) {
     GameManager* game = GameManager::Instance();
     if (!game) return;
     game->PlayHitTargetParticle(Object().Position().xy());
+    game->KnifeStuck();
     if (!game->IsOutOfKnifeCount()) {
         game->MoveKnifeToKnifePosition();
         forceUp = normalKnifeForceUp;

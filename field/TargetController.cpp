@@ -111,7 +111,9 @@ engine::Sequence TargetController::RotatingTarget() {
         engine::Random::Seed(static_cast<std::uint32_t>(engine::Time::TickCount()));
         const Vec3 currentAngles = Wrapped(Object().EulerAngles());
         const int angle = engine::Random::Range(minRotatingAngle, maxRotatingAngle);
-        const bool counterClockwise = engine::Random::Value() <= 0.5f;
+        const bool drawn = engine::Random::Value() <= 0.5f;
+        const bool counterClockwise = std::exchange(reverse_, false) ? !lastCounterClockwise_ : drawn;
+        lastCounterClockwise_ = counterClockwise;
         const Vec3 endAngles{0, 0, currentAngles.z + (counterClockwise ? angle : -angle)};
         const float rotatingTime = static_cast<float>(angle) / speed;
         const LerpType lerpType = DrawLerpType();
@@ -122,7 +124,7 @@ engine::Sequence TargetController::RotatingTarget() {
             float k = rotatingTime > 0 ? std::clamp(EasyType::MatchedLerpType(lerpType, t / rotatingTime), 0.0f, 1.0f) : 1;
             Object().SetEulerAngles(currentAngles + (endAngles - currentAngles) * k);
             co_await engine::NextFrame();
-        } while (t < rotatingTime && Playing());
+        } while (t < rotatingTime && Playing() && !reverse_);
     }
 }
 

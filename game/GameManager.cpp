@@ -25,6 +25,7 @@
 #include "field/DynamicKnifeController.h"
 #include "field/TargetController.h"
 #include "game/RimGeometry.h"
+#include "game/StageCatalogueValidator.h"
 #include "game/StageSelector.h"
 #include "game/StateManager.h"
 
@@ -41,6 +42,8 @@ constexpr float kPrepareTouchLock = 1.0f;
 constexpr float kTouchAfterMove = 0.01f;
 constexpr float kMusicDelay = 0.5f;
 constexpr float kKnifeInPlaceTolerance = 1e-3f;
+constexpr float kSpeedUpPerKnife = 1.06f;
+constexpr float kSecondPhaseSpeed = 1.3f;
 
 // The viewport point at depth 0 in world terms; the origin when there is no camera.
 Vec3 ViewportToWorld(float x, float y) {
@@ -213,12 +216,16 @@ void GameManager::CreateState(NormalStateConfig o) {
 void GameManager::CreateBossState(BossStateConfig o) {
     isBossState = true;
     bossPicture = o.BossSprite;
+    bossBehaviour = o.Behaviour;
+    if (GameHud* screens = hud.Get()) screens->SetBossBehaviour(o.BehaviourLine);
     if (targetControl) targetControl->SetTargetSprite(o.BossSprite);
     knifeCount = o.KnifeNumber;
     CreateKnifeCountImages();
     if (GameHud* screens = hud.Get()) screens->SetBossName(o.BossName);
     targetRotatingSpeed = static_cast<float>(engine::Random::Range(o.MinRotatingSpeed, o.MaxRotatingSpeed));
     listLerpType = o.LerpTypes;
+    stageKnives = knifeCount;
+    speedCap = std::max(StageCatalogueValidator::SpeedCap(listLerpType), targetRotatingSpeed);
     CreateKnives();
     StartSequence(CreateObjects(o.CoinNumber, o.StaticKnifeNumber, o.ObstacleNumber));
 }
@@ -409,6 +416,25 @@ void GameManager::SetContinueGame() {
 }
 
 // ----- effects
+
+// A sixth faster with each knife; a sudden start among the turns and a third faster at
+// half the knives; a reversal on every hit. Never past the speed cap of the curves.
+void GameManager::KnifeStuck() {
+    switch (bossBehaviour) {
+    case BossBehaviour::None: return;
+    case BossBehaviour::SpeedsUpWithEachKnife:
+        targetRotatingSpeed = std::min(targetRotatingSpeed * kSpeedUpPerKnife, speedCap);
+        return;
+    case BossBehaviour::ReversesOnEveryHit:
+        if (targetControl) targetControl->ReverseTurn();
+        return;
+    case BossBehaviour::SecondPhaseAtHalf:
+        if (stageKnives - knifeCount != (stageKnives + 1) / 2) return;
+        targetRotatingSpeed = std::min(targetRotatingSpeed * kSecondPhaseSpeed, speedCap);
+        listLerpType.push_back(LerpType::EaseOutQuad);
+        return;
+    }
+}
 
 void GameManager::PlayHitTargetParticle(Vec2 pos) { listHitTargetParticle.Play(*this, hitTargetParticleTemplate, pos); }
 

@@ -121,6 +121,10 @@ void GameplayHud::BuildBossBanner(SceneObject& hud, UIManager& screens) {
     screens.bossNameTxt->SetColor(ScreenColors::kGold);
     // The longest titled names shrink to two lines of less than half the size.
     screens.bossNameTxt->SetMinFontSize(kBossNameFloor);
+    screens.bossBehaviourTxt =
+        &UiPieces::Text(UiPieces::Element("BossBehaviourTxt", boss, kTop, {0, 178}, {600, 44}), "", 30, UiAlign::Centre, false);
+    screens.bossBehaviourTxt->SetMinFontSize(kBossNameFloor);
+    screens.bossBehaviourTxt->Object().SetActive(false);
     boss.SetActive(false);
 }
 

@@ -169,6 +169,11 @@ void UIManager::SetBossName(const std::string& name) {
     SetText(bossNameTxt, upper);
 }
 
+void UIManager::SetBossBehaviour(const std::string& line) {
+    SetText(bossBehaviourTxt, line);
+    if (bossBehaviourTxt) bossBehaviourTxt->Object().SetActive(!line.empty());
+}
+
 void UIManager::DisableGameOverUI() { StartSequence(DisableAndEnableGameOverUI()); }
 
 engine::Sequence UIManager::DisableAndEnableGameOverUI() {

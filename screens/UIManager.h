@@ -50,6 +50,7 @@ public:
     engine::UiText* coinsTxt = nullptr;
     engine::SceneObject* bossFightUI = nullptr;
     engine::UiText* bossNameTxt = nullptr;
+    engine::UiText* bossBehaviourTxt = nullptr;
     engine::SceneObject* knifeCountUI = nullptr;
     // The first-play hint ("TAP TO THROW"), shown in play until a knife first sticks on
     // this store (kFirstStickKey), then never again.
@@ -101,6 +102,7 @@ public:
     // The last knifeCount icons take the enable colour, the ones before the disable colour.
     void UpdateKnifesImg(int knifeCount, engine::Color disableColor, engine::Color enableColor) override;
     void SetBossName(const std::string& name) override;
+    void SetBossBehaviour(const std::string& line) override;
     // Keeps the game-over panel out of the way for 3 s while reward coins are paid.
     void DisableGameOverUI() override;
     std::shared_ptr<const engine::LifeToken> Token() const override { return Behaviour::Token(); }
