@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/sdl/AlsaMessages.h"
 #include "engine/sdl/MixerLibrary.h"
 
 namespace engine {
@@ -55,6 +56,7 @@ SdlAudioBackend::SdlAudioBackend() { open_ = Open(); }
 void SdlAudioBackend::Preload() { MixerLibrary::Get(); }
 
 bool SdlAudioBackend::Open() {
+    AlsaMessages::Quiet();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("Audio: no audio device (") + SDL_GetError() + "); running silent");
         return false;

@@ -36,20 +36,21 @@ std::shared_ptr<const AudioClip> MakeClip(std::string name, float seconds) {
     return std::make_shared<const AudioClip>(std::move(clip));
 }
 
-// Sets SDL_AUDIODRIVER for the life of the object and puts back what was there.
+// Sets an environment variable (SDL_AUDIODRIVER by default) for the life of the object and
+// puts back what was there.
 class AudioDriverSetting {
 public:
-    explicit AudioDriverSetting(const char* driver) {
-        if (const char* old = std::getenv(kName)) previous_ = old;
-        setenv(kName, driver, 1);
+    explicit AudioDriverSetting(const char* value, const char* name = "SDL_AUDIODRIVER") : name_(name) {
+        if (const char* old = std::getenv(name)) previous_ = old;
+        setenv(name, value, 1);
     }
     ~AudioDriverSetting() {
-        if (previous_) setenv(kName, previous_->c_str(), 1);
-        else unsetenv(kName);
+        if (previous_) setenv(name_, previous_->c_str(), 1);
+        else unsetenv(name_);
     }
 
 private:
-    static constexpr const char* kName = "SDL_AUDIODRIVER";
+    const char* name_;
     std::optional<std::string> previous_;
 };
 
@@ -91,6 +92,21 @@ TEST_F(SdlAudioBackendTest, WithoutAnAudioDeviceItRunsSilentAndSaysSoOnce) {
     backend.Stop(1);
     backend.Release(1);
     EXPECT_EQ(Log::Lines().size(), said);
+}
+
+// ALSA writes its own lines to stderr when a device cannot be opened (eight with no sound
+// card); the backend's one warning says it all.
+TEST_F(SdlAudioBackendTest, AnAlsaDeviceThatCannotBeOpenedIsOneLineWithoutAlsasOwn) {
+    AudioDriverSetting driver("alsa");
+    AudioDriverSetting device("rimshot-no-such-device", "AUDIODEV");
+    testing::internal::CaptureStderr();
+    SdlAudioBackend backend;
+    const std::string printed = testing::internal::GetCapturedStderr();
+    if (Log::Contains("Audio: no audio device (Audio target 'alsa' not available)"))
+        GTEST_SKIP() << "this SDL has no ALSA driver";
+    EXPECT_FALSE(backend.IsOpen());
+    EXPECT_EQ(LinesContaining("Audio: no audio device (ALSA: "), 1);
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
 }
 
 TEST_F(SdlAudioBackendTest, WithTheDummyDriverItOpensAndPlaysMusicThatEffectsNeverTake) {
