@@ -57,6 +57,7 @@ void SdlApp::Attach(Runtime& runtime) {
         drawnLast_ = drawer_.Draw(runtime, !hidden_);
         if (!drawnLast_) return;  // hidden, or the same picture as the one shown
         window_->Present();
+        ++tally_.presented;
         // Once, so start-up can be timed from outside (the start-up benchmark reads it).
         if (!presented_) Log::Info("first frame shown");
         presented_ = true;
@@ -65,6 +66,8 @@ void SdlApp::Attach(Runtime& runtime) {
 
 void SdlApp::Step(Runtime& runtime, float delta) {
     pause_.Apply(runtime.Clock());
+    ++tally_.run;
+    if (runtime.Clock().TimeScale() == 0) ++tally_.held;
     runtime.Frame(delta);
 }
 
