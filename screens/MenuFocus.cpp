@@ -70,17 +70,34 @@ engine::UiButton* MenuFocus::MainOf(const std::vector<engine::UiButton*>& button
     return buttons.empty() ? nullptr : buttons.front();
 }
 
+// The buttons are walked only when a key asks for the focus, or when the focused one, while
+// the ring shows it, may have gone: not in every frame of the menus.
 void MenuFocus::Update() {
-    const std::vector<engine::UiButton*> buttons = InMenus() ? Candidates() : std::vector<engine::UiButton*>{};
-    // Until the arrows have been used, and once the focused button goes, the focus is on the
-    // main button, which may come with what the panel shows (the shop's unlock).
-    if (!keysInUse_ || std::find(buttons.begin(), buttons.end(), focused_.Get()) == buttons.end())
-        focused_.Reset(MainOf(buttons));
     const bool press = Input::KeyPressed(Key::Space) || Input::KeyPressed(Key::Enter) || Input::KeyPressed(Key::ControllerA);
+    const bool arrow = Input::KeyPressed(Key::Up) || Input::KeyPressed(Key::Down) || Input::KeyPressed(Key::Left) ||
+                       Input::KeyPressed(Key::Right);
     if (Input::PointerPressed()) keysInUse_ = false;
-    if (press || MoveFocus(buttons)) keysInUse_ = true;
+    if (press || arrow || (keysInUse_ && !StillShown(focused_.Get()))) {
+        const std::vector<engine::UiButton*> buttons = InMenus() ? Candidates() : std::vector<engine::UiButton*>{};
+        // Until the arrows have been used, and once the focused button goes, the focus is on
+        // the main button, which may come with what the panel shows (the shop's unlock).
+        if (!keysInUse_ || std::find(buttons.begin(), buttons.end(), focused_.Get()) == buttons.end())
+            focused_.Reset(MainOf(buttons));
+        if (press || MoveFocus(buttons)) keysInUse_ = true;
+    }
     ShowRing();
     if (engine::UiButton* focused = focused_.Get(); focused && press) focused->Click();
+}
+
+engine::UiButton* MenuFocus::Focused() const {
+    if (keysInUse_) return focused_.Get();
+    return InMenus() ? MainOf(Candidates()) : nullptr;
+}
+
+// Still one of the candidates, as far as can be told without walking the rest.
+bool MenuFocus::StillShown(const engine::UiButton* button) {
+    return button && InMenus() && button->Object().ActiveInHierarchy() && button->Interactable() &&
+           OnScreen(RectOf(*button));
 }
 
 bool MenuFocus::MoveFocus(const std::vector<engine::UiButton*>& buttons) {

@@ -26,7 +26,8 @@ public:
     // Over the whole screen, drawn over the menus; hidden while nothing has the focus.
     engine::UiImage* ring = nullptr;
 
-    engine::UiButton* Focused() const { return focused_.Get(); }
+    // The button a key would press now (before the arrows are used, the panel's main one).
+    engine::UiButton* Focused() const;
 
     void Awake() override;
     void Update() override;
@@ -36,6 +37,7 @@ private:
 
     static bool InMenus();
     static std::vector<engine::UiButton*> Candidates();
+    static bool StillShown(const engine::UiButton* button);
     static engine::UiButton* MainOf(const std::vector<engine::UiButton*>& buttons);
     // The nearest button from the focused one in that direction (y grows down); null when none.
     engine::UiButton* Toward(const std::vector<engine::UiButton*>& buttons, float dx, float dy) const;

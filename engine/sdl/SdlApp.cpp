@@ -50,6 +50,7 @@ void SdlApp::WaitForEvent(int milliseconds) {
 
 void SdlApp::Attach(Runtime& runtime) {
     runtime.SetInputSource([this](InputState& input) {
+        input_.Poll();
         SDL_Event event;
         while (SDL_PollEvent(&event)) HandleEvent(event, input);
     });
