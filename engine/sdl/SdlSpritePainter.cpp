@@ -9,6 +9,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/sdl/TextureOutline.h"
+
 namespace engine {
 namespace {
 
@@ -114,6 +116,26 @@ void PaintSpan(const Span& span, const Texels& texels, SDL_Color tint) {
         if ((texel >> 24) == 0) continue;
         if constexpr (kSwapped) texel = (texel & 0xff00ff00u) | (texel >> 16 & 0xff) | (texel & 0xff) << 16;
         span.row[x] = Blended(texel, span.row[x]);
+    }
+}
+
+// Moves the span's ends in past the texels outside the picture's outline (transparent, so
+// they would blend to nothing), stepping as the painting would, so that the texels painted
+// are sampled at the very same points. `offset` is the shown part's first texel.
+void Trim(Span& span, const Texels& texels, const TextureOutline& outline, SDL_Point offset) {
+    const auto inside = [&](std::int64_t u, std::int64_t v) {
+        const int tu = std::clamp(static_cast<int>(u >> 16), 0, texels.width - 1);
+        const int tv = std::clamp(static_cast<int>(v >> 16), 0, texels.height - 1);
+        return outline.Inside(tu + offset.x, tv + offset.y);
+    };
+    for (; span.from <= span.to && !inside(span.u, span.v); ++span.from) {
+        span.u += span.uStep;
+        span.v += span.vStep;
+    }
+    std::int64_t u = span.u + (span.to - span.from) * span.uStep, v = span.v + (span.to - span.from) * span.vStep;
+    for (; span.to > span.from && !inside(u, v); --span.to) {
+        u -= span.uStep;
+        v -= span.vStep;
     }
 }
 
@@ -324,6 +346,7 @@ bool SdlSpritePainter::Paint(SDL_Texture* texture, const std::array<Vec2, 4>& co
         {&PaintSpan<Tinting::Alpha, false>, &PaintSpan<Tinting::Alpha, true>},
         {&PaintSpan<Tinting::Colour, false>, &PaintSpan<Tinting::Colour, true>}};
     const Painting paint = kPaintings[static_cast<int>(tinting)][swapped ? 1 : 0];
+    const TextureOutline* outline = TextureOutline::Find(texture);
     const Texels texels{static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(shownPart.y) * pitch +
                             static_cast<std::ptrdiff_t>(shownPart.x) * 4,
                         pitch, width, height};
@@ -337,7 +360,7 @@ bool SdlSpritePainter::Paint(SDL_Texture* texture, const std::array<Vec2, 4>& co
         Narrow(v0, vPerX, 0, height, first, last);
         const int from = static_cast<int>(std::ceil(first)), to = static_cast<int>(std::floor(last));
         if (from > to) continue;
-        const Span span{reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+        Span span{reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
                                                   static_cast<std::ptrdiff_t>(y) * surface->pitch),
                         from,
                         to,
@@ -345,6 +368,8 @@ bool SdlSpritePainter::Paint(SDL_Texture* texture, const std::array<Vec2, 4>& co
                         static_cast<std::int64_t>((v0 + vPerX * from) * kOne),
                         static_cast<std::int64_t>(uPerX * kOne),
                         static_cast<std::int64_t>(vPerX * kOne)};
+        if (outline) Trim(span, texels, *outline, {shownPart.x, shownPart.y});
+        if (span.from > span.to) continue;
         paint(span, texels, tint);
     }
     SDL_UnlockTexture(texture);
