@@ -78,7 +78,7 @@ int DesktopProgram::Run(const Options& options, std::shared_ptr<AttemptReport> r
     // For the window benchmarks, which hold a frame's cost only over frames of play shown.
     const engine::SdlApp::FrameTally& tally = app->Tally();
     engine::Log::Info("frames run " + std::to_string(tally.run) + ", presented " + std::to_string(tally.presented) +
-                      ", held still " + std::to_string(tally.held));
+                      ", unchanged " + std::to_string(tally.unchanged) + ", held still " + std::to_string(tally.held));
     app->Window().Hide();  // gone at once: shutting the sound down can take a tenth of a second
     engine::Audio::UseBackend(nullptr);  // the mixer closes before SDL does
     return 0;

@@ -5,7 +5,7 @@
 // window of W x H (450 x 800 unless given) with SDL's software renderer showing the
 // 720 x 1280 canvas. Then FRAMES frames (default 300) at 60 a second of polling events,
 // drawing and presenting; after the first present it writes "first frame shown" on stderr,
-// as the game does, and at its end "frames run N, presented N, held still 0", as the game
+// as the game does, and at its end "frames run N, presented N, unchanged 0, held still 0", as the game
 // tells its own.
 //
 // What a frame draws:
@@ -250,7 +250,7 @@ private:
     Uint64 period_ = SDL_GetPerformanceFrequency() / 60, due_ = SDL_GetPerformanceCounter();
 };
 
-void Presented(long frames) { std::fprintf(stderr, "BareSdlLoop info: frames run %ld, presented %ld, held still 0\n", frames, frames); }
+void Presented(long frames) { std::fprintf(stderr, "BareSdlLoop info: frames run %ld, presented %ld, unchanged 0, held still 0\n", frames, frames); }
 
 // The floor: a finished frame copied to the window's surface and presented, every frame.
 int RunFloor(SDL_Window* window, long frames) {

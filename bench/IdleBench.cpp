@@ -7,8 +7,9 @@
 // process's CPU time (user and system, every thread: the mixer's too) per second of wall
 // time, with the frames run per second beside it, and the heap allocations of every thread
 // per frame run (C++, SQLite and SDL: a drawn frame's own, which the headless rows miss).
-// The minute of play counts only when at least 95 % of its frames were presented and none
-// was run with the game held still; otherwise it fails.
+// The minute of play counts only when at least 95 % of its frames were shown (presented, or
+// left as they were with their picture shown already) and none was run with the game held
+// still; otherwise it fails.
 // RIMSHOT_IDLE_SECONDS sets the length of each case (60).
 //
 // It needs a display; run it from a Release build under Xvfb:
@@ -136,10 +137,11 @@ void Measure(benchmark::State& state, void (*into)(Game&), bool playing = false)
         game.RunFor(seconds);
         bench::AllocationCounter::SetCounting(false);
         const engine::SdlApp::FrameTally& after = game.app->Tally();
-        const auto presented = after.presented - before.presented, run = after.run - before.run;
-        if (playing && (presented < 0.95 * static_cast<double>(run) || after.held > before.held)) {
-            state.SkipWithError(("not play: " + std::to_string(presented) + " of " + std::to_string(run) +
-                                 " frames presented, " + std::to_string(after.held - before.held) + " held still")
+        const auto shown = after.presented + after.unchanged - before.presented - before.unchanged,
+                   run = after.run - before.run;
+        if (playing && (static_cast<double>(shown) < 0.95 * static_cast<double>(run) || after.held > before.held)) {
+            state.SkipWithError(("not play: " + std::to_string(shown) + " of " + std::to_string(run) + " frames shown, " +
+                                 std::to_string(after.held - before.held) + " held still")
                                     .c_str());
             break;
         }

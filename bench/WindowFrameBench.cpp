@@ -13,9 +13,11 @@
 // times; the counters are the mean and the standard deviation, in microseconds: cpu_us the
 // program's, x_us the server's, total_us both.
 //
-// A run counts only when it presented at least 95 % of the frames it ran and none of them
-// was run with the game held still (paused or in the background): the subjects tell both at
-// their end ("frames run N, presented P, held still S"); otherwise the benchmark fails.
+// A run counts only when at least 95 % of the frames it ran were shown (presented, or left
+// as they were since the window showed their picture already) and none was run with the game
+// held still (paused or in the background): the subjects tell them at their end ("frames run
+// N, presented P, unchanged U, held still S"); otherwise the benchmark fails. The cost is per
+// frame presented.
 //
 // The game's demo (seed 1) is the gameplay scene in play: the autoplayer presses play and throws,
 // stages are cleared one after another, so the frames hold the HUD, the backdrop, the
@@ -58,6 +60,7 @@ bench::PrivateXServer* Server() {
 struct Run {
     bench::ProgramRun program;
     double serverSeconds = 0;
+    long presented = 0;
 };
 std::optional<Run> RunOf(const Command& command, int frames, std::string& error) {
     const double before = Server()->CpuSeconds();
@@ -66,16 +69,16 @@ std::optional<Run> RunOf(const Command& command, int frames, std::string& error)
         error = "the program failed to start or exited with an error: " + command(1)[0];
         return std::nullopt;
     }
-    const Run run{*program, Server()->CpuSeconds() - before};
-    long ran = 0, presented = 0, held = 0;
+    long ran = 0, unchanged = 0, held = 0;
     const std::size_t at = program->log.find("frames run ");
-    if (at == std::string::npos ||
-        std::sscanf(program->log.c_str() + at, "frames run %ld, presented %ld, held still %ld", &ran, &presented, &held) != 3) {
+    Run run{*program, Server()->CpuSeconds() - before, 0};
+    if (at == std::string::npos || std::sscanf(program->log.c_str() + at, "frames run %ld, presented %ld, unchanged %ld, held still %ld",
+                                               &ran, &run.presented, &unchanged, &held) != 4) {
         error = "the program did not tell the frames it presented";
         return std::nullopt;
     }
-    if (ran < frames || presented < kShownShare * static_cast<double>(ran) || held > 0) {
-        error = "only " + std::to_string(presented) + " of " + std::to_string(ran) + " frames presented, " +
+    if (ran < frames || static_cast<double>(run.presented + unchanged) < kShownShare * static_cast<double>(ran) || held > 0) {
+        error = "only " + std::to_string(run.presented + unchanged) + " of " + std::to_string(ran) + " frames shown, " +
                 std::to_string(held) + " held still";
         return std::nullopt;
     }
@@ -97,7 +100,7 @@ void Measure(benchmark::State& state, const Command& command) {
                 state.SkipWithError(error.c_str());
                 return;
             }
-            const double frames = kLong - kShort;
+            const auto frames = static_cast<double>(full->presented - brief->presented);
             program.push_back((full->program.cpuSeconds - brief->program.cpuSeconds) / frames * 1e6);
             server.push_back((full->serverSeconds - brief->serverSeconds) / frames * 1e6);
             total.push_back(program.back() + server.back());

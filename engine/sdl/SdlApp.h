@@ -51,11 +51,12 @@ public:
     // runtime's input source and render stage are this app's during the call.
     void Run(Runtime& runtime, std::optional<std::int64_t> frames = std::nullopt);
 
-    // The frames this app has run, those of them presented, and those run with the game's
-    // time held at 0 (paused, in the background): a benchmark tells frames of play from
-    // frames that showed nothing new by them.
+    // The frames this app has run; those of them presented, and those not presented since
+    // the window already showed their picture; and those run with the game's time held at 0
+    // (paused, in the background): a benchmark tells frames of play from frames that showed
+    // nothing new by them.
     struct FrameTally {
-        std::int64_t run = 0, presented = 0, held = 0;
+        std::int64_t run = 0, presented = 0, unchanged = 0, held = 0;
     };
     const FrameTally& Tally() const { return tally_; }
 

@@ -214,6 +214,19 @@ SDL_Rect SdlSpritePainter::Viewport(const SDL_Surface* surface) const {
     return viewport;
 }
 
+SDL_Rect SdlSpritePainter::Viewport() {
+    SDL_Surface* surface = target_ ? target_() : nullptr;
+    return surface ? Viewport(surface) : SDL_Rect{0, 0, 0, 0};
+}
+
+SDL_Rect SdlSpritePainter::Paintable(const SDL_Surface* surface) const {
+    const SDL_Rect shown = Viewport(surface), whole{0, 0, surface->w, surface->h};
+    SDL_Rect paintable{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&shown, &whole, &paintable)) return {0, 0, 0, 0};
+    if (clip_ && !SDL_IntersectRect(&paintable, &*clip_, &paintable)) return {0, 0, 0, 0};
+    return paintable;
+}
+
 SDL_Surface* SdlSpritePainter::Ready(bool& swapped) {
     if (!target_ || SDL_GetRenderTarget(renderer_)) return nullptr;
     SDL_Surface* surface = target_();
@@ -230,9 +243,10 @@ bool SdlSpritePainter::Covered(const SDL_Surface* surface, const SDL_FRect& plac
     const SDL_Rect shown = Viewport(surface);
     whole = {shown.x + static_cast<int>(place.x * scaleX), shown.y + static_cast<int>(place.y * scaleY),
              static_cast<int>(place.w * scaleX), static_cast<int>(place.h * scaleY)};
-    const int left = std::max(whole.x, std::max(shown.x, 0)), top = std::max(whole.y, std::max(shown.y, 0));
-    const int right = std::min({whole.x + whole.w, shown.x + shown.w, surface->w});
-    const int bottom = std::min({whole.y + whole.h, shown.y + shown.h, surface->h});
+    const SDL_Rect paintable = Paintable(surface);
+    const int left = std::max(whole.x, paintable.x), top = std::max(whole.y, paintable.y);
+    const int right = std::min(whole.x + whole.w, paintable.x + paintable.w);
+    const int bottom = std::min(whole.y + whole.h, paintable.y + paintable.h);
     clipped = {left, top, right - left, bottom - top};
     return left < right && top < bottom;
 }
@@ -311,9 +325,8 @@ bool SdlSpritePainter::Paint(SDL_Texture* texture, const std::array<Vec2, 4>& co
     // letterbox's offset), and the part of the output it draws in.
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-    const SDL_Rect shown = Viewport(surface);
-    const int left = shown.x, top = shown.y, right = std::min(surface->w, shown.x + shown.w),
-              bottom = std::min(surface->h, shown.y + shown.h);
+    const SDL_Rect shown = Viewport(surface), paintable = Paintable(surface);
+    const int left = shown.x, top = shown.y;
     const auto output = [&](Vec2 p) {
         return Vec2{static_cast<float>(left) + p.x * scaleX, static_cast<float>(top) + p.y * scaleY};
     };
@@ -330,8 +343,8 @@ bool SdlSpritePainter::Paint(SDL_Texture* texture, const std::array<Vec2, 4>& co
         lowest = std::min(lowest, output(corner).y);
         highest = std::max(highest, output(corner).y);
     }
-    const int firstRow = std::max(top, static_cast<int>(std::floor(lowest)));
-    const int lastRow = std::min(bottom - 1, static_cast<int>(std::ceil(highest)));
+    const int firstRow = std::max(paintable.y, static_cast<int>(std::floor(lowest)));
+    const int lastRow = std::min(paintable.y + paintable.h - 1, static_cast<int>(std::ceil(highest)));
     if (firstRow > lastRow) return true;
 
     void* pixels = nullptr;
@@ -355,7 +368,7 @@ bool SdlSpritePainter::Paint(SDL_Texture* texture, const std::array<Vec2, 4>& co
         // u and v at the centre of the row's pixel column 0.
         const double dy = y + 0.5 - origin.y, dx = 0.5 - origin.x;
         const double u0 = uPerX * dx + uPerY * dy, v0 = vPerX * dx + vPerY * dy;
-        double first = left, last = right - 1;
+        double first = paintable.x, last = paintable.x + paintable.w - 1;
         Narrow(u0, uPerX, 0, width, first, last);
         Narrow(v0, vPerX, 0, height, first, last);
         const int from = static_cast<int>(std::ceil(first)), to = static_cast<int>(std::floor(last));

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdl/DamageTiles.h"
+#include "engine/sdl/FrameSignature.h"
 #include "engine/sdl/SdlSolidColours.h"
 #include "engine/sdl/SdlSpritePainter.h"
 #include "engine/sdl/SdlTextCache.h"
@@ -52,7 +54,16 @@ public:
 
 private:
     std::uint64_t Signature() const;
+    static void AddItem(FrameSignature& signature, const UiDrawItem& item);
+    // Marks each item shown (DamageTiles): where it draws and what.
+    void Mark(DamageTiles& damage);
+    // Where a text's texture goes, on whole output pixels.
+    static PixelRect TextPlace(const UiDrawItem& item, const SdlTextCache::TextTexture& text, float density);
     void DrawImage(const UiDrawItem& item);
+    static bool Sliced(const UiDrawItem& item);
+    // The picture's texture at the size it is drawn; null for a plain image, or when the cache
+    // cannot make it.
+    SDL_Texture* TextureOf(const UiDrawItem& item);
     void DrawSliced(const UiDrawItem& item, SDL_Texture* texture);
     // False when the rect is not one the renderer can fill or copy without triangles.
     bool DrawPlainRect(const UiDrawItem& item);
@@ -64,7 +75,6 @@ private:
     std::unique_ptr<SdlTextCache> texts_;
     SdlSolidColours solids_;
     UiDrawList list_;
-    bool collected_ = false;  // list_ holds this frame's UI already
     UiImageMesh mesh_;
     SdlSpritePainter* painter_ = nullptr;  // the frame's, for images drawn at another size
     std::vector<SDL_Vertex> vertices_;
