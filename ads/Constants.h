@@ -1,18 +1,20 @@
 #pragma once
 #include <string>
 
-// Settings shared by the advertising and the rate button. The two statics live for the whole
-// run of the program, across scene loads.
+#include "engine/core/ProcessValue.h"
+
+// Settings shared by the advertising and the rate button. The statics live for the whole
+// run of the program, across scene loads; EngineContext::Reset() puts them back.
 class Constants {
 public:
     // At most one interstitial request passes per this many seconds of scaled game time.
     inline static float TimeToShowAds = 20;
     // Scaled game time of the last interstitial request that passed; 0 before any has, so
     // none passes in the first TimeToShowAds seconds of a run.
-    inline static float TimeLast_Ads = 0;
+    inline static engine::ProcessValue<float> TimeLast_Ads{0};
     // The store page of this build's listing, where the player rates the game; set by the
     // program before the scenes are built. Empty: this build has no store page.
-    inline static std::string StorePageUrl;
+    inline static engine::ProcessValue<std::string> StorePageUrl{""};
 
     // The store page this object opens: StorePageUrl as it was when the object was made.
     std::string IOS_urlRate = StorePageUrl;

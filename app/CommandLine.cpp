@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "engine/platform/DateTime.h"
 #include "engine/platform/ShownText.h"
 
 namespace {
@@ -62,6 +63,27 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+// "YYYY-MM-DD" or "YYYY-MM-DDThh:mm", a real date of the years 1970 to 9999 and a time of
+// the day's 24 hours, as seconds since 1970-01-01 00:00 on the same wall clock.
+bool ParseLocalDate(const std::string& text, std::int64_t& seconds) {
+    static constexpr const char* kShape = "dddd-dd-ddTdd:dd";
+    if (text.size() != 10 && text.size() != 16) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+        if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return false;
+    }
+    auto number = [&](std::size_t at, std::size_t length) { return std::stoi(text.substr(at, length)); };
+    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    const int hour = text.size() == 16 ? number(11, 2) : 0, minute = text.size() == 16 ? number(14, 2) : 0;
+    if (year < 1970 || month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59) return false;
+    const std::int64_t days = engine::DateTime::DaysFromCivil(year, month, day);
+    int backYear = 0, backMonth = 0, backDay = 0;
+    engine::DateTime::CivilFromDays(days, backYear, backMonth, backDay);
+    if (backMonth != month || backDay != day) return false;  // the 31st of a shorter month, 29 February
+    seconds = days * 86400 + hour * 3600 + minute * 60;
+    return true;
+}
+
 // Options that cannot go together; empty when they can. A headless run that counts stages
 // must have somebody playing a scene with stages, or it would never end.
 std::string Conflict(const Options& options) {
@@ -72,6 +94,8 @@ std::string Conflict(const Options& options) {
         return "option '--frames' does not go with '--screenshot', which ends the run at --at-frame";
     if (!options.report.empty() && !options.desktop.screenshot.empty())
         return "option '--report' does not go with '--screenshot', which plays no stage";
+    if (options.startLocalSeconds && !options.headless)
+        return "option '--date' needs --headless: a window runs on the real clock";
     if (options.headless && options.stages && !options.autoplay)
         return "option '--stages' needs --autoplay: nobody plays a headless run, so no stage would end";
     if (options.headless && options.stages && !options.scene.empty() && options.scene != GameSession::kFirstScene)
@@ -140,6 +164,15 @@ const std::vector<Flag>& Flags() {
              return GameSession::HasScene(v);
          },
          false, "one of the scenes " + SceneList()},
+        {"--date", "DATE",
+         "start a headless run's virtual clock at DATE, local time: YYYY-MM-DD (at midnight) or YYYY-MM-DDThh:mm",
+         [](Options& o, const std::string& v) {
+             std::int64_t seconds = 0;
+             if (!ParseLocalDate(v, seconds)) return false;
+             o.startLocalSeconds = seconds;
+             return true;
+         },
+         false, "a date YYYY-MM-DD from 1970 to 9999, with a time Thh:mm or without"},
         {"--debug-keys", nullptr, "let the key O end a stage in play (it opens the revive offer at once)",
          [](Options& o, const std::string&) { return o.debugKeys = true; }},
         {"--fullscreen", nullptr, "open the window fullscreen (F11 switches)",

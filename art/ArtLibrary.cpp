@@ -130,12 +130,13 @@ void AddField(std::vector<Maker>& makers) {
         makers.push_back({{PictureNames::Backdrops[static_cast<std::size_t>(sky)]},
                           [sky] { return Pictures{BackdropArt::Picture(sky)}; },
                           sky == 0});
-    makers.push_back({{PictureNames::Obstacle}, [] {
-                          Canvas apple(64, 64);
-                          ObstacleArt::Draw(apple);
-                          return Pictures{std::move(apple).ToPicture(PictureNames::Obstacle, kWorld)};
-                      },
-                      true});
+    for (int kind = 0; kind < ObstacleArt::kKinds; ++kind)
+        makers.push_back({{PictureNames::Obstacles[static_cast<std::size_t>(kind)]}, [kind] {
+                              Canvas obstacle(64, 64);
+                              ObstacleArt::Draw(obstacle, static_cast<ObstacleArt::Kind>(kind));
+                              return Pictures{std::move(obstacle).ToPicture(PictureNames::Obstacles[static_cast<std::size_t>(kind)], kWorld)};
+                          },
+                          kind == 0});
     makers.push_back(One(PictureNames::Spark, ParticleArt::Spark, false));
     makers.push_back(One(PictureNames::Chip, ParticleArt::Chip, false));
     makers.push_back(One(PictureNames::Shard, ParticleArt::Shard, false));
@@ -148,6 +149,8 @@ void AddInterface(std::vector<Maker>& makers) {
     makers.push_back(One(PictureNames::RoundButton, UiArt::RoundButton));
     makers.push_back(One(PictureNames::Panel, UiArt::Panel));
     makers.push_back(One(PictureNames::CountdownRing, UiArt::CountdownRing, false));
+    makers.push_back(One(PictureNames::FocusRing, UiArt::FocusRing, false));
+    makers.push_back(One(PictureNames::FocusRingRound, UiArt::FocusRingRound, false));
     makers.push_back({{PictureNames::CoinIcon, PictureNames::KnifeIcon}, [] {
                           return Pictures{DiscPicture(PictureNames::CoinIcon, CoinArt::Draw, 64, 31.5f, 1),
                                           KnifeArt::Picture(PictureNames::KnifeIcon, KnifeStyles::Silhouette(), 0.6f, 1)};

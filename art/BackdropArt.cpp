@@ -23,6 +23,10 @@ constexpr Sky kSkyColours[BackdropArt::kSkies] = {
     {engine::Color::Hex(0x4A2A5E), engine::Color::Hex(0x160C22), engine::Color::Hex(0x9A4F8E)},  // dusk
     {engine::Color::Hex(0x1F4A3E), engine::Color::Hex(0x081A16), engine::Color::Hex(0x3F8A6A)},  // forest
     {engine::Color::Hex(0x5A2A22), engine::Color::Hex(0x1E0A08), engine::Color::Hex(0xB0503A)},  // ember
+    {engine::Color::Hex(0x2A4A7A), engine::Color::Hex(0x0A1430), engine::Color::Hex(0xE0A070)},  // dawn
+    {engine::Color::Hex(0x0E4A5E), engine::Color::Hex(0x031820), engine::Color::Hex(0x3AA6B8)},  // ocean
+    {engine::Color::Hex(0x3A3F4A), engine::Color::Hex(0x101216), engine::Color::Hex(0x8A94A8)},  // storm
+    {engine::Color::Hex(0x142A3A), engine::Color::Hex(0x060A14), engine::Color::Hex(0x5AD08A)},  // aurora
 };
 
 // The whole backdrop in one pass: the sky fading downward, under a soft glow where the

@@ -51,6 +51,29 @@ const std::array<KnifeStyle, KnifeStyles::kSkinCount>& KnifeStyles::Skins() {
         {Blade::Tanto, Grip::Rings, Palette::Yellow, Palette::GoldDark, Palette::Ink, Palette::RedDark, Palette::Gold},
         // 15 Galaxy: a violet needle, cyan guard, night wrap.
         {Blade::Needle, Grip::Wrap, Color::Hex(0xC7A8FF), Palette::Purple, Palette::Cyan, Palette::Ink, Palette::Magenta},
+        // 16 to 23 are won from the bosses, each in its boss's colours.
+        // 16 Cheddar: a cheese-yellow cleaver on a rind-orange grip.
+        {Blade::Cleaver, Grip::Rings, Palette::Yellow, Color::Hex(0xF2B134), Palette::GoldDark, Palette::Orange,
+         Palette::Yellow},
+        // 17 Bulwark: a steel dagger with a blue guard, a red and white wrap.
+        {Blade::Dagger, Grip::Wrap, Palette::Steel, Palette::Iron, Palette::Blue, Palette::Red, Palette::White},
+        // 18 Tread: a black serrated blade on rubber.
+        {Blade::Serrated, Grip::Rivets, Color::Hex(0x50546A), Palette::Rubber, Palette::Muted, Palette::Rubber,
+         Palette::Muted},
+        // 19 Pepperoni: a crust-brown classic blade on a tomato grip.
+        {Blade::Classic, Grip::Rivets, Color::Hex(0xF6D08A), Palette::WoodDark, Palette::Red, Palette::RedDark,
+         Palette::Yellow},
+        // 20 Orbit: a violet scimitar, ringed like a planet.
+        {Blade::Scimitar, Grip::Rings, Color::Hex(0xB28BFF), Palette::Blue, Palette::Yellow, Color::Hex(0x2A2F6B),
+         Palette::Yellow},
+        // 21 Tick: a brass needle on a white face with black marks.
+        {Blade::Needle, Grip::Rings, Palette::Bronze, Palette::GoldDark, Palette::Ink, Palette::White, Palette::Ink},
+        // 22 Sprinkle: a frosting-pink tanto on chocolate, sprinkled.
+        {Blade::Tanto, Grip::Rivets, Color::Hex(0xFF9ACB), Palette::Magenta, Palette::White, Color::Hex(0x6B3A22),
+         Palette::Cyan},
+        // 23 Northstar: a wavy silver blade, a red guard, a navy wrap.
+        {Blade::Wavy, Grip::Wrap, Palette::Steel, Palette::SteelShade, Palette::Red, Color::Hex(0x1E3A78),
+         Palette::Gold},
     }};
     return skins;
 }

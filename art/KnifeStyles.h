@@ -9,7 +9,7 @@ namespace art {
 // knife and a white silhouette for the HUD icon.
 class KnifeStyles {
 public:
-    static constexpr int kSkinCount = 16;
+    static constexpr int kSkinCount = 24;
     static const std::array<KnifeStyle, kSkinCount>& Skins();
     static KnifeStyle Stuck();
     static KnifeStyle Silhouette();

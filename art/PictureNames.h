@@ -25,7 +25,7 @@ namespace art {
 //                  the rim, is the middle of the top edge: 77 px = 0.6 units straight
 //                  above the pivot. Knife is the same picture as KnifeSkin(0); StuckKnife
 //                  is the muted knife already in the target when a stage begins.
-//   Obstacle       64 x 64 (0.5 units), an apple.
+//   Obstacles      64 x 64 (0.5 units): an apple (Obstacle, the scene's own), a stone, a nut.
 //   Coin           58 x 58 (0.45 units).
 //   Spark, Chip, Shard, Dot, Square
 //                  particles: Spark and Chip for a knife's hit, Chip and Shard for
@@ -35,7 +35,9 @@ namespace art {
 // be tinted, pivot at their centre: Button 360 x 128, RoundButton 144 x 144 and
 // Panel 144 x 144 (white faces over a lighter grey lip along the bottom; the panel is
 // drawn sliced, UiArt::kPanelBorder),
-// CountdownRing 240 x 240 (a thick ring, emptied by fill amount), the icons 96 x 96
+// CountdownRing 240 x 240 (a thick ring, emptied by fill amount), FocusRing 112 x 112
+// (sliced, UiArt::kFocusBorder) and FocusRingRound 176 x 176 (dark and white, not for
+// tinting), the icons 96 x 96
 // (pure white), KnifeIcon 24 x 93 (a flat knife, pointing up), CoinIcon 64 x 64 (gold,
 // not for tinting).
 class PictureNames {
@@ -43,8 +45,11 @@ public:
     static constexpr const char* Backdrop = "backdrop";
     static constexpr const char* Target = "target";
     // The looks of the ranges of normal stages, the scene's own first.
-    static constexpr std::array<const char*, 4> Backdrops{Backdrop, "backdrop_dusk", "backdrop_forest", "backdrop_ember"};
-    static constexpr std::array<const char*, 4> Targets{Target, "target_birch", "target_cherry", "target_ebony"};
+    static constexpr std::array<const char*, 8> Backdrops{Backdrop,       "backdrop_dusk",  "backdrop_forest",
+                                                          "backdrop_ember", "backdrop_dawn",  "backdrop_ocean",
+                                                          "backdrop_storm", "backdrop_aurora"};
+    static constexpr std::array<const char*, 8> Targets{Target,          "target_birch",  "target_cherry", "target_ebony",
+                                                        "target_walnut", "target_maple",  "target_ash",    "target_driftwood"};
     static constexpr std::array<const char*, 12> Bosses{"boss_cheese",  "boss_shield",  "boss_tyre",   "boss_pizza",
                                                         "boss_planet",  "boss_clock",   "boss_donut",  "boss_compass",
                                                         "boss_record",  "boss_cookie",  "boss_lifebuoy", "boss_sunflower"};
@@ -52,9 +57,11 @@ public:
     static constexpr float FirstPieceAngle = 90;
 
     static constexpr const char* Knife = "knife";
-    static constexpr int KnifeSkins = 16;
+    static constexpr int KnifeSkins = 24;
     static constexpr const char* StuckKnife = "knife_stuck";
     static constexpr const char* Obstacle = "obstacle";
+    // The kinds of obstacle (ObstacleArt::Kind order), the scene's own first.
+    static constexpr std::array<const char*, 3> Obstacles{Obstacle, "obstacle_stone", "obstacle_nut"};
     static constexpr const char* Coin = "coin";
     static constexpr int CoinPieces = 3;
 
@@ -68,6 +75,8 @@ public:
     static constexpr const char* RoundButton = "ui_button_round";
     static constexpr const char* Panel = "ui_panel";
     static constexpr const char* CountdownRing = "ui_countdown_ring";
+    static constexpr const char* FocusRing = "ui_focus_ring";
+    static constexpr const char* FocusRingRound = "ui_focus_ring_round";
     static constexpr const char* CoinIcon = "ui_coin";
     static constexpr const char* KnifeIcon = "ui_knife";
 

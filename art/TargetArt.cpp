@@ -29,6 +29,10 @@ const std::array<TargetArt::Wood, TargetArt::kWoods>& TargetArt::Woods() {
         {Color::Hex(0xFBF1DC), Color::Hex(0xE8D3AC), Color::Hex(0xB59A6E), Color::Hex(0xE9E6DF)},               // birch
         {Color::Hex(0xE98A6A), Color::Hex(0xB9553A), Color::Hex(0x7E2E1E), Color::Hex(0x4A1A12)},               // cherry
         {Color::Hex(0x6A5A66), Color::Hex(0x3E3340), Color::Hex(0x1E1822), Color::Hex(0x8C7A5A)},               // ebony
+        {Color::Hex(0xB08560), Color::Hex(0x7A5236), Color::Hex(0x4A2E1C), Color::Hex(0x2E1D14)},               // walnut
+        {Color::Hex(0xF6D9A0), Color::Hex(0xE0A85A), Color::Hex(0xA8662A), Color::Hex(0x6E3E1C)},               // maple
+        {Color::Hex(0xC9D6C8), Color::Hex(0x93A896), Color::Hex(0x5B6E60), Color::Hex(0x37433A)},               // olive ash
+        {Color::Hex(0xD9DCE0), Color::Hex(0xB3B8BF), Color::Hex(0x7F8691), Color::Hex(0x5C524A)},               // driftwood
     }};
     return woods;
 }

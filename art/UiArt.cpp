@@ -54,4 +54,26 @@ engine::Picture UiArt::CountdownRing() {
     return std::move(canvas).ToPicture(PictureNames::CountdownRing, 1);
 }
 
+// Dark outside, white inside, clear in the middle. The bands are 6 and 7 pixels.
+engine::Picture UiArt::FocusRing() {
+    constexpr int kSize = static_cast<int>(kFocusBorder) * 2 + 16;
+    constexpr float kRadius = 46, kDark = 6, kLight = 7;
+    Canvas canvas(kSize, kSize);
+    canvas.Fill(RoundedRect(0, 0, kSize, kSize, kRadius), Palette::Ink);
+    canvas.Fill(RoundedRect(kDark, kDark, kSize - 2 * kDark, kSize - 2 * kDark, kRadius - kDark), Palette::White);
+    constexpr float kHole = kDark + kLight;
+    canvas.Erase(RoundedRect(kHole, kHole, kSize - 2 * kHole, kSize - 2 * kHole, kRadius - kHole));
+    return std::move(canvas).ToPicture(PictureNames::FocusRing, 1);
+}
+
+engine::Picture UiArt::FocusRingRound() {
+    constexpr int kSize = 176;
+    constexpr float kDark = 6, kLight = 7, kOuter = kSize * 0.5f;
+    Canvas canvas(kSize, kSize);
+    const engine::Vec2 centre{kOuter, kOuter};
+    canvas.Fill(Ring(centre, kOuter - kDark * 0.5f, kDark), Palette::Ink);
+    canvas.Fill(Ring(centre, kOuter - kDark - kLight * 0.5f, kLight), Palette::White);
+    return std::move(canvas).ToPicture(PictureNames::FocusRingRound, 1);
+}
+
 } // namespace art

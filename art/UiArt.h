@@ -15,6 +15,12 @@ public:
     static constexpr float kPanelBorder = 64;
     // A thick white ring, for a countdown that empties by fill amount.
     static engine::Picture CountdownRing();
+    // The focus marks, not for tinting: a white band inside a dark one, so that they stand
+    // out on every button colour and on the backdrop. FocusRing goes round a wide button,
+    // drawn sliced (kFocusBorder); FocusRingRound round a round one.
+    static engine::Picture FocusRing();
+    static engine::Picture FocusRingRound();
+    static constexpr float kFocusBorder = 48;
 };
 
 } // namespace art

@@ -18,11 +18,10 @@
 #include "app/GameSession.h"
 #include "app/RunTally.h"
 #include "art/ArtLibrary.h"
-#include "engine/audio/ClipLibrary.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/ManualClock.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/render/PictureLibrary.h"
 #include "game/GameManager.h"
 #include "scenes/GameplayScene.h"
 #include "sound/SoundLibrary.h"
@@ -32,11 +31,12 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-// A fresh run of the program: an empty file store, the pictures and sounds made once for
-// all runs.
+// A fresh run of the program: a fresh process state (the store closed), the pictures and
+// sounds made again, an empty file store.
 void FreshRun() {
-    if (engine::PictureLibrary::Count() == 0) art::ArtLibrary::BuildAll();
-    if (engine::ClipLibrary::Count() == 0) sound::SoundLibrary::BuildAll();
+    engine::EngineContext::Reset();
+    art::ArtLibrary::BuildAll();
+    sound::SoundLibrary::BuildAll();
     // The store's folder, removed when the next run starts and when the benchmark ends (the
     // last store is closed after that, on files already unlinked).
     struct Folder {
@@ -48,13 +48,11 @@ void FreshRun() {
         ~Folder() { Remove(); }
     };
     static Folder folder;
-    engine::Preferences::Use(nullptr);
     folder.Remove();
     char name[] = "/tmp/rimshot-play-XXXXXX";
     folder.path = mkdtemp(name) ? name : "";
     engine::Preferences::Use(folder.path.empty() ? engine::PreferenceStore::InMemory()
                                                  : engine::PreferenceStore::OpenInFolder(folder.path));
-    GameManager::ResetRun();
 }
 
 // Simulated seconds per wall second of a careful autoplayer's run of 100 stages.

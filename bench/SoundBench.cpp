@@ -11,6 +11,7 @@
 #include "sound/SoundLibrary.h"
 #include "sound/SoundNames.h"
 #include "sound/music/BackgroundMusic.h"
+#include "sound/music/TuneStream.h"
 
 // Every effect of the game made, on one core, as a run that plays each once makes them
 // (each when first played, on the thread that plays it); the counter is the dearest one.
@@ -38,7 +39,7 @@ BENCHMARK(RenderBackgroundMusic)->Unit(benchmark::kMillisecond);
 // Making the streamed tune ready to play (its sheet; the notes come as it plays): what the
 // web build's frame that prepares it spends, on one core there.
 static void PrepareBackgroundMusic(benchmark::State& state) {
-    for (auto _ : state) sound::BackgroundMusic::Stream("music").stream->Prepare();
+    for (auto _ : state) sound::TuneStream::Clip("music").stream->Prepare();
 }
 BENCHMARK(PrepareBackgroundMusic)->Unit(benchmark::kMillisecond);
 
@@ -46,7 +47,7 @@ BENCHMARK(PrepareBackgroundMusic)->Unit(benchmark::kMillisecond);
 // frames, its notes made as the stretches meet them; the counter is the CPU time spent per
 // second of music.
 static void StreamBackgroundMusic(benchmark::State& state) {
-    const engine::AudioClip tune = sound::BackgroundMusic::Stream("music");
+    const engine::AudioClip tune = sound::TuneStream::Clip("music");
     tune.stream->Prepare();
     constexpr std::size_t kStretch = 1024;
     std::vector<std::int16_t> out(2 * kStretch);

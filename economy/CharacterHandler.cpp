@@ -77,21 +77,23 @@ void CharacterHandler::SetSelectedKnife(std::shared_ptr<const engine::Picture> s
     }
     if (characterNameTxt) characterNameTxt->SetText(info.ShownName());
     Show(lockBadge, !bought);
-    Show(characterPriceUI, !bought);
+    const bool won = !bought && info.IsBossDrop();  // to be won, not bought
+    Show(characterPriceUI, !bought && !won);
     if (characterPriceTxt) characterPriceTxt->SetText(std::to_string(info.characterPrice));
     if (characterStatusTxt) {
-        characterStatusTxt->Object().SetActive(bought);
-        characterStatusTxt->SetText(equipped ? "EQUIPPED" : "OWNED");
+        characterStatusTxt->Object().SetActive(bought || won);
+        characterStatusTxt->SetText(won ? "BEAT " + info.bossName : equipped ? "EQUIPPED" : "OWNED");
     }
     ShowUnlock(info);
     Show(selectBtn, bought && !equipped);
 }
 
-// Offered for every skin not bought; with too few coins it stays, greyed, saying how many.
+// Offered for every skin for sale not bought; with too few coins it stays, greyed, saying how
+// many.
 void CharacterHandler::ShowUnlock(const CharacterInfo& info) {
     const bool bought = info.IsUnlocked();
     const int missing = info.characterPrice - Coins();
-    Show(unlockBtn, !bought);
+    Show(unlockBtn, !bought && !info.IsBossDrop());
     if (auto* button = unlockBtn ? unlockBtn->GetComponent<engine::UiButton>() : nullptr)
         button->SetInteractable(missing <= 0);
     if (unlockTxt) unlockTxt->SetText(missing <= 0 ? "UNLOCK" : "NEED " + std::to_string(missing) + " MORE");
@@ -129,8 +131,10 @@ void CharacterHandler::SetNormalColor() {
     for (CharacterInfo* entry : Entries()) entry->SetNormalColor();
 }
 
+// A skin bought is equipped at once.
 void CharacterHandler::UnlockBtn() {
     if (!selectedCharInfo || !selectedCharInfo->Unlock()) return;
+    CharacterManager::SetSelectedIndex(selectedCharInfo->characterSequenceNumber);
     SoundManager::PlayIfPresent(&SoundManager::unlock);
     // A burst played again starts over, so the earlier one must not hide it.
     StopSequence(unlockEffect);

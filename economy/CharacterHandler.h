@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "economy/SkinPicker.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/render/Picture.h"
@@ -29,7 +30,7 @@ class CharacterInfo;
 // number must be its place. The buttons and the price then show that skin's state. The
 // unlock effect's object stays hidden but while the effect plays. References the scene
 // leaves empty are skipped.
-class CharacterHandler : public engine::Cloneable<CharacterHandler, engine::Behaviour> {
+class CharacterHandler : public engine::Cloneable<CharacterHandler, engine::Behaviour>, public SkinPicker {
 public:
     engine::Color lockedColor = engine::Color::Black();
     engine::Color unlockedColor = engine::Color::White();
@@ -60,13 +61,14 @@ public:
 
     // Makes the entry current and shows it: the picture in the preview, tinted as bought or
     // not, its price, and select for a bought skin or unlock for one the wallet can pay.
-    void SetSelectedKnife(std::shared_ptr<const engine::Picture> sprite, CharacterInfo& info);
+    void SetSelectedKnife(std::shared_ptr<const engine::Picture> sprite, CharacterInfo& info) override;
     // Every entry's background back to its own colour.
-    void SetNormalColor();
+    void SetNormalColor() override;
+    engine::Color SelectedKnifeColor() const override { return selectedKnifeColor; }
 
     // --- button handlers
-    // Buys the current skin if the wallet can pay (otherwise does nothing), with the
-    // unlock sound and effect, and shows it bought with the new balance.
+    // Buys the current skin if the wallet can pay (otherwise does nothing) and equips it, with
+    // the unlock sound and effect, and shows it equipped with the new balance.
     void UnlockBtn();
     void SelectBtn();
     void BackBtn();

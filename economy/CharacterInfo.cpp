@@ -2,9 +2,9 @@
 
 #include <cctype>
 
-#include "economy/CharacterHandler.h"
 #include "economy/CharacterManager.h"
 #include "economy/CoinManager.h"
+#include "economy/SkinPicker.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/Preferences.h"
@@ -29,19 +29,28 @@ bool CharacterInfo::IsUnlocked() const {
 bool CharacterInfo::Unlock() {
     if (IsUnlocked()) return true;
     auto* wallet = QuillmereGames::CoinManager::Instance();
-    if (!wallet || wallet->Coins() < characterPrice) return false;
+    if (IsBossDrop() || !wallet || wallet->Coins() < characterPrice) return false;
+    // The skin and its price in one commit: a kill can leave neither or both.
+    engine::PreferenceStore& store = engine::Preferences::Current();
+    store.WriteTogether([&] {
+        store.SetInt(BoughtKey(), kBought);
+        wallet->RemoveCoins(characterPrice);
+    });
+    store.Flush();
+    return true;
+}
+
+void CharacterInfo::Grant() {
     engine::PreferenceStore& store = engine::Preferences::Current();
     store.SetInt(BoughtKey(), kBought);
     store.Flush();
-    wallet->RemoveCoins(characterPrice);
-    return true;
 }
 
 void CharacterInfo::HandleOnClick() {
     if (!charHandler) return;
     charHandler->SetSelectedKnife(knifeImg ? knifeImg->GetPicture() : nullptr, *this);
     charHandler->SetNormalColor();
-    if (buttonImg) buttonImg->SetColor(charHandler->selectedKnifeColor);
+    if (buttonImg) buttonImg->SetColor(charHandler->SelectedKnifeColor());
 }
 
 void CharacterInfo::UpdateKnifeImg() {
@@ -49,6 +58,19 @@ void CharacterInfo::UpdateKnifeImg() {
     const CharacterManager* skins = CharacterManager::Instance();
     ShowBadge("LockBadge", !IsUnlocked());
     ShowBadge("EquippedBadge", skins && characterSequenceNumber == skins->SelectedInCatalogue());
+    ShowPrice();
+}
+
+void CharacterInfo::ShowPrice() const {
+    engine::SceneObject* badge = Object().Find("PriceBadge");
+    if (!badge) return;
+    badge->SetActive(!IsUnlocked());
+    const auto* wallet = QuillmereGames::CoinManager::Instance();
+    const bool affordable = !IsBossDrop() && wallet && wallet->Coins() >= characterPrice;
+    if (auto* pill = badge->GetComponent<engine::UiImage>()) pill->SetColor(affordable ? affordColor : dearColor);
+    engine::SceneObject* label = badge->Child(0);
+    if (auto* text = label ? label->GetComponent<engine::UiText>() : nullptr)
+        text->SetText(IsBossDrop() ? "BOSS" : std::to_string(characterPrice));
 }
 
 void CharacterInfo::ShowBadge(const char* name, bool shown) const {
@@ -70,7 +92,7 @@ void CharacterInfo::Awake() {
 }
 
 void CharacterInfo::Start() {
-    charHandler = Object().Owner().FindFirstOfType<CharacterHandler>();
+    charHandler = Object().Owner().FindFirstOfType<SkinPicker>();
     knifeImg = FindKnifeImage();
     buttonImg = Object().GetComponent<engine::UiImage>();
     if (buttonImg) originalColor = buttonImg->GetColor();
@@ -79,5 +101,5 @@ void CharacterInfo::Start() {
     UpdateKnifeImg();
     const CharacterManager* skins = CharacterManager::Instance();
     if (charHandler && buttonImg && skins && characterSequenceNumber == skins->SelectedInCatalogue())
-        buttonImg->SetColor(charHandler->selectedKnifeColor);
+        buttonImg->SetColor(charHandler->SelectedKnifeColor());
 }

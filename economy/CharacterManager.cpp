@@ -21,6 +21,13 @@ int CharacterManager::SelectedInCatalogue() const {
     return index >= 0 && static_cast<std::size_t>(index) < characters.size() ? index : 0;
 }
 
+bool CharacterManager::TakeDrop(std::string& name) {
+    if (drops_.empty()) return false;
+    name = std::move(drops_.front());
+    drops_.pop_front();
+    return true;
+}
+
 engine::SceneObject* CharacterManager::SelectedCharacter() const {
     if (characters.empty()) return nullptr;
     int index = SelectedInCatalogue();

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,15 @@ public:
     // catalogue; null for an empty catalogue.
     engine::SceneObject* SelectedCharacter() const;
 
+    // Skins won (SkinGoals::GrantBossSkin) wait here, by their shown names, for the screens
+    // to announce them: TakeDrop gives the oldest, false when none waits.
+    void QueueDrop(std::string name) { drops_.push_back(std::move(name)); }
+    bool TakeDrop(std::string& name);
+
     void Awake() override;
 
 private:
     inline static engine::OldestWins<CharacterManager, engine::NewcomerRemoval::AtOnce> instance_;
+
+    std::deque<std::string> drops_;
 };

@@ -12,25 +12,64 @@ namespace QuillmereGames {
 
 void CoinManager::Awake() {
     if (!instance_.Take(*this)) return;
-    freeCoinsTakenAt_ = engine::Time::SinceStart();
+    freeCoinsCountFrom_ = freeCoinsSavedAt_ = engine::Time::SinceStart();
 }
 
-void CoinManager::Start() { ResetCoins(); }
+// A stored count outside 0 to the wait (an edited store) is held to it.
+void CoinManager::Start() {
+    ResetCoins();
+    const int stored = engine::Preferences::Current().GetInt(kFreeCoinsPlayedKey, 0);
+    freeCoinsPlayedBefore_ = std::clamp(static_cast<float>(stored), 0.0f, kFreeCoinsPlaySeconds);
+}
 
-void CoinManager::AddCoins(int amount) { SetCoins(static_cast<std::int64_t>(currentCoins) + amount); }
+int CoinManager::ShownCoins() const {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{currentCoins} - countingUp_, INT_MIN, INT_MAX));
+}
+
+void CoinManager::CountUp(int amount, float delay) {
+    countingUp_ = std::max(0, amount);
+    countUpWait_ = delay;
+}
+
+void CoinManager::Update() {
+    if (engine::Time::SinceStart() - freeCoinsSavedAt_ >= kFreeCoinsSaveSeconds && FreeCoinsWait() > 0) SaveFreeCoinsPlayed();
+    if (countingUp_ == 0) return;
+    if (countUpWait_ > 0) countUpWait_ -= engine::Time::DeltaTime();
+    else --countingUp_;
+}
+
+float CoinManager::FreeCoinsPlayed() const {
+    return freeCoinsPlayedBefore_ + (engine::Time::SinceStart() - freeCoinsCountFrom_);
+}
+
+void CoinManager::SaveFreeCoinsPlayed() {
+    freeCoinsSavedAt_ = engine::Time::SinceStart();
+    const float played = std::min(FreeCoinsPlayed(), kFreeCoinsPlaySeconds);
+    engine::Preferences::Current().SetInt(kFreeCoinsPlayedKey, static_cast<int>(played));
+}
+
+void CoinManager::AddCoins(int amount) {
+    if (amount > 0) runEarned_ = static_cast<int>(std::min<std::int64_t>(INT_MAX, static_cast<std::int64_t>(runEarned_) + amount));
+    SetCoins(static_cast<std::int64_t>(currentCoins) + amount);
+}
 
 void CoinManager::RemoveCoins(int amount) { SetCoins(static_cast<std::int64_t>(currentCoins) - amount); }
 
 void CoinManager::ResetCoins() { currentCoins = engine::Preferences::Current().GetInt(PPK_COINS, initialCoins); }
 
-bool CoinManager::FreeCoinsOffered() const {
-    return engine::Time::SinceStart() - freeCoinsTakenAt_ >= kFreeCoinsPlaySeconds;
-}
+bool CoinManager::FreeCoinsOffered() const { return FreeCoinsPlayed() >= kFreeCoinsPlaySeconds; }
+
+float CoinManager::FreeCoinsWait() const { return std::max(0.0f, kFreeCoinsPlaySeconds - FreeCoinsPlayed()); }
 
 void CoinManager::TakeFreeCoins(int amount) {
     if (!FreeCoinsOffered()) return;
-    freeCoinsTakenAt_ = engine::Time::SinceStart();
-    AddCoins(amount);
+    freeCoinsPlayedBefore_ = 0;
+    freeCoinsCountFrom_ = engine::Time::SinceStart();
+    // The coins and the wait begun again in one commit, so a kill never pays them twice.
+    engine::Preferences::Current().WriteTogether([&] {
+        SaveFreeCoinsPlayed();
+        AddCoins(amount);
+    });
 }
 
 void CoinManager::SetCoins(std::int64_t coins) {

@@ -26,6 +26,19 @@ public:
     int initialCoins = 0;
 
     int Coins() const { return currentCoins; }
+    // The balance as the counter shows it: Coins() less the coins of a payout still counting
+    // up (see CountUp).
+    int ShownCoins() const;
+    // The last `amount` coins credited are shown arriving: the shown balance lags that many
+    // behind and catches up one coin a frame once `delay` seconds of game time have passed.
+    // Only the picture: the wallet holds the coins already, so ending the program meanwhile
+    // loses none.
+    void CountUp(int amount, float delay);
+
+    // Coins paid in (any positive AddCoins) since the run of play began; BeginRun starts
+    // the count again (the game does at each game over, once the screens have read it).
+    int RunEarned() const { return runEarned_; }
+    void BeginRun() { runEarned_ = 0; }
 
     void AddCoins(int amount);
     void RemoveCoins(int amount);
@@ -33,16 +46,23 @@ public:
     void ResetCoins();
 
     // The free-coins offer comes at most once every kFreeCoinsPlaySeconds of play (scaled
-    // game time of this run of the program, which stands still while the game is paused or
-    // away), the first once that long has been played: losing on purpose, or starting the
-    // program again, pays no better than playing.
+    // game time, which stands still while the game is paused or away), the first once that
+    // long has been played: losing on purpose pays no better than playing. The play counted
+    // towards it is kept under kFreeCoinsPlayedKey every kFreeCoinsSaveSeconds and when the
+    // offer is taken, so short sessions add up across program starts (a kill loses at most
+    // the last few seconds).
     static constexpr float kFreeCoinsPlaySeconds = 600;
+    static constexpr float kFreeCoinsSaveSeconds = 10;
+    static constexpr const char* kFreeCoinsPlayedKey = "FREE_COINS_PLAYED";
     bool FreeCoinsOffered() const;
+    // Seconds of play until the offer comes; 0 when it is offered.
+    float FreeCoinsWait() const;
     // Pays the offer and starts its wait again; nothing while it is not offered.
     void TakeFreeCoins(int amount);
 
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     static constexpr const char* PPK_COINS = "QUILLMERE_COINS";
@@ -51,7 +71,16 @@ private:
     void SetCoins(std::int64_t coins);
 
     int currentCoins = 0;
-    float freeCoinsTakenAt_ = 0;
+    int runEarned_ = 0;
+    int countingUp_ = 0;        // coins credited that the counter does not show yet
+    float countUpWait_ = 0;     // game time before the counter starts catching up
+    // Play counted before this run of the program's count began (the stored value, or 0
+    // once the offer is taken), and when this run's count began.
+    float freeCoinsPlayedBefore_ = 0;
+    float freeCoinsCountFrom_ = 0;
+    float freeCoinsSavedAt_ = 0;
+    float FreeCoinsPlayed() const;
+    void SaveFreeCoinsPlayed();
 };
 
 } // namespace QuillmereGames

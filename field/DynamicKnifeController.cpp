@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundManager.h"
+#include "economy/DailyMissions.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -45,7 +46,12 @@ void DynamicKnifeController::Awake() {
 
 void DynamicKnifeController::MoveToPosition(Vec2 pos, float time) {
     if (originalPos.Dot(originalPos) < 1e-10f) originalPos = Object().Position().xy();
-    StartSequence(MovingToPos(pos, time));
+    move_ = StartSequence(MovingToPos(pos, time));
+}
+
+void DynamicKnifeController::PlaceAt(engine::Vec2 pos) {
+    StopSequence(move_);
+    Object().SetPosition(Vec3{pos});
 }
 
 engine::Sequence DynamicKnifeController::MovingToPos(Vec2 pos, float time) {
@@ -77,7 +83,7 @@ DynamicKnifeController::Aim DynamicKnifeController::AimUp() const {
 }
 
 bool DynamicKnifeController::CastUp(Vec2 origin, Aim& aim) const {
-    auto hit = Object().Owner().Physics().Raycast(origin, {0, 1}, kRayLength, {boxCollider});
+    auto hit = engine::PhysicsWorld::Of(Object().Owner()).Raycast(origin, {0, 1}, kRayLength, {boxCollider});
     if (!hit) return false;
     aim = Aim{hit->object->HasTag(kFinishTag), hit->object, hit->point};
     return true;
@@ -125,6 +131,7 @@ void DynamicKnifeController::Stick(SceneObject& met) {
         Object().SetPosition(Vec3{met.Position().xy() - Vec2{0, circle->Radius()}});
     Object().SetParent(&met, true);
     if (TargetController* target = targetControl.Get()) target->BounceTarget();
+    QuillmereGames::DailyMissions::ReportIfPresent(PlayFact::KnifeStuck);
     GameManager* game = GameManager::Instance();
     if (!game) return;
     game->PlayHitTargetParticle(Object().Position().xy());
@@ -155,7 +162,7 @@ engine::Sequence DynamicKnifeController::DisableObject() {
 // Back to the created state, so that a continue can bring this same knife up again.
 void DynamicKnifeController::Recycle() {
     if (rigid) rigid->SetType(engine::BodyType::Static);
-    Object().Owner().Physics().Teleport(Object(), Vec3{originalPos});
+    engine::PhysicsWorld::Of(Object().Owner()).Teleport(Object(), Vec3{originalPos});
     Object().SetEulerAngles({});
     if (boxCollider) boxCollider->SetEnabled(true);
     Object().SetActive(false);

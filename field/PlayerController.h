@@ -2,6 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/NewestWins.h"
+#include "engine/core/ProcessValue.h"
 #include "field/PlayerState.h"
 #include "game/GameState.h"
 
@@ -27,7 +28,7 @@ public:
 
 private:
     inline static engine::NewestWins<PlayerController> instance_;
-    inline static bool debugKeys_ = false;
+    inline static engine::ProcessValue<bool> debugKeys_{false};
 
     void SetPlayerState(::PlayerState value);
     void PlayerPrepare() { SetPlayerState(::PlayerState::Prepare); }

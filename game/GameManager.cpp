@@ -1,12 +1,15 @@
 #include "game/GameManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "ads/AdsManager.h"
 #include "audio/MusicCue.h"
 #include "audio/SoundManager.h"
 #include "economy/CharacterManager.h"
 #include "economy/CoinManager.h"
+#include "economy/DailyMissions.h"
+#include "economy/SkinGoals.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -28,6 +31,7 @@
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
+using QuillmereGames::DailyMissions;
 using QuillmereGames::SoundManager;
 using QuillmereGames::StateManager;
 
@@ -62,11 +66,6 @@ bool ThrowAsked() {
 
 // ----- lifecycle
 
-void GameManager::ResetRun() {
-    isRestart_ = false;
-    isPlayMusic = false;
-}
-
 void GameManager::Awake() { instance_.Take(*this); }
 
 void GameManager::Start() {
@@ -83,14 +82,17 @@ void GameManager::SetGameState(::GameState value) {
 }
 
 void GameManager::Update() {
+    FollowTheScreen();
     if (gameState != ::GameState::Playing || !ThrowAsked() || disableTouch) return;
     // A lock opened by the stage preparation's timer while a knife flies must not throw
     // that knife again: only a knife waiting at the throwing position is thrown.
     if (!KnifeInPlace()) return;
     SoundManager::PlayIfPresent(&SoundManager::throwKnife);
     disableTouch = true;
+    knifeWaiting = false;
     --knifeCount;
     currentDynamicKnifeControl->MoveUp(knifeUpSpeed);
+    DailyMissions::ReportIfPresent(PlayFact::KnifeThrown);
     if (GameHud* screens = hud.Get()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);
 }
 
@@ -107,6 +109,8 @@ engine::Sequence GameManager::EnableTouch(float delay) {
 
 void GameManager::PlayingGame() {
     SetGameState(::GameState::Playing);
+    if (StateManager* progress = StateManager::Instance())
+        DailyMissions::ReportIfPresent(PlayFact::StageReached, progress->CurrentState());
     if (!isPlayMusic) {
         isPlayMusic = true;
         StartBackgroundMusic(kMusicDelay);
@@ -153,12 +157,24 @@ void GameManager::DressKnifeTemplate() {
 // The waiting knife stands on the safe area's bottom edge, its handle clear of a phone's
 // home indicator.
 void GameManager::ComputeKnifePosition() {
-    const float screenHeight = engine::UiCanvas::ScreenRect().height;
+    laidOutScreen = engine::UiCanvas::ScreenRect();
+    laidOutSafeArea = engine::UiCanvas::SafeArea();
+    const float screenHeight = laidOutScreen.height;
     const float inset = screenHeight > 0 ? engine::UiCanvas::SafeArea().bottom / screenHeight : 0;
     Vec3 bottom = ViewportToWorld(0.5f, inset);
     auto* box = dynamicKnifeTemplate ? dynamicKnifeTemplate->GetComponent<engine::BoxCollider>() : nullptr;
     float h = box ? box->Size().y : 0;
     knifePosition = {bottom.x, bottom.y + h * 0.5f};
+}
+
+// A turned phone or a resized window: the throwing position follows the new screen's bottom
+// in the same frame, and so does a knife waiting there (or on its way up to it), which would
+// otherwise wait off screen or over the hint for the rest of the stage.
+void GameManager::FollowTheScreen() {
+    if (engine::UiCanvas::ScreenRect() == laidOutScreen && engine::UiCanvas::SafeArea() == laidOutSafeArea) return;
+    ComputeKnifePosition();
+    DynamicKnifeController* knife = currentDynamicKnifeControl.Get();
+    if (knifeWaiting && knife && knife->Object().ActiveInHierarchy()) knife->PlaceAt(knifePosition);
 }
 
 void GameManager::ComputeRimPositions() {
@@ -183,6 +199,12 @@ void GameManager::CreateState(NormalStateConfig o) {
     targetRotatingSpeed = static_cast<float>(engine::Random::Range(o.MinTargetRotatingSpeed, o.MaxTargetRotatingSpeed));
     CreateKnives();
     engine::Random::Seed(static_cast<std::uint32_t>(engine::Time::TickCount()));
+    obstacleSprite = o.ObstacleSprite;
+    if (!o.Layouts.empty() && engine::Random::Value() <= o.LayoutFrequency) {
+        const RimLayout& layout = o.Layouts[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(o.Layouts.size())))];
+        StartSequence(CreateLayout(layout, engine::Random::Range(0, RimGeometry::kPlaces)));
+        return;
+    }
     int coins = ObjectCountDraw(o.CoinFrequency, o.minCoinNumber, o.maxCoinNumber);
     int staticKnives = ObjectCountDraw(o.StaticKnifeFrequency, o.minStaticKnifeNumber, o.maxStaticKnifeNumber);
     int obstacles = ObjectCountDraw(o.ObstacleFrequency, o.minObstacleNumber, o.maxObstacleNumber);
@@ -191,6 +213,7 @@ void GameManager::CreateState(NormalStateConfig o) {
 
 void GameManager::CreateBossState(BossStateConfig o) {
     isBossState = true;
+    bossPicture = o.BossSprite;
     if (targetControl) targetControl->SetTargetSprite(o.BossSprite);
     knifeCount = o.KnifeNumber;
     CreateKnifeCountImages();
@@ -234,15 +257,49 @@ engine::Sequence GameManager::CreateObjects(int coinNumber, int staticKnifeNumbe
     EndLayout();
 }
 
-// A free rim position drawn at random, the object there facing outward, riding the target.
+// A designed layout, turned on by `turn` places, one object per frame in order of angle.
+// A place already taken (or a rim without a target) is passed over.
+engine::Sequence GameManager::CreateLayout(RimLayout layout, int turn) {
+    for (std::size_t place = 0; place < layout.Places.size(); ++place) {
+        SceneObject* objectTemplate = TemplateFor(layout.Places[place]);
+        if (!objectTemplate || !targetControl) continue;
+        const float degrees = 90 + RimGeometry::kPlaceDegrees * static_cast<float>(static_cast<int>(place) + turn);
+        const std::optional<std::size_t> index =
+            RimGeometry::NearestFree(targetControl->Object().Position().xy(), listTargetPos, degrees);
+        if (!index) continue;
+        PlaceAt(objectTemplate, *index);
+        co_await engine::NextFrame();
+    }
+    EndLayout();
+}
+
+SceneObject* GameManager::TemplateFor(char place) const {
+    switch (place) {
+    case RimLayout::kKnife: return staticKnifeTemplate;
+    case RimLayout::kObstacle: return obstacleTemplate;
+    case RimLayout::kCoin: return coinTemplate;
+    default: return nullptr;
+    }
+}
+
+// A free rim position drawn at random.
 void GameManager::PlaceOnRim(SceneObject* objectTemplate) {
-    std::size_t i = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(listTargetPos.size())));
-    Vec2 p = listTargetPos[i];
+    PlaceAt(objectTemplate, static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(listTargetPos.size()))));
+}
+
+// The object at that free position, facing outward, riding the target; the position is
+// taken. An obstacle shows the stage's obstacle picture.
+void GameManager::PlaceAt(SceneObject* objectTemplate, std::size_t index) {
+    Vec2 p = listTargetPos[index];
     listTargetPos.erase(std::find(listTargetPos.begin(), listTargetPos.end(), p));
     if (!objectTemplate || !targetControl) return;
     SceneObject& target = targetControl->Object();
     float z = RimGeometry::OutwardAngle(target.Position().xy(), p);
-    SceneObject::Instantiate(*objectTemplate, Vec3{p.x, p.y, 0}, Vec3{0, 0, z}).SetParent(&target, true);
+    SceneObject& placed = SceneObject::Instantiate(*objectTemplate, Vec3{p.x, p.y, 0}, Vec3{0, 0, z});
+    placed.SetParent(&target, true);
+    if (objectTemplate == obstacleTemplate && !obstacleSprite.empty())
+        for (SceneObject* child : placed.Children())
+            if (auto* sprite = child->GetComponent<engine::SpriteRenderer>()) sprite->SetPicture(obstacleSprite);
 }
 
 // Once play has begun (the play button pressed during the placements) the target stays
@@ -268,7 +325,6 @@ engine::Sequence GameManager::CreatingCoins(int coinNumber, float delay) {
         float x = engine::Random::Range(leftX, rightX);
         SceneObject& coin = SceneObject::Instantiate(*coinTemplate, Vec3{x, y, 0}, Vec3{});
         if (auto* controller = coin.GetComponent<CoinController>()) controller->PlayRewardCoinsEffect();
-        if (auto* wallet = QuillmereGames::CoinManager::Instance()) wallet->AddCoins(1);
         co_await engine::NextFrame();
     }
 }
@@ -281,6 +337,7 @@ void GameManager::MoveKnifeToKnifePosition() {
     DynamicKnifeController* knife = listDynamicKnifeControl[static_cast<std::size_t>(knifeCount - 1)].Get();
     if (!knife) return;
     currentDynamicKnifeControl.Reset(knife);
+    knifeWaiting = true;
     knife->Object().SetActive(true);
     knife->MoveToPosition(knifePosition, knifeDelayTime);
     StartSequence(EnableTouch(knifeDelayTime + kTouchAfterMove));
@@ -292,12 +349,23 @@ void GameManager::FinishState() {
     if (StateManager* progress = StateManager::Instance()) progress->EndStage();
     const StageSelector selector = Selector();
     selector.ApplyCheckpoint();
+    ReportClear();
     if (isBossState) {
         SoundManager::PlayIfPresent(&SoundManager::bossExplode);
+        if (CharacterManager* skins = CharacterManager::Instance()) SkinGoals::GrantBossSkin(*skins, bossPicture);
         selector.AdvanceBossPoint();
     } else {
         SoundManager::PlayIfPresent(&SoundManager::finishState);
     }
+}
+
+// What the daily missions count of a cleared stage.
+void GameManager::ReportClear() const {
+    DailyMissions::ReportIfPresent(PlayFact::StageCleared);
+    if (!isRevived) DailyMissions::ReportIfPresent(PlayFact::StageClearedClean);
+    if (!isBossState) return;
+    DailyMissions::ReportIfPresent(PlayFact::BossBeaten);
+    if (!isRevived) DailyMissions::ReportIfPresent(PlayFact::BossBeatenClean);
 }
 
 void GameManager::GameOver() {
@@ -305,6 +373,8 @@ void GameManager::GameOver() {
     StopBackgroundMusic(kMusicDelay);
     isRestart_ = true;
     isPlayMusic = false;
+    DailyMissions::ReportIfPresent(PlayFact::RunPlayed);
+    if (auto* wallet = QuillmereGames::CoinManager::Instance()) wallet->BeginRun();
     if (AdsManager* ads = AdsManager::instance()) ads->ShowNormalAd();
     if (StateManager* progress = StateManager::Instance()) {
         if (progress->CurrentState() != 0) stateAtLoss = progress->CurrentState();
@@ -326,6 +396,7 @@ void GameManager::Revive() { SetGameState(::GameState::Revive); }
 // waits again to be played out.
 void GameManager::SetContinueGame() {
     isRevived = true;
+    DailyMissions::ReportIfPresent(PlayFact::ContinueUsed);
     DynamicKnifeController* current = currentDynamicKnifeControl.Get();
     if (current && !current->Object().ActiveSelf()) ++knifeCount;
     if (GameHud* screens = hud.Get()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);

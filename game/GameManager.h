@@ -6,8 +6,11 @@
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/NewestWins.h"
+#include "engine/core/ProcessValue.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
+#include "engine/ui/PixelRect.h"
+#include "engine/ui/UiInsets.h"
 #include "field/EffectPool.h"
 #include "field/LerpType.h"
 #include "game/BossStateConfig.h"
@@ -34,10 +37,9 @@ public:
     static GameManager* Instance() { return instance_.Get(); }
     // Raised with the new phase on every real change of the phase, inside the write.
     inline static engine::Event<::GameState> GameStateChanged;
-    // False on the first load of a run of the program, true once a stage has ended.
+    // False on the first load of a run of the program, true once a stage has ended
+    // (EngineContext::Reset() makes it false again).
     static bool IsRestart() { return isRestart_; }
-    // Back to a fresh run of the program (a new headless run, a test).
-    static void ResetRun();
 
     // --- designer settings
     // Above 0, every load plays the normal stage with this number. Set 0 to disable.
@@ -92,6 +94,8 @@ public:
 
     // --- stage layout
     void PrepareGame();
+    // Reward coins fly up, one a frame after `delay` seconds, with the game-over panel out of
+    // their way: only the picture of a payout the caller has credited already.
     void CreateCoinsForReward(int coinNumber, float delay);
 
     // --- stage outcomes
@@ -116,8 +120,8 @@ public:
 
 private:
     inline static engine::NewestWins<GameManager> instance_;
-    inline static bool isRestart_ = false;
-    inline static bool isPlayMusic = false;
+    inline static engine::ProcessValue<bool> isRestart_{false};
+    inline static engine::ProcessValue<bool> isPlayMusic{false};
 
     void SetGameState(::GameState value);
     engine::Sequence EnableTouch(float delay);
@@ -129,6 +133,7 @@ private:
     StageSelector Selector() const;
     void DressKnifeTemplate();
     void ComputeKnifePosition();
+    void FollowTheScreen();
     void HandleState(const StageSelector& selector);
     void CreateState(NormalStateConfig o);
     void CreateBossState(BossStateConfig o);
@@ -136,17 +141,24 @@ private:
     void CreateKnives();
     void ComputeRimPositions();
     engine::Sequence CreateObjects(int coinNumber, int staticKnifeNumber, int obstacleNumber);
+    engine::Sequence CreateLayout(RimLayout layout, int turn);
+    engine::SceneObject* TemplateFor(char place) const;
     void PlaceOnRim(engine::SceneObject* objectTemplate);
+    void PlaceAt(engine::SceneObject* objectTemplate, std::size_t index);
     void EndLayout();
     engine::Sequence CreatingCoins(int coinNumber, float delay);
 
+    void ReportClear() const;
     void StartBackgroundMusic(float delay);
     void StopBackgroundMusic(float delay);
 
     float targetRotatingSpeed = 0;
+    std::string obstacleSprite;  // the stage's obstacle picture; empty: the template's
     std::vector<LerpType> listLerpType;
     bool isRevived = false;
     bool isBossState = false;
+    // The boss's picture, which names the skin its first defeat gives.
+    std::string bossPicture;
     ::GameState gameState = ::GameState::GameOver;
     std::vector<engine::Vec2> listTargetPos;
     std::vector<engine::Ref<DynamicKnifeController>> listDynamicKnifeControl;
@@ -154,6 +166,12 @@ private:
     EffectPool listcoinExplodeParticle;
     engine::Ref<DynamicKnifeController> currentDynamicKnifeControl;
     engine::Vec2 knifePosition;
+    // The screen and safe area knifePosition was computed for.
+    engine::PixelRect laidOutScreen;
+    engine::UiInsets laidOutSafeArea;
+    // The current knife has been brought up and not thrown: it waits at knifePosition, or
+    // is on its way there.
+    bool knifeWaiting = false;
     int knifeCount = 0;
     bool disableTouch = false;
     // The stage number a game over reset, for a continue to play on under it.

@@ -6,30 +6,37 @@
 #include <cmath>
 #include <string>
 
+#include "art/PictureNames.h"
+#include "game/StageCatalogueValidator.h"
+
 namespace {
 
 using L = LerpType;
 
 constexpr int kStagesPerRange = 5;
-constexpr int kLooks = 4;
+constexpr int kLooks = static_cast<int>(art::PictureNames::Targets.size());
+static_assert(art::PictureNames::Backdrops.size() == art::PictureNames::Targets.size());
 constexpr int kStagesPerLook = 10;
-constexpr const char* kTargets[kLooks] = {"target", "target_birch", "target_cherry", "target_ebony"};
-constexpr const char* kBackdrops[kLooks] = {"backdrop", "backdrop_dusk", "backdrop_forest", "backdrop_ember"};
 
 // How hard a stage is, at the anchor stages; the ranges between take the values in
 // between. Knives and the speed (degrees per second, the mean of a turn) are the lower
 // ends of their draws; pre-stuck knives and obstacles the most a stage may have, with the
-// chance that it has any.
+// chance that it has any. The climb levels off at stage 61: later stages are harder by
+// their tricks (the curves below), not by more of the same.
 struct Anchor {
     int stage;
     float knives, speed, stuck, stuckChance, obstacles, obstacleChance, coins, coinChance;
 };
 constexpr Anchor kAnchors[] = {
-    {1, 4, 50, 0, 0, 0, 0, 1, 0.5f},          {6, 5, 78, 1, 0.7f, 0, 0, 2, 0.6f},
-    {11, 5, 80, 1, 0.7f, 1, 0.25f, 2, 0.6f},   {21, 6, 80, 1.5f, 0.7f, 1, 0.5f, 3, 0.7f},
-    {41, 7, 92, 2, 0.8f, 1.5f, 0.6f, 3, 0.7f},  {61, 7.6f, 110, 2.4f, 0.9f, 2, 0.7f, 3, 0.7f},
-    {101, 9, 150, 3, 1, 3, 0.8f, 4, 0.8f},    {201, 10, 190, 4, 1, 3, 0.9f, 4, 0.8f},
-    {ShippedStageCatalogue::kHardestFrom, 11, 230, 4, 1, 3, 1, 4, 0.8f},
+    {1, 4, 50, 0, 0, 0, 0, 1, 0.5f},
+    {6, 5, 64, 1.5f, 0.8f, 0, 0, 2, 0.6f},
+    {11, 5, 64, 1.5f, 0.8f, 1, 0.2f, 2, 0.6f},
+    {21, 5.4f, 70, 1.5f, 0.8f, 1, 0.4f, 3, 0.7f},
+    {31, 6.3f, 78, 1.7f, 0.8f, 1.2f, 0.5f, 3, 0.7f},
+    {41, 7.2f, 87, 2, 0.8f, 1.5f, 0.6f, 3, 0.7f},
+    {51, 7.4f, 92, 2, 0.8f, 1.7f, 0.65f, 3, 0.7f},
+    {61, 7.4f, 95, 2, 0.8f, 2, 0.7f, 3, 0.7f},
+    {ShippedStageCatalogue::kHardestFrom, 7.4f, 95, 2, 0.8f, 2, 0.7f, 4, 0.8f},
 };
 
 Anchor At(int stage) {
@@ -52,19 +59,57 @@ Anchor At(int stage) {
 
 int Whole(float x) { return static_cast<int>(std::lround(x)); }
 
-// The curves of the turns: eased both ways while the player learns (no jump in turning
-// speed between frames), then one sudden start among six, two sudden turns among nine,
-// and from stage 81 a linear turn too, which reverses at full speed.
+// The curves of the turns, a new trick at a time: eased both ways while the player learns
+// (no jump in turning speed between frames), a steeper ease from 16, a sudden start among
+// six turns from 26, a steeper ease still and a sudden stop from 61 and from 81 a linear
+// turn, which reverses at full speed.
 std::vector<L> Curves(int stage) {
-    if (stage <= 10) return {L::EaseInOutQuad};
-    if (stage <= 20) return {L::EaseInOutQuad, L::EaseInOutCubic};
+    if (stage <= 15) return {L::EaseInOutQuad};
+    if (stage <= 25) return {L::EaseInOutQuad, L::EaseInOutCubic};
     if (stage <= 40) return {L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseOutQuad};
     if (stage <= 60)
-        return {L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuart, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseOutQuad};
+        return {L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseOutQuad};
     if (stage <= 80)
         return {L::EaseInOutQuad,  L::EaseInOutCubic, L::EaseInOutQuart, L::EaseInOutCubic,
                 L::EaseInOutQuad, L::EaseOutQuad,    L::EaseInOutQuad,  L::EaseInOutCubic, L::EaseInQuad};
-    return {L::EaseInOutCubic, L::EaseInOutQuart, L::EaseInOutQuint, L::EaseInOutQuad, L::EaseOutCubic, L::Liner};
+    return {L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuart, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseOutQuad,
+            L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInQuad, L::Liner};
+}
+
+// The upper end of a speed draw (exclusive) that starts at `least`, 15 wide, held down so
+// that no turn along the curves goes faster than the cap at its steepest.
+int SpeedEnd(int least, const std::vector<L>& curves) {
+    constexpr float kProbe = 100;  // the steepest frame grows with the speed, in proportion
+    const float steepest = StageCatalogueValidator::GreatestTurnSpeed(kProbe, curves) / kProbe;
+    const int capped = static_cast<int>(StageCatalogueValidator::TurnSpeedLimit / steepest);
+    return std::min(least + 15, capped) + 1;
+}
+
+// The designed rims, each brought in at its stage, mixed in with the random ones from
+// stage 21: knives only first, then obstacles, then both together, then the tight ones.
+struct DesignedRim {
+    int from;
+    RimLayout layout;
+};
+const std::vector<DesignedRim>& DesignedRims() {
+    static const std::vector<DesignedRim> rims = {
+        {21, {"two opposite", "K.......K......."}},       {21, {"a ring of four", "K...K...K...K..."}},
+        {21, {"a fan of three", "K.K.K..........."}},     {21, {"three apart", "K....K....K....."}},
+        {31, {"two walls", "O.......O......."}},          {31, {"four walls", "O...O...O...O..."}},
+        {31, {"halves", "OO......KK......"}},             {41, {"alternating", "K.O.K.O.K.O....."}},
+        {41, {"pairs", "KO......KO......"}},              {41, {"two guarded", "OKO.....OKO....."}},
+        {51, {"a narrow gap", "KK.KK..........."}},       {51, {"a ring of coins", "C.C.C.C.C.C.C.C."}},
+        {51, {"coins between", "K.C.K.C.K.C....."}},
+    };
+    return rims;
+}
+constexpr float kLayoutChance = 0.3f;
+
+std::vector<RimLayout> LayoutsFor(int stage) {
+    std::vector<RimLayout> layouts;
+    for (const DesignedRim& rim : DesignedRims())
+        if (rim.from <= stage) layouts.push_back(rim.layout);
+    return layouts;
 }
 
 // One to `most` objects with that chance; none at all without a chance (a frequency of 0
@@ -82,15 +127,21 @@ NormalStateConfig Range(int first, int end) {
     r.MaxState = end;
     r.MinKnifeNumber = Whole(a.knives);
     r.MaxKnifeNumber = r.MinKnifeNumber + 2;
-    r.MinTargetRotatingSpeed = Whole(a.speed);
-    r.MaxTargetRotatingSpeed = r.MinTargetRotatingSpeed + 15;
+    r.LerpTypes = Curves(first);
+    r.MaxTargetRotatingSpeed = SpeedEnd(Whole(a.speed), r.LerpTypes);
+    r.MinTargetRotatingSpeed = std::min(Whole(a.speed), r.MaxTargetRotatingSpeed - 1);
     SetObjects(a.coinChance, a.coins, r.CoinFrequency, r.minCoinNumber, r.maxCoinNumber);
     SetObjects(a.stuckChance, a.stuck, r.StaticKnifeFrequency, r.minStaticKnifeNumber, r.maxStaticKnifeNumber);
     SetObjects(a.obstacleChance, a.obstacles, r.ObstacleFrequency, r.minObstacleNumber, r.maxObstacleNumber);
-    r.LerpTypes = Curves(first);
-    const int look = ((first - 1) / kStagesPerLook) % kLooks;
-    r.TargetSprite = kTargets[look];
-    r.BackdropSprite = kBackdrops[look];
+    // The woods take turns; each round of them the skies move on by one more, so that a
+    // wood meets every sky before any pairing comes back (after 64 ranges of ten).
+    const int range = (first - 1) / kStagesPerLook;
+    r.TargetSprite = art::PictureNames::Targets[static_cast<std::size_t>(range % kLooks)];
+    r.BackdropSprite = art::PictureNames::Backdrops[static_cast<std::size_t>((range + range / kLooks) % kLooks)];
+    // The obstacles change kind every twenty stages.
+    r.ObstacleSprite = art::PictureNames::Obstacles[static_cast<std::size_t>(range / 2) % art::PictureNames::Obstacles.size()];
+    r.Layouts = LayoutsFor(first);
+    r.LayoutFrequency = r.Layouts.empty() ? 0 : kLayoutChance;
     return r;
 }
 
@@ -100,8 +151,8 @@ std::vector<NormalStateConfig> NormalStages() {
         stages.push_back(Range(first, first + kStagesPerRange));
     const int last = stages.back().MaxState;
     // The rest at the hardest settings, still changing their look every ten stages up to
-    // the last boss; beyond it one record goes on for ever.
-    for (int first = last; first <= ShippedStageCatalogue::kLastBoss; first += kStagesPerRange)
+    // kLooksUntil; beyond it one record goes on for ever.
+    for (int first = last; first <= ShippedStageCatalogue::kLooksUntil; first += kStagesPerRange)
         stages.push_back(Range(first, first + kStagesPerRange));
     NormalStateConfig endless = Range(stages.back().MaxState, INT_MAX);
     stages.push_back(endless);
@@ -144,12 +195,12 @@ BossStateConfig Boss(std::size_t index) {
     b.BossName = BossName(index);
     b.FinishedState = stage;
     b.KnifeNumber = Whole(a.knives) + (stage <= 40 ? 2 : 1);
-    b.MinRotatingSpeed = Whole(a.speed * 1.05f);
-    b.MaxRotatingSpeed = b.MinRotatingSpeed + 15;
+    b.LerpTypes = Curves(stage - kStagesPerRange + 1);
+    b.MaxRotatingSpeed = SpeedEnd(Whole(a.speed * 1.05f), b.LerpTypes);
+    b.MinRotatingSpeed = std::min(Whole(a.speed * 1.05f), b.MaxRotatingSpeed - 1);
     b.CoinNumber = std::min(8, 3 + stage / 20);
     b.StaticKnifeNumber = std::max(1, Whole((1 + a.stuck) / 2 * a.stuckChance));
     b.ObstacleNumber = Whole(a.obstacles * a.obstacleChance + (stage <= 60 ? 0.2f : -0.3f));
-    b.LerpTypes = Curves(stage - kStagesPerRange + 1);
     return b;
 }
 
@@ -161,5 +212,8 @@ StageCatalogue ShippedStageCatalogue::Create() {
         catalogue.listBossStateConfig.push_back(Boss(i));
         catalogue.listSavedState.push_back(catalogue.listBossStateConfig.back().FinishedState);
     }
+    // Past the last boss a loss still goes back only to the last fifth stage cleared.
+    for (int stage = kLastBoss + kStagesPerRange; stage <= kLooksUntil; stage += kStagesPerRange)
+        catalogue.listSavedState.push_back(stage);
     return catalogue;
 }

@@ -78,6 +78,37 @@ float StageCatalogueValidator::GreatestTurnJump(float speed, const std::vector<L
     return greatest;
 }
 
+float StageCatalogueValidator::GreatestTurnSpeed(float speed, const std::vector<LerpType>& curves, float turn) {
+    if (speed <= 0 || turn <= 0) return 0;
+    float greatest = 0;
+    for (LerpType curve : curves)
+        for (float frame : TurnSpeeds(curve, turn, speed, 1)) greatest = std::max(greatest, std::fabs(frame));
+    return greatest;
+}
+
+void StageCatalogueValidator::CheckSpeed(const std::string& name, int greatestSpeed, const std::vector<LerpType>& curves,
+                                         std::vector<std::string>& problems) {
+    const float fastest = GreatestTurnSpeed(static_cast<float>(greatestSpeed), curves);
+    if (fastest <= TurnSpeedLimit) return;
+    char figure[32];
+    std::snprintf(figure, sizeof figure, "%.0f", fastest);
+    problems.push_back(name + " turns at up to " + figure + " degrees a second, over the " +
+                       std::to_string(static_cast<int>(TurnSpeedLimit)) + " the eye can follow");
+}
+
+void StageCatalogueValidator::CheckLayout(const std::string& name, const RimLayout& layout,
+                                          std::vector<std::string>& problems) {
+    const std::string what = name + ": layout \"" + layout.Name + "\"";
+    if (layout.Places.size() != RimPositions)
+        problems.push_back(what + " has " + std::to_string(layout.Places.size()) + " places, not the rim's " +
+                           std::to_string(RimPositions));
+    for (char place : layout.Places)
+        if (place != RimLayout::kKnife && place != RimLayout::kObstacle && place != RimLayout::kCoin && place != RimLayout::kFree) {
+            problems.push_back(what + " has a place '" + std::string(1, place) + "' that is none of K, O, C and .");
+            break;
+        }
+}
+
 void StageCatalogueValidator::CheckTurns(const std::string& name, int greatestSpeed, const std::vector<LerpType>& curves,
                                          std::vector<std::string>& problems) {
     const float jump = GreatestTurnJump(static_cast<float>(greatestSpeed), curves);
@@ -122,6 +153,8 @@ void StageCatalogueValidator::CheckNormal(const NormalStateConfig& r, std::size_
     const std::string name = NormalName(r, index);
     if (LeastDraw(r.MinKnifeNumber, r.MaxKnifeNumber) < 1) problems.push_back(name + " may draw no knife");
     if (r.LerpTypes.empty()) problems.push_back(name + " has no easing curve");
+    CheckSpeed(name, GreatestDraw(r.MinTargetRotatingSpeed, r.MaxTargetRotatingSpeed), r.LerpTypes, problems);
+    for (const RimLayout& layout : r.Layouts) CheckLayout(name, layout, problems);
     int rim = GreatestDraw(r.minCoinNumber, r.maxCoinNumber) +
               GreatestDraw(r.minStaticKnifeNumber, r.maxStaticKnifeNumber) +
               GreatestDraw(r.minObstacleNumber, r.maxObstacleNumber);
@@ -139,6 +172,7 @@ void StageCatalogueValidator::CheckBoss(const StageCatalogue& catalogue, std::si
         problems.push_back(name + " does not come after the boss before it");
     if (r.KnifeNumber < 1) problems.push_back(name + " has no knife");
     if (r.LerpTypes.empty()) problems.push_back(name + " has no easing curve");
+    CheckSpeed(name, GreatestDraw(r.MinRotatingSpeed, r.MaxRotatingSpeed), r.LerpTypes, problems);
     int rim = r.CoinNumber + r.StaticKnifeNumber + r.ObstacleNumber;
     if (rim > RimPositions)
         problems.push_back(name + " puts " + std::to_string(rim) + " objects on the " +

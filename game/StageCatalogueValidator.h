@@ -17,7 +17,10 @@
 // - on the stages where the player learns (1 to LearningStages, bosses included) the
 //   target's turning speed never changes by more than TurnJumpLimit degrees a second
 //   from one frame to the next, at the fastest speed of the record's draw over the
-//   smallest turn, within a turn and where one hands over to the next (either way).
+//   smallest turn, within a turn and where one hands over to the next (either way);
+// - every designed rim layout has exactly the 16 places of the rim, each K, O, C or '.';
+// - no stage, bosses included, turns faster than TurnSpeedLimit degrees a second in any
+//   frame, at the fastest speed of its draw along the steepest of its curves.
 class StageCatalogueValidator {
 public:
     static constexpr int RimPositions = 16;
@@ -26,11 +29,20 @@ public:
     // The target's smallest turn in degrees (its minRotatingAngle in the gameplay scene):
     // the shortest turns at a given speed change it fastest.
     static constexpr int SmallestTurn = 50;
+    // Beyond this the eye no longer follows the rim: a stage is a lottery, not a test.
+    static constexpr float TurnSpeedLimit = 480;
+    // The target's largest turn in degrees (maxRotatingAngle): the longest turns come
+    // nearest a curve's steepest point.
+    static constexpr int LargestTurn = 360;
 
     // The greatest frame-to-frame change of turning speed, in degrees a second, over turns
     // of `turn` degrees at `speed` degrees a second along any of the curves, played at 60
     // frames a second as the target plays them, each followed by any other either way.
     static float GreatestTurnJump(float speed, const std::vector<LerpType>& curves, float turn = SmallestTurn);
+
+    // The fastest turning of any frame, in degrees a second, over turns of `turn` degrees at
+    // `speed` degrees a second along any of the curves, played at 60 frames a second.
+    static float GreatestTurnSpeed(float speed, const std::vector<LerpType>& curves, float turn = LargestTurn);
 
     // One line per broken condition, naming the record; empty for a sound catalogue.
     static std::vector<std::string> Problems(const StageCatalogue& catalogue);
@@ -42,5 +54,8 @@ private:
     static void CheckBoss(const StageCatalogue& catalogue, std::size_t index, std::vector<std::string>& problems);
     static void CheckCoverage(const std::vector<NormalStateConfig>& records, std::vector<std::string>& problems);
     static void CheckTurns(const std::string& name, int greatestSpeed, const std::vector<LerpType>& curves,
+                           std::vector<std::string>& problems);
+    static void CheckLayout(const std::string& name, const RimLayout& layout, std::vector<std::string>& problems);
+    static void CheckSpeed(const std::string& name, int greatestSpeed, const std::vector<LerpType>& curves,
                            std::vector<std::string>& problems);
 };

@@ -16,6 +16,7 @@ void StateManager::Start() { ResetState(); }
 void StateManager::ResetState() {
     currentState_ = 0;
     highestState_ = engine::Preferences::Current().GetInt(HIGHESTSTATE, 0);
+    runStartBest_ = highestState_;
     hasNewBestState_ = false;
     held_ = HeldStage::None;
 }

@@ -29,6 +29,8 @@ public:
     int HighestState() const { return highestState_; }
     // True when the last AddState set a new best.
     bool HasNewBestState() const { return hasNewBestState_; }
+    // True when the best stage has moved since the last ResetState (the run's beginning).
+    bool BestMovedThisRun() const { return highestState_ > runStartBest_; }
 
     // Back to no stage (none held), the best stage read again from the store; raises nothing.
     void ResetState();
@@ -54,6 +56,7 @@ private:
 
     int currentState_ = 0;
     int highestState_ = 0;
+    int runStartBest_ = 0;
     bool hasNewBestState_ = false;
     HeldStage held_ = HeldStage::None;
 };

@@ -87,7 +87,7 @@ void CharacterLayout::BuildPriceAndButtons(SceneObject& safeArea, CharacterHandl
     shop.lockBadge = &UiPieces::Icon("LockBadge", safeArea, kMiddle, kLockOffset, {76, 76}, PictureNames::LockIcon, kGold)
                           .Object();
     shop.characterStatusTxt = &UiPieces::Text(
-        UiPieces::Element("CharacterStatusTxt", safeArea, kMiddle, kPriceOffset, {360, 64}), "OWNED", 40, UiAlign::Centre, true);
+        UiPieces::Element("CharacterStatusTxt", safeArea, kMiddle, kPriceOffset, {620, 64}), "OWNED", 40, UiAlign::Centre, true);
     SceneObject& price = UiPieces::Element("CharacterPriceUI", safeArea, kMiddle, kPriceOffset, {220, 80});
     UiPieces::Image(price, PictureNames::Button, kPanelColor);
     UiPieces::Image(UiPieces::Element("PriceCoinIcon", price, {0, 0.5f}, {52, -3}, {52, 52}), PictureNames::CoinIcon,

@@ -7,10 +7,13 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "scenes/GameplayMenu.h"
+#include "scenes/MissionLayout.h"
 #include "scenes/RevivePanel.h"
 #include "scenes/ScreenColors.h"
 #include "scenes/UiPieces.h"
+#include "screens/CoinCounter.h"
 #include "screens/FailureCue.h"
+#include "screens/StagePips.h"
 #include "screens/UIManager.h"
 
 using art::PictureNames;
@@ -28,6 +31,8 @@ constexpr Vec2 kRight{1, 0.5f};
 // The knife icons stand in a column, each over the handle of the one below.
 constexpr Vec2 kKnifeCell{24, 93};
 constexpr float kKnifeSpacing = -40;
+constexpr int kBossNameFloor = 18;
+constexpr float kHintWidth = 520;  // from x 100, clear of the column at 26..86
 
 } // namespace
 
@@ -35,10 +40,14 @@ UIManager& GameplayHud::Build() {
     SceneObject& canvas = UiPieces::Canvas("Canvas", 0);
     UIManager& screens = canvas.AddComponent<UIManager>();
     BuildInPlay(canvas, screens);
+    // On the canvas, so it counts on while the HUD is away (a daily reward's coins).
+    canvas.AddComponent<CoinCounter>().text = screens.coinsTxt;
     BuildFailureCue(canvas, screens);
     screens.gameplayPanel = &UiPieces::Image(UiPieces::Stretched("GameplayPanel", canvas), "", ScreenColors::kCover);
     RevivePanel::Build(canvas, screens);
     GameplayMenu::Build(canvas, screens);
+    BuildRewardPop(canvas, screens);
+    MissionLayout::BuildToast(canvas);
     return screens;
 }
 
@@ -53,9 +62,9 @@ void GameplayHud::BuildInPlay(SceneObject& canvas, UIManager& screens) {
     BuildHint(hud, screens);
 }
 
-// Above the waiting knife, clear of the target and its knives.
+// Above the waiting knife, clear of the target and its knives, and of the knife column.
 void GameplayHud::BuildHint(SceneObject& hud, UIManager& screens) {
-    screens.hintTxt = &UiPieces::Text(UiPieces::Element("HintTxt", hud, {0.5f, 1}, {0, -300}, {640, 60}), "TAP TO THROW", 40,
+    screens.hintTxt = &UiPieces::Text(UiPieces::Element("HintTxt", hud, {0.5f, 1}, {0, -300}, {kHintWidth, 60}), "TAP TO THROW", 40,
                                       UiAlign::Centre, true);
     screens.hintTxt->SetColor(ScreenColors::kGold);
     screens.hintTxt->Object().SetActive(false);
@@ -67,6 +76,26 @@ void GameplayHud::BuildStage(SceneObject& hud, UIManager& screens) {
     screens.stateUI = &stage;
     screens.stateTxt = &UiPieces::Text(UiPieces::Element("StateTxt", stage, {0.5f, 0.5f}, {0, -3}, {320, 88}),
                                        "State: 1", 48, UiAlign::Centre, true);
+    BuildStagePips(stage, screens);
+}
+
+// A row of dots under the stage number, the boss's larger and red.
+void GameplayHud::BuildStagePips(SceneObject& stage, UIManager& screens) {
+    constexpr float kPip = 20, kBossPip = 30, kStep = 36;
+    SceneObject& row = UiPieces::Element("StagePips", stage, {0.5f, 1}, {0, 26}, {kStep * 6, kBossPip});
+    screens.stagePipsUI = &row;
+    StagePips& pips = screens.stagePips;
+    for (int i = 0; i <= StagePips::kStages; ++i) {
+        const bool boss = i == StagePips::kStages;
+        const float size = boss ? kBossPip : kPip;
+        SceneObject& pip = UiPieces::Element("StagePip" + std::to_string(i), row, {0, 0.5f},
+                                             {kStep * (static_cast<float>(i) + 0.5f), 0}, {size, size});
+        pips.images[static_cast<std::size_t>(i)] = &UiPieces::Image(pip, PictureNames::Dot, ScreenColors::kQuiet);
+    }
+    pips.doneColor = ScreenColors::kGold;
+    pips.hereColor = engine::Color::Hex(0xFFFFFF);
+    pips.aheadColor = ScreenColors::kQuiet;
+    pips.bossColor = ScreenColors::kDanger;
 }
 
 void GameplayHud::BuildCoins(SceneObject& hud, UIManager& screens) {
@@ -77,6 +106,7 @@ void GameplayHud::BuildCoins(SceneObject& hud, UIManager& screens) {
     screens.coinsTxt = &UiPieces::Text(UiPieces::Element("CoinsTxt", coins, kLeft, {74, -3}, {120, 80}), "0", 42,
                                        UiAlign::Right, true);
     screens.coinsTxt->SetColor(ScreenColors::kGold);
+
 }
 
 void GameplayHud::BuildBossBanner(SceneObject& hud, UIManager& screens) {
@@ -89,7 +119,17 @@ void GameplayHud::BuildBossBanner(SceneObject& hud, UIManager& screens) {
     screens.bossNameTxt =
         &UiPieces::Text(UiPieces::Element("BossNameTxt", boss, kTop, {0, 122}, {600, 64}), "", 46, UiAlign::Centre, true);
     screens.bossNameTxt->SetColor(ScreenColors::kGold);
+    // The longest titled names shrink to two lines of less than half the size.
+    screens.bossNameTxt->SetMinFontSize(kBossNameFloor);
     boss.SetActive(false);
+}
+
+// What the daily reward paid, large where the panel was while its coins come in.
+void GameplayHud::BuildRewardPop(SceneObject& canvas, UIManager& screens) {
+    screens.rewardPopTxt =
+        &UiPieces::Text(UiPieces::Element("RewardPopTxt", canvas, {0.5f, 0.5f}, {0, -120}, {600, 160}), "", 128, UiAlign::Centre, true);
+    screens.rewardPopTxt->SetColor(ScreenColors::kGold);
+    screens.rewardPopTxt->Object().SetActive(false);
 }
 
 // The flash lies over the field and the HUD, under the panels.

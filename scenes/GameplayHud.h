@@ -5,8 +5,8 @@ class SceneObject;
 }
 class UIManager;
 
-// The UI of the gameplay scene, for a phone held upright: the in-play HUD (stage number or
-// boss banner with the boss's name, coins, the column of knife icons, the first-play hint)
+// The UI of the gameplay scene, for a phone held upright: the in-play HUD (stage number with
+// the pips of the way to the next boss, or the boss banner with the boss's name, coins, the column of knife icons, the first-play hint)
 // inside the safe area,
 // the flash of the failure cue over the field, the cover that hides the world between stages over the whole screen, then the revive
 // panel (RevivePanel) and the title and game-over screen (GameplayMenu) on top. Everything
@@ -19,9 +19,11 @@ public:
 private:
     static void BuildInPlay(engine::SceneObject& canvas, UIManager& screens);
     static void BuildStage(engine::SceneObject& hud, UIManager& screens);
+    static void BuildStagePips(engine::SceneObject& stage, UIManager& screens);
     static void BuildCoins(engine::SceneObject& hud, UIManager& screens);
     static void BuildBossBanner(engine::SceneObject& hud, UIManager& screens);
     static void BuildKnifeColumn(engine::SceneObject& hud, UIManager& screens);
     static void BuildHint(engine::SceneObject& hud, UIManager& screens);
     static void BuildFailureCue(engine::SceneObject& canvas, UIManager& screens);
+    static void BuildRewardPop(engine::SceneObject& canvas, UIManager& screens);
 };

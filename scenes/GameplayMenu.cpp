@@ -4,11 +4,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiAnimator.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "scenes/MissionLayout.h"
 #include "scenes/ScreenButtons.h"
 #include "scenes/ScreenColors.h"
 #include "scenes/UiPieces.h"
+#include "screens/NextGoal.h"
 #include "screens/Rate_Control.h"
 #include "screens/UIManager.h"
 
@@ -23,8 +26,13 @@ constexpr Vec2 kMiddle{0.5f, 0.5f};
 constexpr Vec2 kBottom{0.5f, 1};
 constexpr Vec2 kTop{0.5f, 0};
 constexpr Vec2 kListCell{420, 112};
+// The title's and the game-over's panels sit low, under today's missions; the game-over's
+// reaches down to the buttons' row.
+constexpr float kTitleLower = 0;
+constexpr Vec2 kGameOverPlace{0, 50};
+constexpr Vec2 kGameOverSize{560, 780};
 // The game-over panel's buttons, from the top of the panel down.
-constexpr float kFirstButtonY = 330;
+constexpr float kFirstButtonY = 420;
 constexpr float kButtonStep = 132;
 constexpr Vec2 kRowSize{640, 150};
 constexpr Vec2 kRoundCell{144, 144};
@@ -60,13 +68,14 @@ void GameplayMenu::Build(SceneObject& canvas, UIManager& screens) {
     screens.gameOverUI = &menu;
     BuildTitlePanel(menu, screens);
     BuildGameOverPanel(menu, screens);
+    screens.missionBoard = &MissionLayout::BuildBoard(menu);
     BuildServices(menu, screens);
     BuildSettings(menu, screens);
 }
 
 // The title panel: the logo over the game's name, and play.
 void GameplayMenu::BuildTitlePanel(SceneObject& menu, UIManager& screens) {
-    SceneObject& panel = UiPieces::Element("TitlePanel", menu, kMiddle, {0, -60}, {560, 540});
+    SceneObject& panel = UiPieces::Element("TitlePanel", menu, kMiddle, {0, kTitleLower}, {560, 540});
     UiPieces::Panel(panel, ScreenColors::kPanel);
     screens.titlePanel = &panel;
     screens.gameNameTxt =
@@ -76,18 +85,19 @@ void GameplayMenu::BuildTitlePanel(SceneObject& menu, UIManager& screens) {
                                         "PLAY", ScreenButtons::Clicking(&UIManager::PlayBtn));
 }
 
-// The game-over panel: a heading, the stage reached and the best, then restart, the daily
-// reward and the free coins, each in its own place.
+// The game-over panel: a heading, the stage reached and the best, what the run earned and
+// the next goal, then restart, the daily reward and the free coins, each in its own place.
 void GameplayMenu::BuildGameOverPanel(SceneObject& menu, UIManager& screens) {
-    SceneObject& panel = UiPieces::Element("GameOverPanel", menu, kMiddle, {0, -60}, {560, 676});
+    SceneObject& panel = UiPieces::Element("GameOverPanel", menu, kMiddle, kGameOverPlace, kGameOverSize);
     UiPieces::Panel(panel, ScreenColors::kPanel);
     screens.gameOverPanel = &panel;
-    UiPieces::Text(UiPieces::Element("GameOverTxt", panel, kTop, {0, 70}, {520, 90}), "GAME OVER", 72, UiAlign::Centre, true);
+    UiPieces::Text(UiPieces::Element("GameOverTxt", panel, kTop, {0, 62}, {520, 84}), "GAME OVER", 68, UiAlign::Centre, true);
     screens.stageReachedTxt =
-        &UiPieces::Text(UiPieces::Element("StageReachedTxt", panel, kTop, {0, 158}, {520, 64}), "STATE 1", 52, UiAlign::Centre, true);
-    screens.highestStateTxt = &UiPieces::Text(UiPieces::Element("HighestStateTxt", panel, kTop, {0, 218}, {520, 52}),
-                                              "HIGHEST STATE: 0", 38, UiAlign::Centre, true);
+        &UiPieces::Text(UiPieces::Element("StageReachedTxt", panel, kTop, {0, 138}, {520, 60}), "STATE 1", 48, UiAlign::Centre, true);
+    screens.highestStateTxt = &UiPieces::Text(UiPieces::Element("HighestStateTxt", panel, kTop, {0, 192}, {520, 48}),
+                                              "HIGHEST STATE: 0", 36, UiAlign::Centre, true);
     screens.highestStateTxt->SetColor(ScreenColors::kGold);
+    BuildRunResult(panel, screens);
     screens.restartBtn =
         &UiPieces::Button("RestartBtn", panel, kTop, {0, kFirstButtonY}, Wide(ScreenColors::kPlay, PictureNames::RestartIcon), "RESTART",
                           ScreenButtons::Clicking([](UIManager& ui) { ui.RestartBtn(0); }));
@@ -96,19 +106,38 @@ void GameplayMenu::BuildGameOverPanel(SceneObject& menu, UIManager& screens) {
                                           ScreenButtons::Clicking(&UIManager::DailyRewardBtn));
     screens.dailyRewardBtn = daily.GetComponent<engine::UiButton>();
     screens.dailyRewardText = daily.Find("Label")->GetComponent<engine::UiText>();
-    BuildFreeCoinsSlot(panel, {0, kFirstButtonY + 2 * kButtonStep});
+    screens.freeCoinsWaitTxt = &BuildFreeCoinsSlot(panel, {0, kFirstButtonY + 2 * kButtonStep});
     screens.freeCoinsBtn = &UiPieces::Button("FreeCoinsBtn", panel, kTop, {0, kFirstButtonY + 2 * kButtonStep},
                                              Wide(ScreenColors::kBonus, PictureNames::VideoIcon), "FREE +10",
                                              ScreenButtons::Clicking(&UIManager::FreeCoinsBtn));
     panel.SetActive(false);
 }
 
-// Where the free coins are offered, greyed while they are not: the button covers it.
-void GameplayMenu::BuildFreeCoinsSlot(SceneObject& panel, Vec2 place) {
+// The run's coins and the new best side by side, the next skin to buy and its bar under them.
+void GameplayMenu::BuildRunResult(SceneObject& panel, UIManager& screens) {
+    screens.runCoinsTxt = &UiPieces::Text(UiPieces::Element("RunCoinsTxt", panel, kTop, {-124, 248}, {250, 48}), "+0 COINS",
+                                          34, UiAlign::Centre, true);
+    SceneObject& best = UiPieces::Element("NewBestUI", panel, kTop, {124, 248}, {230, 54});
+    UiPieces::Image(best, PictureNames::Button, ScreenColors::kDanger);
+    UiPieces::Text(UiPieces::Element("NewBestTxt", best, kMiddle, {0, -3}, {230, 54}), "NEW BEST", 32, UiAlign::Centre, true);
+    screens.newBestUI = &best;
+    best.SetActive(false);
+    SceneObject& goal = UiPieces::Element("NextGoalUI", panel, kTop, {0, 318}, {480, 70});
+    NextGoal& next = goal.AddComponent<NextGoal>();
+    next.goalTxt = &UiPieces::Text(UiPieces::Element("NextGoalTxt", goal, kTop, {0, 18}, {480, 36}), "", 28, UiAlign::Centre, true);
+    UiPieces::Image(UiPieces::Element("NextGoalTrack", goal, kTop, {0, 54}, {440, 14}), "", ScreenColors::kTrack);
+    next.bar = &UiPieces::Image(UiPieces::Element("NextGoalBar", goal, kTop, {0, 54}, {440, 14}), "", ScreenColors::kGold);
+    next.bar->SetFillMethod(engine::UiImage::FillMethod::Horizontal);
+}
+
+// Where the free coins are offered, greyed while they are not, with the wait: the button
+// covers it.
+engine::UiText& GameplayMenu::BuildFreeCoinsSlot(SceneObject& panel, Vec2 place) {
     SceneObject& slot = UiPieces::Element("FreeCoinsSlot", panel, kTop, place, kListCell);
     UiPieces::Image(slot, PictureNames::Button, ScreenColors::kPill);
-    UiPieces::Text(UiPieces::Stretched("Label", slot), "FREE +10 LATER", 34, UiAlign::Centre, true)
-        .SetColor(ScreenColors::kQuiet);
+    engine::UiText& wait = UiPieces::Text(UiPieces::Stretched("Label", slot), "FREE +10 IN 10:00", 34, UiAlign::Centre, true);
+    wait.SetColor(ScreenColors::kQuiet);
+    return wait;
 }
 
 // A knife in a target over the game's name, shown and hidden with it.

@@ -3,6 +3,7 @@
 
 namespace engine {
 class SceneObject;
+class UiText;
 class UiAnimator;
 struct UiAnimationClip;
 }
@@ -21,7 +22,8 @@ public:
 private:
     static void BuildTitlePanel(engine::SceneObject& menu, UIManager& screens);
     static void BuildGameOverPanel(engine::SceneObject& menu, UIManager& screens);
-    static void BuildFreeCoinsSlot(engine::SceneObject& panel, engine::Vec2 place);
+    static void BuildRunResult(engine::SceneObject& panel, UIManager& screens);
+    static engine::UiText& BuildFreeCoinsSlot(engine::SceneObject& panel, engine::Vec2 place);
     static void BuildLogo(engine::SceneObject& name);
     static void BuildServices(engine::SceneObject& menu, UIManager& screens);
     static void BuildSettings(engine::SceneObject& menu, UIManager& screens);

@@ -5,6 +5,7 @@
 #include "audio/SoundManager.h"
 #include "economy/CharacterManager.h"
 #include "economy/CoinManager.h"
+#include "economy/DailyMissions.h"
 #include "economy/DailyRewardManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/CircleCollider.h"
@@ -60,7 +61,7 @@ std::vector<std::string> GameplayScene::CatalogueProblems() {
 }
 
 void GameplayScene::Build(engine::Runtime& runtime) {
-    runtime.Physics().SetGravity({0, -kGravity});
+    engine::PhysicsWorld::Of(runtime).SetGravity({0, -kGravity});
     BuildCamera();
     engine::SpriteRenderer& backdrop = BuildBackdrop();
     BuildSurvivingManagers();
@@ -94,6 +95,7 @@ void GameplayScene::BuildSurvivingManagers() {
     Create("CoinManager").AddComponent<QuillmereGames::CoinManager>();
     Create("CharacterManager").AddComponent<CharacterManager>().characters = KnifeSkinCatalogue::Templates();
     Create("DailyRewardManager").AddComponent<QuillmereGames::DailyRewardManager>();
+    Create("DailyMissions").AddComponent<QuillmereGames::DailyMissions>();
     AdsManager& ads = Create("AdsManager").AddComponent<AdsManager>();
     ads.gameId_Android = kAdsGameIdAndroid;
     ads.gameId_Ios = kAdsGameIdIos;

@@ -1,6 +1,8 @@
 #include "scenes/KnifeSkinCatalogue.h"
 
 #include <array>
+#include <cctype>
+#include <string>
 #include <utility>
 
 #include "art/PictureNames.h"
@@ -10,15 +12,18 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "game/ShippedStageCatalogue.h"
 
 namespace {
 
 struct Skin {
     const char* name;
     int price;
+    // For a skin not for sale: the picture of the boss whose first defeat gives it.
+    const char* bossPicture = "";
 };
 
-// Prices in coins, worked out from scripts/balance's model player (see the README's
+// Prices in coins (0 and no boss: free), worked out from scripts/balance's model player (see the README's
 // balance section): the first paid skin within the first 15 to 20 minutes of play (the
 // first daily reward and about ten minutes of coins), then each a little dearer, so that
 // the whole shop takes about a week of three twenty-minute sessions a day with the daily
@@ -27,12 +32,52 @@ constexpr std::array<Skin, art::PictureNames::KnifeSkins> kSkins{{
     {"Kitchen", 0},  {"Royal", 220},  {"Butcher", 230},  {"Neon", 250},   {"Jungle", 260}, {"Shadow", 280},
     {"Hunter", 290}, {"Crystal", 310}, {"Frost", 320},    {"Ember", 340},  {"Ocean", 350},  {"Candy", 370},
     {"Pirate", 380}, {"Toxic", 400},  {"Sunburst", 420}, {"Galaxy", 450},
+    // Won from the first eight bosses, by their pictures, which later rounds and a longer
+    // catalogue keep; the first at the first boss, a minute or so into a first game.
+    {"Cheddar", 0, "boss_cheese"},  {"Bulwark", 0, "boss_shield"}, {"Tread", 0, "boss_tyre"},
+    {"Pepperoni", 0, "boss_pizza"}, {"Orbit", 0, "boss_planet"},   {"Tick", 0, "boss_clock"},
+    {"Sprinkle", 0, "boss_donut"},  {"Northstar", 0, "boss_compass"},
 }};
+
+// The name of the first boss of the shipped catalogue with this picture, upper-cased as the
+// banner shows it; "A BOSS" when none has it.
+std::string BossNameOf(const std::string& picture) {
+    static const StageCatalogue catalogue = ShippedStageCatalogue::Create();
+    for (const BossStateConfig& boss : catalogue.listBossStateConfig) {
+        if (boss.BossSprite != picture) continue;
+        std::string name = boss.BossName;
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return name;
+    }
+    return "A BOSS";
+}
 
 // Dark, to show on the white button and on the gold highlight alike.
 constexpr engine::Color kBadgeColor = engine::Color::Hex(0x1E2640);
+// A price the wallet can pay is on green, one it cannot on the badges' dark.
+constexpr engine::Color kAffordColor = engine::Color::Hex(0x2FB457);
 // The knife keeps clear of the round background's edge.
-constexpr engine::Vec2 kKnifeInset{-24, -24};
+constexpr engine::Vec2 kKnifeInset{-24, -44};
+// It stands a little high, leaving the button's foot to the price.
+constexpr engine::Vec2 kKnifeRaise{0, -10};
+
+// A pill over the foot of the button, its text the price.
+void DecoratePrice(engine::SceneObject& entry) {
+    engine::Runtime& runtime = engine::Runtime::Current();
+    engine::SceneObject& badge = runtime.Create("PriceBadge", &entry);
+    auto& rect = badge.AddComponent<engine::UiRect>();
+    rect.SetAnchor({0.5f, 1});
+    rect.SetAnchoredPosition({0, -15});
+    rect.SetSizeDelta({72, 26});
+    badge.AddComponent<engine::UiImage>().SetPicture(art::PictureNames::Button);
+    engine::SceneObject& label = runtime.Create("PriceTxt", &badge);
+    label.AddComponent<engine::UiRect>();
+    auto& text = label.AddComponent<engine::UiText>();
+    text.SetFontSize(20);
+    text.SetBold(true);
+    text.SetAlignment(engine::UiAlign::Centre);
+    badge.SetActive(false);
+}
 
 // After the knife, which must be the entry's first child: its badges and its name.
 void Decorate(engine::SceneObject& entry) {
@@ -51,6 +96,7 @@ void Decorate(engine::SceneObject& entry) {
         image.SetPreserveAspect(true);
         badge.SetActive(false);
     }
+    DecoratePrice(entry);
     engine::SceneObject& name = runtime.Create("NameTxt", &entry);
     auto& rect = name.AddComponent<engine::UiRect>();
     rect.SetAnchor({0.5f, 1});
@@ -68,14 +114,20 @@ void BuildSkin(engine::SceneObject& entry, int index) {
     info.characterSequenceNumber = index;
     info.characterName = skin.name;
     info.characterPrice = skin.price;
-    info.isFree = skin.price == 0;
+    info.bossPicture = skin.bossPicture;
+    info.isFree = skin.price == 0 && !info.IsBossDrop();
+    if (info.IsBossDrop()) info.bossName = BossNameOf(skin.bossPicture);
+    info.affordColor = kAffordColor;
+    info.dearColor = kBadgeColor;
     entry.AddComponent<engine::UiRect>().SetSizeDelta({128, 128});
     auto& background = entry.AddComponent<engine::UiImage>();
     background.SetPicture(art::PictureNames::RoundButton);
     background.SetPreserveAspect(true);  // drawn whole, round
     entry.AddComponent<engine::UiButton>();
     engine::SceneObject& knife = engine::Runtime::Current().Create("KnifeImg", &entry);
-    knife.AddComponent<engine::UiRect>().SetSizeDelta(kKnifeInset);
+    auto& knifeRect = knife.AddComponent<engine::UiRect>();
+    knifeRect.SetSizeDelta(kKnifeInset);
+    knifeRect.SetAnchoredPosition(kKnifeRaise);
     auto& picture = knife.AddComponent<engine::UiImage>();
     picture.SetPicture(art::PictureNames::KnifeSkin(index));
     picture.SetPreserveAspect(true);

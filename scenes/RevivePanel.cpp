@@ -57,7 +57,7 @@ void RevivePanel::BuildCountdown(SceneObject& panel, UIManager& screens) {
     ring.SetFillMethod(engine::UiImage::FillMethod::Radial);
     screens.reviveCoverImg = &ring;
     UiPieces::Icon("ReviveKnife", panel, kTop, kRingPlace + Vec2{-16, 0}, {28, 108}, PictureNames::KnifeIcon);
-    UiPieces::Text(UiPieces::Element("ReviveGiftTxt", panel, kTop, kRingPlace + Vec2{24, 6}, {64, 50}), "+1", 36,
+    UiPieces::Text(UiPieces::Element("ReviveGiftTxt", panel, kTop, kRingPlace + Vec2{30, 6}, {64, 50}), "+1", 36,
                    UiAlign::Centre, true)
         .SetColor(ScreenColors::kGold);
 }

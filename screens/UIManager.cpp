@@ -7,6 +7,7 @@
 #include "ads/AdsManager.h"
 #include "audio/SoundManager.h"
 #include "economy/CoinManager.h"
+#include "economy/DailyMissions.h"
 #include "economy/DailyRewardManager.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/SceneObject.h"
@@ -20,8 +21,10 @@
 #include "field/DynamicKnifeController.h"
 #include "field/TargetController.h"
 #include "game/GameManager.h"
+#include "game/StageSelector.h"
 #include "game/StateManager.h"
 #include "screens/FailureCue.h"
+#include "screens/MissionBoard.h"
 
 namespace {
 
@@ -86,14 +89,23 @@ void UIManager::Start() {
     Show(freeCoinsBtn, false);
     Show(restartBtn, false);
     Show(playBtn, true);
+    if (missionBoard) missionBoard->ShowStreak(true);
 }
 
 void UIManager::Update() {
     WatchForTheFirstStick();
     ShowSwitches();
-    if (QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance())
-        SetText(coinsTxt, std::to_string(wallet->Coins()));
     ShowDailyReward();
+    ShowFreeCoinsWait();
+}
+
+// Minutes and seconds of play, rounded up, so that it says 0:00 only once they are offered.
+void UIManager::ShowFreeCoinsWait() {
+    QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
+    if (!wallet || !freeCoinsWaitTxt) return;
+    const int seconds = static_cast<int>(std::ceil(wallet->FreeCoinsWait()));
+    const std::string padded = (seconds % 60 < 10 ? "0" : "") + std::to_string(seconds % 60);
+    SetText(freeCoinsWaitTxt, "FREE +" + std::to_string(kFreeCoins) + " IN " + std::to_string(seconds / 60) + ":" + padded);
 }
 
 // A keyboard's player is told the key too; a phone's (or a phone's browser's) only the tap.
@@ -165,6 +177,14 @@ engine::Sequence UIManager::DisableAndEnableGameOverUI() {
     Show(gameOverUI, true);
 }
 
+engine::Sequence UIManager::ShowRewardPop(int amount) {
+    if (!rewardPopTxt) co_return;
+    rewardPopTxt->SetText("+" + std::to_string(amount));
+    rewardPopTxt->Object().SetActive(true);
+    co_await engine::Wait(kRewardPanelPause);
+    rewardPopTxt->Object().SetActive(false);
+}
+
 void UIManager::PlayButtonSound() {
     SoundManager::PlayIfPresent(&SoundManager::button);
 }
@@ -202,8 +222,19 @@ void UIManager::ToggleMusic() {
 void UIManager::DailyRewardBtn() {
     QuillmereGames::DailyRewardManager* reward = QuillmereGames::DailyRewardManager::Instance();
     if (!reward) return;
-    reward->ResetNextRewardTime();
-    int amount = reward->GetRandomReward();
+    QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
+    const int amount = reward->GetRandomReward();
+    // The coins are the wallet's in the same commit that takes the reward (with a mission's
+    // to take it); their flight and the counter's count only show them arriving.
+    engine::PreferenceStore& store = engine::Preferences::Current();
+    store.WriteTogether([&] {
+        reward->ResetNextRewardTime();
+        if (wallet) wallet->AddCoins(amount);
+        QuillmereGames::DailyMissions::ReportIfPresent(PlayFact::DailyRewardTaken);
+    });
+    store.Flush();
+    if (wallet) wallet->CountUp(amount, kRewardCoinsDelay);
+    StartSequence(ShowRewardPop(amount));
     if (GameManager* game = GameManager::Instance()) game->CreateCoinsForReward(amount, kRewardCoinsDelay);
 }
 
@@ -238,6 +269,8 @@ void UIManager::HandleGameStateChanged(GameState state) {
         QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
         stageReached_ = progress ? progress->CurrentState() : 0;
     }
+    if (state != GameState::Playing && hintTxt) hintTxt->Object().SetActive(false);  // not under a panel
+    if (state == GameState::GameOver) KeepRunResult();
     switch (state) {
     case GameState::Playing: ShowPlayingHud(); break;
     case GameState::Revive: StartSequence(ShowReviveUI(kAfterCue)); break;
@@ -245,6 +278,20 @@ void UIManager::HandleGameStateChanged(GameState state) {
     case GameState::FinishState: StartSequence(FadingInGameplayPanel(kFinishFadeDelay)); break;
     case GameState::Prepare: break;
     }
+}
+
+void UIManager::KeepRunResult() {
+    QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
+    QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
+    newBest_ = progress && progress->BestMovedThisRun();
+    runCoins_ = wallet ? wallet->RunEarned() : 0;
+}
+
+// The run's coins, and its new best with a fanfare.
+void UIManager::ShowRunResult() {
+    SetText(runCoinsTxt, "+" + std::to_string(runCoins_) + " COINS");
+    Show(newBestUI, newBest_);
+    if (newBest_) SoundManager::PlayIfPresent(&SoundManager::rewarded);
 }
 
 void UIManager::ShowPlayingHud() {
@@ -259,7 +306,10 @@ void UIManager::ShowPlayingHud() {
     ShowHint();
     if (!boss) {
         QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
-        SetText(stateTxt, "State: " + std::to_string(progress ? progress->CurrentState() : 0));
+        const int stage = progress ? progress->CurrentState() : 0;
+        SetText(stateTxt, "State: " + std::to_string(stage));
+        const int nextBoss = engine::Preferences::Current().GetInt(StageSelector::BossState_PPK, 0);
+        Show(stagePipsUI, stagePips.Show(stage, nextBoss));
     }
     StartSequence(FadingOutGameplayPanel());
 }
@@ -271,10 +321,12 @@ engine::Sequence UIManager::ShowGameOverUI(float delay) {
     Show(titlePanel, false);
     Show(gameOverPanel, true);
     ShowText(gameNameTxt, false);
+    if (missionBoard) missionBoard->ShowStreak(false);
     SetText(stageReachedTxt, "STATE " + std::to_string(stageReached_));
     ShowText(highestStateTxt, true);
     QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
     SetText(highestStateTxt, "HIGHEST STATE: " + std::to_string(progress ? progress->HighestState() : 0));
+    ShowRunResult();
     Show(playBtn, false);
     Show(restartBtn, true);
     if (dailyRewardBtn) dailyRewardBtn->Object().SetActive(true);

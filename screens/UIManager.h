@@ -7,6 +7,7 @@
 #include "engine/ui/UiAnimationClip.h"
 #include "game/GameHud.h"
 #include "game/GameState.h"
+#include "screens/StagePips.h"
 
 namespace engine {
 class SceneObject;
@@ -16,13 +17,14 @@ class UiImage;
 class UiText;
 }
 class FailureCue;
+class MissionBoard;
 
 // The screen controller of the gameplay scene: the HUD (stage number or boss banner, coins,
 // knife icons), the cover that fades out when play begins and in when a stage is cleared
 // (then the scene reloads for the next stage), the revive offer with its countdown, and the
 // panel that is the title screen on the first load and the game-over screen after a loss.
-// Every frame it shows the coins, the daily reward's state and the sound and music
-// switches as the managers hold them. Its public handlers are what the scene's buttons do;
+// Every frame it shows the daily reward's state, the free coins' wait and the sound and
+// music switches as the managers hold them (the coins count themselves: CoinCounter). Its public handlers are what the scene's buttons do;
 // none plays a sound but PlayButtonSound, which the layout binds beside them.
 //
 // A loss runs in one order. The failed knife falls out of view; at once the failure cue
@@ -41,6 +43,9 @@ public:
     engine::SceneObject* gameplayUI = nullptr;
     engine::SceneObject* stateUI = nullptr;
     engine::UiText* stateTxt = nullptr;
+    // Under the stage number: the way to the next boss, hidden when no boss lies ahead.
+    engine::SceneObject* stagePipsUI = nullptr;
+    StagePips stagePips;
     engine::SceneObject* coinUI = nullptr;
     engine::UiText* coinsTxt = nullptr;
     engine::SceneObject* bossFightUI = nullptr;
@@ -59,16 +64,25 @@ public:
     engine::SceneObject* gameOverPanel = nullptr;
     engine::UiText* gameNameTxt = nullptr;
     engine::UiText* highestStateTxt = nullptr;
-    // The stage the run reached, on the game-over panel.
+    // The stage the run reached, on the game-over panel, the coins it earned ("+12 COINS"),
+    // and the mark shown when it moved the best stage.
     engine::UiText* stageReachedTxt = nullptr;
+    engine::UiText* runCoinsTxt = nullptr;
+    engine::SceneObject* newBestUI = nullptr;
     engine::SceneObject* freeCoinsBtn = nullptr;
+    // Under the button, while the free coins are not offered: "FREE +10 IN 6:12".
+    engine::UiText* freeCoinsWaitTxt = nullptr;
     engine::UiButton* dailyRewardBtn = nullptr;
+    // "+85" while the daily reward's coins come in and the panel is away.
+    engine::UiText* rewardPopTxt = nullptr;
     engine::UiText* dailyRewardText = nullptr;
     engine::SceneObject* playBtn = nullptr;
     engine::SceneObject* restartBtn = nullptr;
     // The revive offer's continue.
     engine::SceneObject* reviveBtn = nullptr;
     FailureCue* failureCue = nullptr;
+    // Today's missions over the title (with the streak) and the game-over panel.
+    MissionBoard* missionBoard = nullptr;
     engine::SceneObject* soundOnBtn = nullptr;
     engine::SceneObject* soundOffBtn = nullptr;
     engine::SceneObject* musicOnBtn = nullptr;
@@ -100,7 +114,8 @@ public:
     void BackBtn();
     void ToggleSound();
     void ToggleMusic();
-    // The reward becomes due one period from now; its coins come in half a second later.
+    // The reward becomes due one period from now; its coins come in half a second later,
+    // what it pays shown large meanwhile.
     void DailyRewardBtn();
     // 10 coins at once, with or without the advertisement, when the wallet offers them (at
     // most once every ten minutes of play); the game-over panel shows the button then only.
@@ -120,13 +135,17 @@ private:
 
     void HandleGameStateChanged(GameState state);
     void ShowPlayingHud();
+    void KeepRunResult();
+    void ShowRunResult();
     void ShowSwitches();
     void ShowDailyReward();
+    void ShowFreeCoinsWait();
     void ShowHint();
     void WatchForTheFirstStick();
     engine::Sequence ShowGameOverUI(float delay);
     engine::Sequence ShowReviveUI(float delay);
     engine::Sequence DisableAndEnableGameOverUI();
+    engine::Sequence ShowRewardPop(int amount);
     engine::Sequence ReviveCountDown();
     // The tick of each second the countdown begins.
     static void TickEachSecond(float before, float after);
@@ -138,4 +157,7 @@ private:
     bool isWatchAdToContinue_ = false;
     GameState lastPhase_ = GameState::Prepare;
     int stageReached_ = 0;  // as the last loss found it, before the game over reset it
+    // As the game over found them, before the run's counts began again.
+    int runCoins_ = 0;
+    bool newBest_ = false;
 };

@@ -21,7 +21,7 @@
 #include "sound/kit/ClipWriter.h"
 #include "sound/kit/EdgeFade.h"
 #include "sound/kit/EffectStream.h"
-#include "sound/music/BackgroundMusic.h"
+#include "sound/music/TuneStream.h"
 
 namespace sound {
 
@@ -47,7 +47,7 @@ Maker Effect(std::string_view name, StereoBuffer (*render)()) {
 // The tune is a stream, made as it plays; each effect is made whole when first played.
 const std::vector<Maker>& Makers() {
     static const std::vector<Maker> makers{
-        [] { return BackgroundMusic::Stream(std::string(names::kBackground)); },
+        [] { return TuneStream::Clip(std::string(names::kBackground)); },
         Effect(names::kButton, ButtonSound::Render),
         Effect(names::kThrowKnife, ThrowKnifeSound::Render),
         Effect(names::kHitTarget, HitTargetSound::Render),

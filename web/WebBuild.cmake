@@ -3,12 +3,6 @@
 # makes a static site of. The libraries come from scripts/web-deps, built for
 # WebAssembly from Debian's source packages and installed as static libraries only.
 
-# The preferences live in the browser's storage (engine/sdl/BrowserPreferenceStore): the
-# SQLite store stays out of the page.
-get_target_property(engine_sources rimshot_engine SOURCES)
-list(FILTER engine_sources EXCLUDE REGEX "/engine/prefs/(private/)?Sqlite[A-Za-z]*\\.cpp$")
-set_target_properties(rimshot_engine PROPERTIES SOURCES "${engine_sources}")
-
 # Only static targets are installed; the names the tree links are theirs.
 foreach(library SDL2_ttf SDL2_mixer)
   if(NOT TARGET ${library}::${library})
@@ -42,6 +36,7 @@ add_custom_target(rimshot_web_fonts DEPENDS ${fonts})
 file(GLOB web_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/web/*.cpp)
 add_executable(rimshot_web ${web_sources})
 target_link_libraries(rimshot_web PRIVATE rimshot_app)
+rimshot_forbid(rimshot_web box2d sqlite)
 add_dependencies(rimshot_web rimshot_web_fonts)
 set_target_properties(rimshot_web PROPERTIES OUTPUT_NAME rimshot SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${page_dir}
   LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/pre.js;${PROJECT_SOURCE_DIR}/web/library-deps.json;${fonts}")
@@ -55,7 +50,7 @@ target_link_options(rimshot_web PRIVATE
   --pre-js ${PROJECT_SOURCE_DIR}/web/pre.js
   --embed-file ${font_dir}@/fonts)
 
-set(page_sources index.html old-store-reader.js store.js sw.js manifest.webmanifest)
+set(page_sources index.html loader.js style.css old-store-reader.js store.js mixer.js mixer-worklet.js sw.js manifest.webmanifest)
 set(page_files "")
 foreach(name IN LISTS page_sources)
   add_custom_command(OUTPUT ${page_dir}/${name}
@@ -67,6 +62,7 @@ endforeach()
 # The page's icons, drawn by the art kit: the tool runs under Node.js, writing to the page.
 add_executable(rimshot_web_icons ${PROJECT_SOURCE_DIR}/web/icons/WriteWebIcons.cpp)
 target_link_libraries(rimshot_web_icons PRIVATE rimshot_media)
+rimshot_forbid(rimshot_web_icons sdl box2d sqlite emscripten)
 # Compiled at once from the file: the old runtime would fetch() a path under a Node.js that has fetch.
 target_link_options(rimshot_web_icons PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sWASM_ASYNC_COMPILATION=0)
 set(icon_files "")
@@ -77,5 +73,12 @@ add_custom_command(OUTPUT ${icon_files}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${page_dir}
   COMMAND node $<TARGET_FILE:rimshot_web_icons> ${page_dir}
   DEPENDS rimshot_web_icons COMMENT "Drawing the page's icons" VERBATIM)
+# The manifest's screenshots are the README's pictures of the title and of play (scripts/screenshots).
+foreach(shot title play)
+  add_custom_command(OUTPUT ${page_dir}/screenshot-${shot}.png
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/${shot}.png ${page_dir}/screenshot-${shot}.png
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/${shot}.png VERBATIM)
+  list(APPEND page_files ${page_dir}/screenshot-${shot}.png)
+endforeach()
 add_custom_target(rimshot_web_page DEPENDS ${page_files} ${icon_files})
 add_dependencies(rimshot_web rimshot_web_page)

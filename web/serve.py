@@ -6,12 +6,14 @@ It prints "Serving http://HOST:PORT/" once it listens.
 HTTP/1.1 with keep-alive; GET and HEAD only. A path that leaves ROOT, names a hidden file, the
 _headers note or a precompressed copy, or is no regular file is 404. A file with a brotli
 (.br) or gzip (.gz) copy beside it is sent in the form the browser accepts (brotli first).
-The cache rules are those of ROOT/_headers: files under assets/ (whose names carry their
+The cache rules are those of ROOT/_headers, and the headers it gives every path (the
+Content-Security-Policy among them) are sent with every answer: files under assets/ (whose names carry their
 content's hash) are cached for a year and immutable, everything else is revalidated on every
 use. Every answer has an ETag (of the form sent) and a Last-Modified date; a request that
 names them (If-None-Match, If-Modified-Since) is answered 304 when the file has not changed."""
 import argparse
 import email.utils
+import errno
 import hashlib
 import http.server
 import os
@@ -22,7 +24,8 @@ import urllib.parse
 
 TYPES = {".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
          ".wasm": "application/wasm", ".png": "image/png", ".json": "application/json",
-         ".webmanifest": "application/manifest+json", ".txt": "text/plain; charset=utf-8"}
+         ".webmanifest": "application/manifest+json", ".txt": "text/plain; charset=utf-8",
+         ".css": "text/css; charset=utf-8"}
 IMMUTABLE = "public, max-age=31536000, immutable"
 REVALIDATE = "no-cache"
 ENCODINGS = [("br", ".br"), ("gzip", ".gz")]
@@ -31,6 +34,7 @@ ENCODINGS = [("br", ".br"), ("gzip", ".gz")]
 class SiteHandler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"  # keep-alive: every answer has a Content-Length
     root = ""
+    everywhere = []  # (name, value): the headers _headers gives every path ("/*")
     tags = {}  # path -> ((mtime, size), etag)
     lock = threading.Lock()
     server_version = "RimshotSite"
@@ -120,7 +124,8 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         self.send_header("ETag", etag)
         self.send_header("Last-Modified", email.utils.formatdate(modified, usegmt=True))
         self.send_header("Vary", "Accept-Encoding")
-        self.send_header("X-Content-Type-Options", "nosniff")
+        for name, value in self.everywhere:
+            self.send_header(name, value)
         if encoding:
             self.send_header("Content-Encoding", encoding)
 
@@ -138,6 +143,33 @@ class SiteServer(http.server.ThreadingHTTPServer):
             super().handle_error(request, client_address)
 
 
+def headers_everywhere(root):
+    """The headers of the "/*" rule of ROOT/_headers, as (name, value) pairs."""
+    try:
+        lines = open(os.path.join(root, "_headers"), encoding="utf-8").read().split("\n")
+    except FileNotFoundError:
+        return []
+    found, inside = [], False
+    for line in lines:
+        if line.strip() and not line.startswith(("#", " ", "\t")):
+            inside = line.strip() == "/*"
+        elif inside and ":" in line:
+            name, value = line.strip().split(":", 1)
+            found.append((name.strip(), value.strip()))
+    return found
+
+
+def listen(host, port):
+    """The server on host:port; a port that cannot be had ends the program with one line."""
+    try:
+        return SiteServer((host, port), SiteHandler)
+    except OSError as error:
+        if error.errno in (errno.EADDRINUSE, errno.EACCES):
+            reason = "is in use" if error.errno == errno.EADDRINUSE else "is not open to this user"
+            sys.exit("serve: port %d on %s %s; pick another with --port N (0: any free one)" % (port, host, reason))
+        sys.exit("serve: cannot listen on %s port %d: %s" % (host, port, error.strerror))
+
+
 def main():
     parser = argparse.ArgumentParser(description="Serves the game's static site.")
     parser.add_argument("root")
@@ -145,9 +177,10 @@ def main():
     parser.add_argument("--port", type=int, default=8080)
     options = parser.parse_args()
     SiteHandler.root = os.path.realpath(options.root)
+    SiteHandler.everywhere = headers_everywhere(SiteHandler.root)
     if not os.path.isfile(os.path.join(SiteHandler.root, "index.html")):
         sys.exit("serve: no index.html in " + SiteHandler.root)
-    server = SiteServer((options.host, options.port), SiteHandler)
+    server = listen(options.host, options.port)
     print("Serving http://%s:%d/" % (options.host, server.server_address[1]), flush=True)
     try:
         server.serve_forever()

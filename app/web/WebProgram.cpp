@@ -9,6 +9,7 @@
 #include "app/GameSession.h"
 #include "app/ProductName.h"
 #include "app/web/HapticAudioBackend.h"
+#include "app/web/WorkletAudioBackend.h"
 #include "art/ArtLibrary.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Log.h"
@@ -57,9 +58,11 @@ void WebProgram::Open() {
         return;
     }
     app->SetPauseCallback(&engine::Audio::PauseAll);  // music and effects stop while the page is hidden
-    engine::Audio::UseBackend(std::make_unique<HapticAudioBackend>(std::make_unique<engine::SdlAudioBackend>()));
+    WorkletAudioBackend* worklet = nullptr;
+    engine::Audio::UseBackend(std::make_unique<HapticAudioBackend>(PageSound(&worklet)));
     static std::unique_ptr<WebProgram> program;  // the page ends without returning to us
     program.reset(new WebProgram(std::move(app), std::move(ui)));
+    program->worklet_ = worklet;
     program->screen_.Update();  // the first frame is drawn on the page's screen
     GameSession::Start(program->runtime_, Options{}, nullptr, GameSession::Sounds::Later);
     engine::BrowserFrameLoop::Start(*program->app_, program->runtime_, [] { program->AfterFrame(); });
@@ -108,7 +111,15 @@ int WebProgram::Fail(const std::string& why) {
     return 1;
 }
 
+std::unique_ptr<engine::AudioBackend> WebProgram::PageSound(WorkletAudioBackend** worklet) {
+    if (!WorkletAudioBackend::Available()) return std::make_unique<engine::SdlAudioBackend>();
+    auto backend = std::make_unique<WorkletAudioBackend>();
+    *worklet = backend.get();
+    return backend;
+}
+
 void WebProgram::AfterFrame() {
+    if (worklet_) worklet_->AfterFrame();
     sounds_.AfterFrame();
     screen_.Update();
     probe_.Publish(sounds_.Done());

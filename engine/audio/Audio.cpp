@@ -1,15 +1,32 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/RecordingAudioBackend.h"
-#include "engine/core/EngineContext.h"
+#include "engine/core/ProcessPart.h"
 
 namespace engine {
+namespace {
+// The backend and the pause, for the whole process; none and not paused after
+// EngineContext::Reset().
+struct HeldAudio final : ProcessPart {
+    std::unique_ptr<AudioBackend> backend;
+    bool paused = false;
+    void Reset() override {
+        backend.reset();
+        paused = false;
+    }
+};
 
-std::unique_ptr<AudioBackend>& Audio::Current() { return EngineContext::Get().audio; }
+HeldAudio& Held() {
+    static HeldAudio held;
+    return held;
+}
+} // namespace
+
+std::unique_ptr<AudioBackend>& Audio::Current() { return Held().backend; }
 
 void Audio::UseBackend(std::unique_ptr<AudioBackend> backend) {
     if (!backend) backend = std::make_unique<RecordingAudioBackend>();
-    if (EngineContext::Get().audioPaused) backend->PauseAll(true);
+    if (Held().paused) backend->PauseAll(true);
     Current() = std::move(backend);
 }
 
@@ -19,11 +36,11 @@ AudioBackend& Audio::Backend() {
 }
 
 void Audio::PauseAll(bool paused) {
-    if (paused == EngineContext::Get().audioPaused) return;
-    EngineContext::Get().audioPaused = paused;
+    if (paused == Held().paused) return;
+    Held().paused = paused;
     Backend().PauseAll(paused);
 }
 
-bool Audio::AllPaused() { return EngineContext::Get().audioPaused; }
+bool Audio::AllPaused() { return Held().paused; }
 
 } // namespace engine

@@ -1,11 +1,19 @@
 #include "engine/audio/ClipLibrary.h"
 
-#include "engine/core/EngineContext.h"
+#include "engine/core/ProcessPart.h"
 
 namespace engine {
+namespace {
+// The clips, for the whole process; none after EngineContext::Reset().
+struct HeldClips final : ProcessPart {
+    std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;
+    void Reset() override { clips.clear(); }
+};
+} // namespace
 
 std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& ClipLibrary::Entries() {
-    return EngineContext::Get().clips;
+    static HeldClips held;
+    return held.clips;
 }
 
 void ClipLibrary::Add(AudioClip clip) {

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class ObjectHost;
 class SceneObject;
 
 // Something attached to a scene object: a behaviour of the game or a piece of the runtime
@@ -49,6 +50,7 @@ private:
     friend class SceneObject;
     friend class Runtime;
     SceneObject* owner_ = nullptr;
+    ObjectHost* host_ = nullptr;  // the owner's runtime
     bool enabled_ = true;
     bool awake_ = false;
     bool live_ = false;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/EventBase.h"
+#include "engine/core/ProcessPart.h"
 #include "engine/core/LifeToken.h"
 #include "engine/core/Subscription.h"
 
@@ -19,7 +19,7 @@ namespace engine {
 // life token (a component) is skipped once the object is destroyed, and dropped at the next
 // change of the list, so an event never calls into a destroyed object.
 template <class... Args>
-class Event : public EventBase {
+class Event : public ProcessPart {
 public:
     Event() : handlers_(Initial()) {}
 

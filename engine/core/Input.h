@@ -12,6 +12,8 @@ public:
     // Where the pointer is, in reference canvas pixels from the top left.
     static Vec2 PointerPosition();
     static bool KeyPressed(Key key);
+    // The press of `key` is used up: KeyPressed answers false for it until the next frame.
+    static void UseUpKey(Key key);
 };
 
 } // namespace engine

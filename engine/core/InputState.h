@@ -26,11 +26,14 @@ public:
     bool PointerClaimed() const { return claimed_; }
     Vec2 PointerPosition() const { return position_; }
     bool KeyPressed(Key key) const { return keys_.test(static_cast<std::size_t>(key)); }
+    // A key whose press has done its work (a menu button took it) reads as not pressed for
+    // the rest of the frame, so nothing else acts on it too.
+    void UseUpKey(Key key) { keys_.reset(static_cast<std::size_t>(key)); }
 
 private:
     bool pressed_ = false, released_ = false, held_ = false, claimed_ = false;
     Vec2 position_;
-    std::bitset<16> keys_;
+    std::bitset<32> keys_;
 };
 
 } // namespace engine

@@ -6,6 +6,10 @@ namespace engine {
 // FocusLost, pressed by the backend in the frame the program loses the focus or goes to
 // the background (so a game can show that it is held).
 // The arrows come from the keyboard's arrow keys and from a controller's pad and left stick.
-enum class Key { Space, Enter, Up, Down, Left, Right, Escape, M, O, P, F11, ControllerA, ControllerB, ControllerStart, FocusLost };
+// Tab is the Tab key alone, BackTab Tab with Shift.
+enum class Key {
+    Space, Enter, Up, Down, Left, Right, Escape, M, O, P, F11, Tab, BackTab,
+    ControllerA, ControllerB, ControllerStart, FocusLost
+};
 
 } // namespace engine

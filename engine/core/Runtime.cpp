@@ -6,19 +6,17 @@
 #include "engine/core/Check.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/ScopedFlag.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
 namespace {
 constexpr double kWaitTolerance = 1e-6;
-Runtime*& Held() { return EngineContext::Get().runtime; }
+ObjectHost*& Held() { return EngineContext::Get().runtime; }
 } // namespace
 
 Runtime::Runtime(std::unique_ptr<WallClock> wallClock)
-    : wallClock_(std::move(wallClock)), previous_(Held()) {
+    : wallClock_(std::move(wallClock)), previous_(CurrentOrNull()) {
     Held() = this;
-    physics_ = std::make_unique<PhysicsWorld>();
     random_.Seed(static_cast<std::uint32_t>(wallClock_->TickCount()));
 }
 
@@ -29,7 +27,7 @@ Runtime::~Runtime() {
     for (std::size_t i = 0; i < sequences_.size(); ++i) KillSequence(sequences_[i]);
     objects_.clear();
     templates_.clear();
-    physics_.reset();
+    simulation_.reset();
     ENGINE_CHECK(Held() == this, "runtimes end in the reverse order of their making: destroy the newer runtime first");
     Held() = previous_;
 }
@@ -41,12 +39,13 @@ Runtime& Runtime::Current() {
     return *current;
 }
 
-Runtime* Runtime::CurrentOrNull() { return Held(); }
+// The runtime is the one kind of object host.
+Runtime* Runtime::CurrentOrNull() { return static_cast<Runtime*>(Held()); }
 
 // --- objects
 
 SceneObject& Runtime::NewObject(std::string name, SceneObject* parent, bool isTemplate) {
-    auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name), isTemplate));
+    auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, *this, std::move(name), isTemplate));
     SceneObject& ref = *object;
     (isTemplate ? templates_ : objects_).push_back(std::move(object));
     if (parent) ref.SetParent(parent, false);
@@ -211,6 +210,10 @@ void Runtime::Refresh(SceneObject& object) {
     if (!object.destroyed_ && !object.ActiveInHierarchy()) StopSequencesOf(object);
 }
 
+void Runtime::Switched(SceneObject& object) {
+    if (!object.isTemplate_ && !object.destroyed_) Refresh(object);
+}
+
 void Runtime::RefreshTree(SceneObject& object) {
     Refresh(object);
     for (std::size_t i = 0; i < object.children_.size(); ++i) RefreshTree(*object.children_[i]);
@@ -325,7 +328,7 @@ void Runtime::RunPendingStarts() {
 
 void Runtime::RunPhysicsSteps() {
     for (int steps = clock_.TakePhysicsSteps(); steps > 0; --steps) {
-        physics_->Step(FrameClock::kPhysicsStep);
+        if (simulation_) simulation_->Step(FrameClock::kPhysicsStep);
         clock_.CountPhysicsStep();
         ResumeWaiting(true);
     }

@@ -8,17 +8,18 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/InputState.h"
+#include "engine/core/ObjectHost.h"
 #include "engine/core/RandomSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/Simulation.h"
 #include "engine/platform/WallClock.h"
 
 namespace engine {
 
-class PhysicsWorld;
-
 // The runtime: owns every scene object, runs the frame loop and the scene loads, and holds
-// the clocks, the input of the frame, the random source and the physics world. One runtime
+// the clocks, the input of the frame, the random source and the physics (a Simulation the
+// physics module gives it, stepped at the fixed rate). One runtime
 // is current at a time (the one made last and not yet destroyed); the static helpers of
 // the engine (Time, Input, Random, Scenes, SceneObject::Create ...) use it.
 //
@@ -35,7 +36,7 @@ class PhysicsWorld;
 //     requested scene load; destroyed objects' memory is released last.
 // Every pass works on the lists as they stood when it began, so hooks may create and
 // destroy objects freely; an object destroyed during a pass is skipped from then on.
-class Runtime {
+class Runtime final : public ObjectHost {
 public:
     using SceneBuilder = std::function<void(Runtime&)>;
     using Stage = std::function<void()>;
@@ -57,7 +58,7 @@ public:
     void SetRenderStage(Stage stage) { renderStage_ = std::move(stage); }
 
     // --- objects
-    SceneObject& Create(std::string name, SceneObject* parent = nullptr);
+    SceneObject& Create(std::string name, SceneObject* parent = nullptr) override;
     // Templates live outside the live hierarchy for the runtime's whole life (scene loads
     // keep them); children made under a template are templates too.
     SceneObject& CreateTemplate(std::string name);
@@ -66,12 +67,12 @@ public:
     SceneObject& TemplateNamed(const std::string& name, const std::function<void(SceneObject&)>& build);
     // A deep copy of an object or template (components copy their settings); its hooks run
     // inside this call.
-    SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
-    SceneObject& Instantiate(const SceneObject& original, Vec3 position, Vec3 euler, SceneObject* parent = nullptr);
-    void Destroy(SceneObject* object);
-    void Destroy(SceneObject* object, float delay);
-    void DestroyNow(SceneObject* object);
-    void SurviveLoads(SceneObject& object);
+    SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr) override;
+    SceneObject& Instantiate(const SceneObject& original, Vec3 position, Vec3 euler, SceneObject* parent = nullptr) override;
+    void Destroy(SceneObject* object) override;
+    void Destroy(SceneObject* object, float delay) override;
+    void DestroyNow(SceneObject* object) override;
+    void SurviveLoads(SceneObject& object) override;
 
     // The first component of that type on a live object (active ones only unless asked).
     template <class T>
@@ -98,9 +99,9 @@ public:
     }
 
     // --- sequences
-    SequenceId StartSequence(SceneObject& owner, Sequence sequence);
-    void StopSequence(SequenceId id);
-    void StopSequencesOf(const SceneObject& owner);
+    SequenceId StartSequence(SceneObject& owner, Sequence sequence) override;
+    void StopSequence(SequenceId id) override;
+    void StopSequencesOf(const SceneObject& owner) override;
     std::size_t RunningSequenceCount() const;
 
     // --- scenes, by name with an index in the build list (the order of registration)
@@ -121,11 +122,14 @@ public:
     int SceneIndex(const std::string& name) const;
 
     // --- services
-    FrameClock& Clock() { return clock_; }
+    FrameClock& Clock() override { return clock_; }
     InputState& FrameInput() { return input_; }
     RandomSource& Rng() { return random_; }
     WallClock& Wall() { return *wallClock_; }
-    PhysicsWorld& Physics() { return *physics_; }
+    // The physics stepped at the fixed rate; none until the physics module gives one
+    // (PhysicsWorld::Of).
+    Simulation* Simulated() const { return simulation_.get(); }
+    void Simulate(std::unique_ptr<Simulation> simulation) { simulation_ = std::move(simulation); }
 
 private:
     friend class SceneObject;
@@ -154,9 +158,11 @@ private:
     SceneObject& NewObject(std::string name, SceneObject* parent, bool isTemplate);
     SceneObject& Copy(const SceneObject& original, SceneObject* parent, const Placement* placement);
     SceneObject& CopyTree(const SceneObject& original, SceneObject* parent);
-    void Refresh(SceneObject& object);
-    void RefreshTree(SceneObject& object);
-    void Registered(Component& component);
+    void Refresh(SceneObject& object) override;
+    void RefreshTree(SceneObject& object) override;
+    void Registered(Component& component) override;
+    void Switched(SceneObject& object) override;
+    std::shared_ptr<const LifeToken> TokenOf(const SceneObject& object) const override { return object.Token(); }
     void RunPendingStarts();
     void RunUpdates();
     void RunPhysicsSteps();
@@ -175,7 +181,7 @@ private:
     InputState input_;
     RandomSource random_;
     std::unique_ptr<WallClock> wallClock_;
-    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<Simulation> simulation_;
     InputSource inputSource_;
     Stage uiStage_;
     Stage renderStage_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Runtime.h"
+#include "engine/core/ObjectHost.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -31,8 +31,8 @@ struct SceneObject::Affine {
     }
 };
 
-SceneObject::SceneObject(Runtime& runtime, std::string name, bool isTemplate)
-    : runtime_(&runtime), name_(std::move(name)), isTemplate_(isTemplate) {}
+SceneObject::SceneObject(Runtime& runtime, ObjectHost& host, std::string name, bool isTemplate)
+    : runtime_(&runtime), host_(&host), name_(std::move(name)), isTemplate_(isTemplate) {}
 
 SceneObject::~SceneObject() { token_->alive = false; }
 
@@ -49,7 +49,7 @@ bool SceneObject::ActiveForSearch() const { return isTemplate_ ? ActiveUpTheTree
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    runtime_->RefreshTree(*this);
+    host_->RefreshTree(*this);
 }
 
 bool SceneObject::SurvivesLoads() const {
@@ -103,7 +103,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     }
     if (isTemplate_ || destroyed_) return;
     NotifyParentChanged();
-    runtime_->RefreshTree(*this);
+    host_->RefreshTree(*this);
 }
 
 void SceneObject::NotifyParentChanged() {
@@ -178,27 +178,28 @@ Vec2 SceneObject::Up() const {
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    component->host_ = host_;
     Component& added = *component;
     components_.push_back(std::move(component));
     if (isTemplate_ || destroyed_) return;  // a destroyed object's components never run
-    runtime_->Registered(added);
-    runtime_->Refresh(*this);
+    host_->Registered(added);
+    host_->Refresh(*this);
 }
 
-SequenceId SceneObject::StartSequence(Sequence sequence) { return runtime_->StartSequence(*this, std::move(sequence)); }
-void SceneObject::StopSequence(SequenceId id) { runtime_->StopSequence(id); }
-void SceneObject::StopAllSequences() { runtime_->StopSequencesOf(*this); }
+SequenceId SceneObject::StartSequence(Sequence sequence) { return host_->StartSequence(*this, std::move(sequence)); }
+void SceneObject::StopSequence(SequenceId id) { host_->StopSequence(id); }
+void SceneObject::StopAllSequences() { host_->StopSequencesOf(*this); }
 
-SceneObject& SceneObject::Create(std::string name, SceneObject* parent) { return Runtime::Current().Create(std::move(name), parent); }
+SceneObject& SceneObject::Create(std::string name, SceneObject* parent) { return ObjectHost::Current().Create(std::move(name), parent); }
 SceneObject& SceneObject::Instantiate(const SceneObject& original, SceneObject* parent) {
-    return Runtime::Current().Instantiate(original, parent);
+    return ObjectHost::Current().Instantiate(original, parent);
 }
 SceneObject& SceneObject::Instantiate(const SceneObject& original, Vec3 position, Vec3 euler, SceneObject* parent) {
-    return Runtime::Current().Instantiate(original, position, euler, parent);
+    return ObjectHost::Current().Instantiate(original, position, euler, parent);
 }
-void SceneObject::Destroy(SceneObject* object) { Runtime::Current().Destroy(object); }
-void SceneObject::Destroy(SceneObject* object, float delay) { Runtime::Current().Destroy(object, delay); }
-void SceneObject::DestroyNow(SceneObject* object) { Runtime::Current().DestroyNow(object); }
-void SceneObject::SurviveLoads(SceneObject& object) { Runtime::Current().SurviveLoads(object); }
+void SceneObject::Destroy(SceneObject* object) { ObjectHost::Current().Destroy(object); }
+void SceneObject::Destroy(SceneObject* object, float delay) { ObjectHost::Current().Destroy(object, delay); }
+void SceneObject::DestroyNow(SceneObject* object) { ObjectHost::Current().DestroyNow(object); }
+void SceneObject::SurviveLoads(SceneObject& object) { ObjectHost::Current().SurviveLoads(object); }
 
 } // namespace engine

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class ObjectHost;
 class Runtime;
 
 // An object of a scene: a name, a tag, a layer, an active flag, a transform in a
@@ -151,13 +152,14 @@ private:
     bool ActiveForSearch() const;
     const char* ParentRefusal(const SceneObject* parent) const;
     friend class Runtime;
-    SceneObject(Runtime& runtime, std::string name, bool isTemplate);
+    SceneObject(Runtime& runtime, ObjectHost& host, std::string name, bool isTemplate);
     void Attach(std::unique_ptr<Component> component);
     void NotifyParentChanged();
     struct Affine;
     Affine WorldMatrix() const;
 
     Runtime* runtime_;
+    ObjectHost* host_;  // the same runtime, as its objects see it
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

@@ -1,11 +1,12 @@
 #include "engine/core/Sequence.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/core/FrameClock.h"
+#include "engine/core/ObjectHost.h"
 
 namespace engine {
 
 void WaitSeconds::await_suspend(Sequence::Handle handle) const noexcept {
-    FrameClock& clock = Runtime::Current().Clock();
+    FrameClock& clock = ObjectHost::Current().Clock();
     auto& promise = handle.promise();
     promise.waitKind = Sequence::WaitKind::Seconds;
     promise.resumeAt = clock.Time() + seconds;
@@ -15,13 +16,13 @@ void WaitSeconds::await_suspend(Sequence::Handle handle) const noexcept {
 void WaitFrame::await_suspend(Sequence::Handle handle) const noexcept {
     auto& promise = handle.promise();
     promise.waitKind = Sequence::WaitKind::Frame;
-    promise.waitFrame = Runtime::Current().Clock().FrameCount();
+    promise.waitFrame = ObjectHost::Current().Clock().FrameCount();
 }
 
 void WaitPhysicsStep::await_suspend(Sequence::Handle handle) const noexcept {
     auto& promise = handle.promise();
     promise.waitKind = Sequence::WaitKind::PhysicsStep;
-    promise.waitStep = Runtime::Current().Clock().PhysicsStepCount();
+    promise.waitStep = ObjectHost::Current().Clock().PhysicsStepCount();
 }
 
 } // namespace engine

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "engine/core/Coroutine.h"
+#include "engine/core/SequenceId.h"
 
 namespace engine {
 
 class SceneObject;
-using SequenceId = std::uint64_t;
 
 // A timed sequence: a coroutine that co_awaits Wait(seconds), NextFrame() or
 // NextPhysicsStep(). Returned by a sequence function, it does nothing until started on a

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Runtime.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/PhysicsBodies.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -36,11 +36,11 @@ void Collider::SetDensity(float density) {
 }
 
 void Collider::ShapeChanged() {
-    if (body_) Object().Owner().Physics().Rebuild(*this);
+    if (body_) PhysicsBodies::Of(Object().Owner()).Rebuild(*this);
 }
 
-void Collider::OnGoLive() { Object().Owner().Physics().AddCollider(*this); }
-void Collider::OnGoIdle() { Object().Owner().Physics().RemoveCollider(*this); }
+void Collider::OnGoLive() { PhysicsBodies::Of(Object().Owner()).AddCollider(*this); }
+void Collider::OnGoIdle() { PhysicsBodies::Of(Object().Owner()).RemoveCollider(*this); }
 void Collider::OnParentChanged() { parentChanged_ = IsLive(); }
 
 } // namespace engine

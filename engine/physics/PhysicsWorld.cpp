@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/private/Box2dConvert.h"
 #include "engine/physics/private/ClosestRayHit.h"
@@ -74,6 +75,17 @@ PhysicsWorld::PhysicsWorld()
     : world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))), triggers_(std::make_unique<TriggerTracker>()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
+
+// The world is the one simulation a runtime is given.
+PhysicsWorld& PhysicsWorld::Of(Runtime& runtime) {
+    if (Simulation* simulation = runtime.Simulated()) return static_cast<PhysicsWorld&>(*simulation);
+    auto made = std::make_unique<PhysicsWorld>();
+    PhysicsWorld& world = *made;
+    runtime.Simulate(std::move(made));
+    return world;
+}
+
+PhysicsBodies& PhysicsBodies::Of(Runtime& runtime) { return PhysicsWorld::Of(runtime); }
 
 Vec2 PhysicsWorld::Gravity() const { return FromB2(world_->GetGravity()); }
 

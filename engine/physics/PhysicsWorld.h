@@ -4,8 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Simulation.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
+#include "engine/physics/PhysicsBodies.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/ShapeFrame.h"
 
@@ -15,11 +17,14 @@ namespace engine {
 
 class Collider;
 class RigidBody;
+class Runtime;
 class SceneObject;
 class TriggerTracker;
 
 // The 2D physics of a runtime, over Box2D. RigidBody and the colliders join it when they
-// go live and leave it when they go idle; the runtime calls Step at the fixed rate.
+// go live and leave it when they go idle; the runtime calls Step at the fixed rate. A
+// runtime's world is made at the first call of Of, by the first collider or body to go
+// live or the first setting of the world, and ends with the runtime.
 //
 // One step: colliders whose object moved relative to its body (or was scaled, or changed
 // parent) are rebuilt; bodies take their objects' placements (see RigidBody); Box2D
@@ -29,19 +34,22 @@ class TriggerTracker;
 // the collider that joined the world first hears first). A contact is dropped when one
 // of its colliders has left the world before its turn; game code may do anything in the
 // hook, destroy either object included.
-class PhysicsWorld {
+class PhysicsWorld final : public Simulation, public PhysicsBodies {
 public:
+    // The runtime's world, made now if it has none.
+    static PhysicsWorld& Of(Runtime& runtime);
+
     PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
-    ~PhysicsWorld();
+    ~PhysicsWorld() override;
 
     // World units per second squared; (0, -9.81) at first.
     Vec2 Gravity() const;
     void SetGravity(Vec2 gravity);
 
     // One step of dt seconds (positive and finite, or refused with an error).
-    void Step(float dt);
+    void Step(float dt) override;
 
     // Moving an object by setting its transform moves its colliders along the way, through
     // whatever lies between (see TriggerTracker). This moves it by a jump instead (a
@@ -60,17 +68,14 @@ public:
                                       const std::vector<const Collider*>& ignore);
 
 private:
-    friend class Collider;
-    friend class RigidBody;
-
     // --- membership, from the components' hooks
-    void AddBody(RigidBody& body);
-    void RemoveBody(RigidBody& body);
-    void ChangeType(RigidBody& body);
+    void AddBody(RigidBody& body) override;
+    void RemoveBody(RigidBody& body) override;
+    void ChangeType(RigidBody& body) override;
     static void PlaceAtObject(RigidBody& body);
-    void AddCollider(Collider& collider);
-    void RemoveCollider(Collider& collider);
-    void Rebuild(Collider& collider);
+    void AddCollider(Collider& collider) override;
+    void RemoveCollider(Collider& collider) override;
+    void Rebuild(Collider& collider) override;
 
     void Bind(Collider& collider);
     void Unbind(Collider& collider);

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/private/Box2dConvert.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsBodies.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ RigidBody::RigidBody(const RigidBody& other)
 void RigidBody::SetType(BodyType type) {
     if (type_ == type) return;
     type_ = type;
-    if (body_) Object().Owner().Physics().ChangeType(*this);
+    if (body_) PhysicsBodies::Of(Object().Owner()).ChangeType(*this);
 }
 
 Vec2 RigidBody::Velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_; }
@@ -69,7 +69,7 @@ void RigidBody::AddTorqueImpulse(float impulse) {
     if (body_ && Usable(std::isfinite(impulse), "torque impulse")) body_->ApplyAngularImpulse(impulse, true);
 }
 
-void RigidBody::OnGoLive() { Object().Owner().Physics().AddBody(*this); }
-void RigidBody::OnGoIdle() { Object().Owner().Physics().RemoveBody(*this); }
+void RigidBody::OnGoLive() { PhysicsBodies::Of(Object().Owner()).AddBody(*this); }
+void RigidBody::OnGoIdle() { PhysicsBodies::Of(Object().Owner()).RemoveBody(*this); }
 
 } // namespace engine

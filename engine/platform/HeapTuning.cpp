@@ -7,6 +7,7 @@
 
 namespace engine {
 
+#if defined(__GLIBC__)
 namespace {
 
 // Two arenas keep the start-up's threads from waiting on one lock much. A fixed threshold
@@ -17,6 +18,7 @@ constexpr int kArenas = 2;
 constexpr int kMapAbove = 256 * 1024;
 
 } // namespace
+#endif
 
 void HeapTuning::Apply() {
 #if defined(__GLIBC__)

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/core/EngineContext.h"
+#include "engine/platform/PlatformContext.h"
 
 namespace engine {
 namespace {
 constexpr std::size_t kMaxLines = 4096;
-std::vector<Log::Line>& Kept() { return EngineContext::Get().logLines; }
+std::vector<Log::Line>& Kept() { return PlatformContext::Get().logLines; }
 const char* Prefix(Log::Level level) {
     switch (level) {
     case Log::Level::Debug: return "debug";
@@ -24,8 +24,8 @@ void Log::Write(Level level, std::string_view text) {
     auto& lines = Kept();
     if (lines.size() >= kMaxLines) lines.erase(lines.begin(), lines.begin() + kMaxLines / 2);
     lines.push_back({level, std::string(text)});
-    if (!EngineContext::Get().logEcho || (level == Level::Debug && !EngineContext::Get().logEchoesDebug)) return;
-    const std::string& name = EngineContext::Get().programName;
+    if (!PlatformContext::Get().logEcho || (level == Level::Debug && !PlatformContext::Get().logEchoesDebug)) return;
+    const std::string& name = PlatformContext::Get().programName;
     std::fprintf(stderr, "%s%s%s: %.*s\n", name.c_str(), name.empty() ? "" : " ", Prefix(level),
                  static_cast<int>(text.size()), text.data());
 }
@@ -45,8 +45,8 @@ bool Log::Contains(std::string_view text) {
 }
 
 void Log::Clear() { Kept().clear(); }
-void Log::SetEcho(bool on) { EngineContext::Get().logEcho = on; }
-void Log::SetEchoDebug(bool on) { EngineContext::Get().logEchoesDebug = on; }
-void Log::SetProgramName(std::string name) { EngineContext::Get().programName = std::move(name); }
+void Log::SetEcho(bool on) { PlatformContext::Get().logEcho = on; }
+void Log::SetEchoDebug(bool on) { PlatformContext::Get().logEchoesDebug = on; }
+void Log::SetProgramName(std::string name) { PlatformContext::Get().programName = std::move(name); }
 
 } // namespace engine

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/EngineContext.h"
 #include "engine/platform/AdsStandIn.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PlatformContext.h"
 #include "engine/platform/RecordingUrlOpener.h"
 #include "engine/platform/ShownText.h"
 
 namespace engine {
 namespace {
 
-std::unique_ptr<UrlOpener>& HeldOpener() { return EngineContext::Get().urlOpener; }
+std::unique_ptr<UrlOpener>& HeldOpener() { return PlatformContext::Get().urlOpener; }
 
-std::unique_ptr<AdsSdk>& HeldAds() { return EngineContext::Get().ads; }
+std::unique_ptr<AdsSdk>& HeldAds() { return PlatformContext::Get().ads; }
 
 constexpr const char* BuildSystemName() {
 #if defined(__ANDROID__)
@@ -33,7 +33,7 @@ constexpr const char* BuildSystemName() {
 }
 
 std::string& HeldSystemName() {
-    std::string& name = EngineContext::Get().systemName;
+    std::string& name = PlatformContext::Get().systemName;
     if (name.empty()) name = BuildSystemName();
     return name;
 }

@@ -59,6 +59,15 @@ void CachedPreferenceStore::DeleteKey(std::string_view key) {
     store_->DeleteKey(key);
 }
 
+void CachedPreferenceStore::WriteTogether(const std::function<void()>& writes) {
+    try {
+        store_->WriteTogether(writes);
+    } catch (...) {
+        known_.clear();
+        throw;
+    }
+}
+
 void CachedPreferenceStore::DeleteAll() {
     known_.clear();
     store_->DeleteAll();

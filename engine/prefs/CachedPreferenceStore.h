@@ -27,6 +27,9 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     void Flush() override { store_->Flush(); }
+    // The store's, with this store's writes inside going to it; what was read inside is
+    // forgotten when `writes` throws.
+    void WriteTogether(const std::function<void()>& writes) override;
 
     bool IsPersistent() const override { return store_->IsPersistent(); }
     const std::string& Path() const override { return store_->Path(); }

@@ -34,6 +34,14 @@ public:
     // Makes what was written survive a power loss too, where the store can: it may take
     // milliseconds, so call it at a pause in play, such as the end of a stage.
     virtual void Flush() = 0;
+    // Runs `writes` and keeps every Set and Delete it makes on this store as one commit, all or
+    // nothing: a payout and what it consumes (coins and the reward's next time, a price and the
+    // bought flag). Inside, reads answer the values set; nothing reaches the medium before
+    // `writes` returns, so a kill meanwhile keeps none of them. A call inside another joins the
+    // outer one. When `writes` throws, none of its values is kept and the exception goes on;
+    // when the commit fails (a full disk), the values are kept waiting together as a failed
+    // write is.
+    virtual void WriteTogether(const std::function<void()>& writes) = 0;
 
     // True when the values outlive the program.
     virtual bool IsPersistent() const = 0;

@@ -1,11 +1,20 @@
 #include "engine/prefs/Preferences.h"
 
-#include "engine/core/EngineContext.h"
+#include "engine/core/ProcessPart.h"
 #include "engine/prefs/CachedPreferenceStore.h"
 
 namespace engine {
 namespace {
-std::unique_ptr<PreferenceStore>& Held() { return EngineContext::Get().preferences; }
+// The store, for the whole process; none after EngineContext::Reset().
+struct HeldStore final : ProcessPart {
+    std::unique_ptr<PreferenceStore> store;
+    void Reset() override { store.reset(); }
+};
+
+std::unique_ptr<PreferenceStore>& Held() {
+    static HeldStore held;
+    return held.store;
+}
 } // namespace
 
 PreferenceStore& Preferences::Current() {

@@ -4,8 +4,8 @@
 #include <mutex>
 #include <set>
 
-#include "engine/core/EngineContext.h"
 #include "engine/core/ParallelJobs.h"
+#include "engine/core/ProcessPart.h"
 #include "engine/render/PictureGroup.h"
 
 namespace engine {
@@ -17,7 +17,26 @@ std::recursive_mutex& Guard() {
     return guard;
 }
 
-auto& Groups() { return EngineContext::Get().pictureGroups; }
+// The pictures and groups, for the whole process; none, and pixels kept, after
+// EngineContext::Reset().
+struct HeldPictures final : ProcessPart {
+    std::map<std::string, std::shared_ptr<const Picture>, std::less<>> pictures;
+    std::map<std::string, std::shared_ptr<PictureGroup>, std::less<>> groups;
+    bool pixelsKept = true;
+    void Reset() override {
+        std::lock_guard lock(Guard());
+        pictures.clear();
+        groups.clear();
+        pixelsKept = true;
+    }
+};
+
+HeldPictures& Held() {
+    static HeldPictures held;
+    return held;
+}
+
+auto& Groups() { return Held().groups; }
 
 // The library's pictures are made as non-const objects, so that it may drop their pixels.
 Picture& Mutable(const Picture& picture) { return const_cast<Picture&>(picture); }
@@ -32,12 +51,12 @@ bool Listed(const std::vector<std::string>& names, const std::string& name) {
 } // namespace
 
 std::map<std::string, std::shared_ptr<const Picture>, std::less<>>& PictureLibrary::Entries() {
-    return EngineContext::Get().pictures;
+    return Held().pictures;
 }
 
 void PictureLibrary::Add(Picture picture) {
     std::lock_guard lock(Guard());
-    if (!EngineContext::Get().picturePixelsKept) Drop(picture.rgba);
+    if (!Held().pixelsKept) Drop(picture.rgba);
     std::string name = picture.name;
     Entries()[name] = std::make_shared<Picture>(std::move(picture));
 }
@@ -74,7 +93,7 @@ void PictureLibrary::MakeAhead() {
     std::set<std::shared_ptr<PictureGroup>> ahead;
     {
         std::lock_guard lock(Guard());
-        if (!EngineContext::Get().picturePixelsKept) return;
+        if (!Held().pixelsKept) return;
         for (const auto& [name, group] : Groups())
             if (group->ahead && !Entries().count(name)) ahead.insert(group);
     }
@@ -127,7 +146,7 @@ void PictureLibrary::Clear() {
 
 void PictureLibrary::KeepPixels(bool kept) {
     std::lock_guard lock(Guard());
-    EngineContext::Get().picturePixelsKept = kept;
+    Held().pixelsKept = kept;
     if (kept) return;
     for (const auto& [name, picture] : Entries()) Drop(Mutable(*picture).rgba);
 }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/platform/Log.h"
 
@@ -36,6 +37,18 @@ EM_JS(char*, rimshot_store_set, (const char* key, const char* stored), {
 });
 
 EM_JS(void, rimshot_store_remove, (const char* key), { window.rimshotStore.remove(UTF8ToString(key)); });
+
+// One write of a batch: a stored form, or null to remove the key.
+EM_JS(void, rimshot_store_stage, (const char* key, const char* stored), {
+    (Module.rimshotBatch = Module.rimshotBatch || []).push([UTF8ToString(key), stored ? UTF8ToString(stored) : null]);
+});
+
+// The staged writes kept all or none: "" once kept; else why none was.
+EM_JS(char*, rimshot_store_commit, (), {
+    var batch = Module.rimshotBatch || [];
+    delete Module.rimshotBatch;
+    return allocateUTF8(window.rimshotStore.setMany(batch));
+});
 
 std::string Taken(char* text) {
     std::string copy = text ? text : "";
@@ -112,22 +125,65 @@ void BrowserPreferenceStore::Set(std::string_view key, Value value, const std::s
     Tell(key, shown, WriteStage::Begun);
     const std::string name(key);
     values_.insert_or_assign(name, std::move(value));
-    const std::string failure = kept_ ? Taken(rimshot_store_set(name.c_str(), stored.c_str())) : "";
-    if (!failure.empty()) Log::Error("Preferences: a write failed (" + name + ") in the browser's storage: " + failure);
+    Write(name, stored, shown);
+}
+
+void BrowserPreferenceStore::Write(const std::string& key, std::optional<std::string> stored, std::string_view shown) {
+    if (together_) {
+        batch_.insert_or_assign(key, Batched{std::move(stored), std::string(shown)});
+        return;
+    }
+    if (!stored) {
+        if (kept_) rimshot_store_remove(key.c_str());
+        return;
+    }
+    const std::string failure = kept_ ? Taken(rimshot_store_set(key.c_str(), stored->c_str())) : "";
+    if (!failure.empty()) Log::Error("Preferences: a write failed (" + key + ") in the browser's storage: " + failure);
     Tell(key, shown, failure.empty() ? WriteStage::Committed : WriteStage::Failed);
 }
 
 void BrowserPreferenceStore::DeleteKey(std::string_view key) {
     const auto found = values_.find(key);
     if (found == values_.end()) return;
-    if (kept_) rimshot_store_remove(found->first.c_str());
+    const std::string name = found->first;
     values_.erase(found);
+    Write(name, std::nullopt, "");
 }
 
 void BrowserPreferenceStore::DeleteAll() {
-    if (kept_)
-        for (const auto& [key, value] : values_) rimshot_store_remove(key.c_str());
+    for (const auto& [key, value] : values_) Write(key, std::nullopt, "");
     values_.clear();
+}
+
+// The values as they were are put back when `writes` throws, so none of its values is kept.
+void BrowserPreferenceStore::WriteTogether(const std::function<void()>& writes) {
+    if (together_) return writes();
+    const auto valuesBefore = values_;
+    together_ = true;
+    try {
+        writes();
+    } catch (...) {
+        together_ = false;
+        values_ = valuesBefore;
+        for (const auto& [key, write] : std::exchange(batch_, {}))
+            if (write.stored) Tell(key, write.shown, WriteStage::Failed);
+        throw;
+    }
+    together_ = false;
+    WriteBatch();
+}
+
+void BrowserPreferenceStore::WriteBatch() {
+    const auto batch = std::exchange(batch_, {});
+    if (batch.empty()) return;
+    std::string failure;
+    if (kept_) {
+        for (const auto& [key, write] : batch) rimshot_store_stage(key.c_str(), write.stored ? write.stored->c_str() : nullptr);
+        failure = Taken(rimshot_store_commit());
+    }
+    if (!failure.empty()) Log::Error("Preferences: a write of " + std::to_string(batch.size()) + " values failed in the browser's storage: " + failure);
+    for (const auto& [key, write] : batch)
+        if (write.stored) Tell(key, write.shown, failure.empty() ? WriteStage::Committed : WriteStage::Failed);
 }
 
 } // namespace engine

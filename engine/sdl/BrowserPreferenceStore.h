@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,7 +15,8 @@ namespace engine {
 // once when the store opens and kept in memory for reads; every setter writes its value
 // through to the browser's storage before it returns. When the page keeps nothing (site data
 // blocked, storage that did not answer, another tab that took the game over), the values
-// live only as long as the page. Only in the Emscripten build.
+// live only as long as the page. WriteTogether hands the page all its writes in one call,
+// which the page keeps all or none of. Only in the Emscripten build.
 class BrowserPreferenceStore final : public PreferenceStore {
 public:
     // The page's store as the page made it ready before main(); a store in memory when the
@@ -30,6 +32,7 @@ public:
     void DeleteAll() override;
     // Nothing to do: every write is kept when its setter returns.
     void Flush() override {}
+    void WriteTogether(const std::function<void()>& writes) override;
 
     bool IsPersistent() const override { return kept_; }
     const std::string& Path() const override;
@@ -41,8 +44,20 @@ private:
     // A stored form ("i:<decimal>", "s:<text>") read back; false for any other.
     static bool Parse(std::string_view stored, Value& value);
     void Set(std::string_view key, Value value, const std::string& stored, std::string_view shown);
+    // Writes or batches the stored form of a key; none removes it.
+    void Write(const std::string& key, std::optional<std::string> stored, std::string_view shown);
+    // Hands the batch to the page; tells the observer of each value set in it.
+    void WriteBatch();
 
+    // A write that waits for the end of WriteTogether: the stored form (none for a removal)
+    // and the value as the observer is told it.
+    struct Batched {
+        std::optional<std::string> stored;
+        std::string shown;
+    };
     std::map<std::string, Value, std::less<>> values_;
+    std::map<std::string, Batched, std::less<>> batch_;
+    bool together_ = false;
     bool kept_;
 };
 

@@ -40,7 +40,8 @@ void SdlInputMapper::Apply(const SDL_Event& event, InputState& input) {
         break;
     case SDL_KEYDOWN:
         if (event.key.repeat) break;
-        if (std::optional<Key> key = KeyOf(event.key.keysym.sym)) input.PressKey(*key);
+        if (event.key.keysym.sym == SDLK_TAB) input.PressKey(event.key.keysym.mod & KMOD_SHIFT ? Key::BackTab : Key::Tab);
+        else if (std::optional<Key> key = KeyOf(event.key.keysym.sym)) input.PressKey(*key);
         break;
     default: break;
     }

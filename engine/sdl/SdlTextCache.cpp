@@ -4,8 +4,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "engine/platform/Log.h"
+#include "engine/ui/UiTextFit.h"
 
 namespace engine {
 namespace {
@@ -69,15 +72,52 @@ SdlTextCache::TextTexture SdlTextCache::Get(const std::string& text, int size, b
     return found->second.text;
 }
 
-// A text that cannot be drawn is kept as an entry without a texture, so it is said once.
-SdlTextCache::TextTexture SdlTextCache::Render(const std::string& text, int size, bool bold, UiAlign alignment) {
+SdlTextCache::FittedText SdlTextCache::GetFitted(const std::string& text, int size, int floor, bool bold,
+                                                 UiAlign alignment, Vec2 box) {
+    if (text.empty()) return {};
+    if (box.x <= 0 || box.y <= 0) return {Get(text, size, bold, alignment), text, size};
+    FitKey key{text, size, floor, bold, static_cast<int>(box.x), static_cast<int>(box.y)};
+    auto found = fits_.find(key);
+    if (found == fits_.end()) {
+        const Vec2 whole{std::floor(box.x), std::floor(box.y)};
+        UiTextFit::Result fit = UiTextFit::Fit(
+            text, size, floor, whole, [&](const std::string& t, int at) { return Measure(t, at, bold); });
+        found = fits_.emplace(std::move(key), FitEntry{std::move(fit.text), fit.size, frame_}).first;
+    }
+    found->second.lastUsed = frame_;
+    return {Get(found->second.text, found->second.size, bold, alignment), found->second.text, found->second.size};
+}
+
+Vec2 SdlTextCache::Measure(const std::string& text, int size, bool bold) {
+    TTF_Font* font = FontAt(std::max(1, size), bold);
+    int widest = 0, lines = 0;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        int width = 0;
+        if (end > from && TTF_SizeUTF8(font, text.substr(from, end - from).c_str(), &width, nullptr) == 0)
+            widest = std::max(widest, width);
+        ++lines;
+        from = end + 1;
+    }
+    return {static_cast<float>(widest),
+            static_cast<float>((lines - 1) * TTF_FontLineSkip(font) + TTF_FontHeight(font))};
+}
+
+// Setting a size empties the font's glyph cache, so only a change of size does it.
+TTF_Font* SdlTextCache::FontAt(int size, bool bold) {
     TTF_Font* font = bold ? bold_ : regular_;
-    // Setting a size empties the font's glyph cache, so only a change of size does it.
     int& current = bold ? boldSize_ : regularSize_;
     if (current != size) {
         TTF_SetFontSize(font, size);
         current = size;
     }
+    return font;
+}
+
+// A text that cannot be drawn is kept as an entry without a texture, so it is said once.
+SdlTextCache::TextTexture SdlTextCache::Render(const std::string& text, int size, bool bold, UiAlign alignment) {
+    TTF_Font* font = FontAt(size, bold);
     TTF_SetFontWrappedAlign(font, WrappedAlign(alignment));
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
@@ -94,6 +134,8 @@ SdlTextCache::TextTexture SdlTextCache::Render(const std::string& text, int size
 }
 
 void SdlTextCache::EndFrame() {
+    for (auto it = fits_.begin(); it != fits_.end();)
+        it = frame_ - it->second.lastUsed >= kKeepFrames ? fits_.erase(it) : std::next(it);
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed >= kKeepFrames) {
             if (it->second.text.texture) SDL_DestroyTexture(it->second.text.texture);

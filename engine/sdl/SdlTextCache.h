@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/core/Vec2.h"
 #include "engine/ui/UiAlign.h"
 
 struct SDL_Renderer;
@@ -45,6 +46,16 @@ public:
 
     // Lines split at '\n' are aligned left, centred or right by the alignment's column.
     TextTexture Get(const std::string& text, int size, bool bold, UiAlign alignment);
+    // The text fitted to a box of pixels (UiTextFit), no smaller than `floor`, and its
+    // texture. A box of no size leaves the text as it is. The choice is kept like a texture.
+    struct FittedText {
+        TextTexture texture;
+        std::string text;
+        int size = 0;
+    };
+    FittedText GetFitted(const std::string& text, int size, int floor, bool bold, UiAlign alignment, Vec2 box);
+    // The size of the text drawn at `size` pixels: its widest line by its lines' height.
+    Vec2 Measure(const std::string& text, int size, bool bold);
     void EndFrame();
 
     std::size_t Count() const { return entries_.size(); }
@@ -57,6 +68,13 @@ private:
         TextTexture text;
         std::uint64_t lastUsed;
     };
+    using FitKey = std::tuple<std::string, int, int, bool, int, int>;
+    struct FitEntry {
+        std::string text;
+        int size;
+        std::uint64_t lastUsed;
+    };
+    TTF_Font* FontAt(int size, bool bold);
     SdlTextCache(SDL_Renderer* renderer, TTF_Font* regular, TTF_Font* bold);
     TextTexture Render(const std::string& text, int size, bool bold, UiAlign alignment);
 
@@ -66,6 +84,7 @@ private:
     int regularSize_ = kOpeningSize;
     int boldSize_ = kOpeningSize;
     std::map<Key, Entry> entries_;
+    std::map<FitKey, FitEntry> fits_;
     std::uint64_t frame_ = 0;
     std::uint64_t texturesMade_ = 0;
 };

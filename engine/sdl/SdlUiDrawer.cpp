@@ -71,10 +71,9 @@ void SdlUiDrawer::Mark(DamageTiles& damage) {
         if (item.kind == UiDrawItem::Kind::Image) {
             key.Add(TextureOf(item));
         } else {
-            const int pixelSize = std::max(1, static_cast<int>(std::lround(item.fontSize * density)));
-            const SdlTextCache::TextTexture text = texts_->Get(item.text, pixelSize, item.bold, item.alignment);
+            const PlacedText text = PlaceText(item);
             key.Add(text.texture);
-            place = TextPlace(item, text, density);
+            place = text.rect;
         }
         damage.MarkCanvas(place.x, place.y, place.x + place.width, place.y + place.height, key.Value());
     }
@@ -99,6 +98,7 @@ void SdlUiDrawer::AddItem(FrameSignature& signature, const UiDrawItem& item) {
     signature.Add(item.border);
     signature.Add(std::string_view(item.text));
     signature.Add(item.fontSize);
+    signature.Add(item.minFontSize);
     signature.Add(item.bold);
     signature.Add(item.alignment);
     signature.Add(item.scale);
@@ -186,23 +186,29 @@ bool SdlUiDrawer::DrawPlainRect(const UiDrawItem& item) {
 
 // Glyphs are rendered at the output's own pixel size (the reference canvas is scaled to the
 // window) and placed on whole output pixels, so text stays sharp at any window size.
-void SdlUiDrawer::DrawText(const UiDrawItem& item) {
+SdlUiDrawer::PlacedText SdlUiDrawer::PlaceText(const UiDrawItem& item) {
     float density = 1;  // output pixels per reference pixel; the logical size keeps x and y alike
     SDL_RenderGetScale(renderer_, nullptr, &density);
     if (density <= 0) density = 1;
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(item.fontSize * density)));
-    const SdlTextCache::TextTexture text = texts_->Get(item.text, pixelSize, item.bold, item.alignment);
-    if (!text.texture) return;
-    mesh_.Build(TextPlace(item, text, density), UiImage::FillMethod::Horizontal, 1);
-    Submit(text.texture, item.color);
-}
-
-PixelRect SdlUiDrawer::TextPlace(const UiDrawItem& item, const SdlTextCache::TextTexture& text, float density) {
+    const auto pixels = [density](int size) { return std::max(1, static_cast<int>(std::lround(size * density))); };
+    const Vec2 box{item.scale.x > 0 ? item.rect.width * density / item.scale.x : 0,
+                   item.scale.y > 0 ? item.rect.height * density / item.scale.y : 0};
+    const SdlTextCache::FittedText fitted = texts_->GetFitted(item.text, pixels(item.fontSize),
+                                                              pixels(item.minFontSize), item.bold, item.alignment, box);
+    const SdlTextCache::TextTexture& text = fitted.texture;
+    if (!text.texture) return {};
     const Vec2 size{text.width / density * item.scale.x, text.height / density * item.scale.y};
     const Vec2 align = AlignmentFraction(item.alignment);
     const float x = std::round((item.rect.x + (item.rect.width - size.x) * align.x) * density) / density;
     const float y = std::round((item.rect.y + (item.rect.height - size.y) * align.y) * density) / density;
-    return {x, y, size.x, size.y};
+    return {text.texture, {x, y, size.x, size.y}, fitted.size / density};
+}
+
+void SdlUiDrawer::DrawText(const UiDrawItem& item) {
+    const PlacedText placed = PlaceText(item);
+    if (!placed.texture) return;
+    mesh_.Build(placed.rect, UiImage::FillMethod::Horizontal, 1);
+    Submit(placed.texture, item.color);
 }
 
 void SdlUiDrawer::Submit(SDL_Texture* texture, const Color& color) {

@@ -51,14 +51,21 @@ public:
     void JoinFrame(SdlFrameDrawer& frame, const Runtime& runtime);
 
     SdlTextCache& Texts() { return *texts_; }
+    // Where a text item is drawn, fitted to its rect, in reference pixels; no texture for
+    // a text that cannot be drawn.
+    struct PlacedText {
+        SDL_Texture* texture = nullptr;
+        PixelRect rect;
+        float fontSize = 0;  // in reference pixels, after fitting
+    };
+    PlacedText PlaceText(const UiDrawItem& item);
 
 private:
     std::uint64_t Signature() const;
     static void AddItem(FrameSignature& signature, const UiDrawItem& item);
     // Marks each item shown (DamageTiles): where it draws and what.
     void Mark(DamageTiles& damage);
-    // Where a text's texture goes, on whole output pixels.
-    static PixelRect TextPlace(const UiDrawItem& item, const SdlTextCache::TextTexture& text, float density);
+
     void DrawImage(const UiDrawItem& item);
     static bool Sliced(const UiDrawItem& item);
     // The picture's texture at the size it is drawn; null for a plain image, or when the cache

@@ -16,7 +16,7 @@ class SceneObject;
 // One thing to draw, in canvas pixels, with every tint and group alpha already multiplied
 // into its colour. An image fills `rect` (already fitted when it keeps its aspect) with its
 // picture, or with plain colour when it has none, cut by its fill. A text sits in `rect` by
-// its alignment, its glyphs grown by `scale`.
+// its alignment, its glyphs grown by `scale`, fitted to the rect when it has a size.
 struct UiDrawItem {
     enum class Kind { Image, Text };
 
@@ -32,6 +32,7 @@ struct UiDrawItem {
 
     std::string text;
     int fontSize = 0;
+    int minFontSize = 0;  // the least it shrinks to, to fit its rect (UiTextFit)
     bool bold = false;
     UiAlign alignment = UiAlign::Centre;
     Vec2 scale{1, 1};

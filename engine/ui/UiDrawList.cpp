@@ -53,6 +53,7 @@ UiDrawItem TextItem(const UiText& text, const UiNode& node) {
     item.color = color.WithAlpha(color.a * node.alpha);
     item.text = text.Text();
     item.fontSize = text.FontSize();
+    item.minFontSize = text.MinFontSize();
     item.bold = text.Bold();
     item.alignment = text.Alignment();
     item.scale = node.frame.scale;

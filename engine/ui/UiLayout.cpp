@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiGridLayout.h"
-#include "engine/ui/UiRect.h"
+#include "engine/ui/UiPlacement.h"
 
 namespace engine {
 namespace {
@@ -39,7 +39,7 @@ void ActiveIndex(const SceneObject& object, int& index, int& count) {
 } // namespace
 
 UiFrame UiLayout::Place(const SceneObject& object, const UiFrame& parent, int index, int siblings) {
-    const UiRect* rect = object.GetComponent<UiRect>();
+    const UiPlacement* rect = object.GetComponent<UiPlacement>();
     const Vec2 pivot = rect ? rect->Pivot() : Vec2{0.5f, 0.5f};
     UiFrame frame = parent;
     if (const UiGridLayout* grid = LiveGrid(object.Parent()))

@@ -4,6 +4,7 @@
 #include "engine/core/Vec2.h"
 #include "engine/ui/PixelRect.h"
 #include "engine/ui/UiFrame.h"
+#include "engine/ui/UiPlacement.h"
 
 namespace engine {
 
@@ -22,13 +23,13 @@ namespace engine {
 // own scale then grows its rect about the pivot. An object that keeps to the safe area
 // anchors to the part of its parent's rect inside the safe area. Rotation is not used.
 // The default stretches over the whole parent, as an object with no UiRect does.
-class UiRect : public Cloneable<UiRect, Component> {
+class UiRect : public Cloneable<UiRect, Component>, public UiPlacement {
 public:
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }
     void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
     void SetAnchor(Vec2 point) { SetAnchors(point, point); }
-    Vec2 Pivot() const { return pivot_; }
+    Vec2 Pivot() const override { return pivot_; }
     void SetPivot(Vec2 pivot) { pivot_ = pivot; }
     Vec2 AnchoredPosition() const { return anchoredPosition_; }
     void SetAnchoredPosition(Vec2 position) { anchoredPosition_ = position; }
@@ -39,7 +40,7 @@ public:
 
     // This object's frame inside its parent's frame, before the object's own scale is
     // applied (see UiLayout, which applies it).
-    UiFrame Place(const UiFrame& parent) const;
+    UiFrame Place(const UiFrame& parent) const override;
     // The rect in canvas pixels, from the chain of parents up to the canvas.
     PixelRect CanvasRect() const;
 

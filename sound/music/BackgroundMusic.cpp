@@ -5,7 +5,6 @@
 
 #include "engine/core/ParallelJobs.h"
 #include "sound/music/Score.h"
-#include "sound/music/TuneStream.h"
 
 namespace sound {
 
@@ -29,13 +28,6 @@ NoteSheet BackgroundMusic::Write(Band& band) {
 engine::AudioClip BackgroundMusic::Render(std::string name) {
     Band band(kStepFrames);
     return Write(band).Render(std::move(name));
-}
-
-engine::AudioClip BackgroundMusic::Stream(std::string name) {
-    engine::AudioClip clip;
-    clip.stream = std::make_shared<TuneStream>(name);
-    clip.name = std::move(name);
-    return clip;
 }
 
 } // namespace sound

@@ -9,6 +9,13 @@
 
 namespace sound {
 
+engine::AudioClip TuneStream::Clip(std::string name) {
+    engine::AudioClip clip;
+    clip.stream = std::make_shared<TuneStream>(name);
+    clip.name = std::move(name);
+    return clip;
+}
+
 std::size_t TuneStream::Frames() const { return Score::Bars().size() * BackgroundMusic::kBarFrames; }
 
 void TuneStream::Prepare() const {

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipStream.h"
 #include "sound/kit/NoteSheet.h"
 #include "sound/music/Band.h"
@@ -17,6 +18,9 @@ namespace sound {
 // plays no sound (headless) never prepares it and holds nothing.
 class TuneStream final : public engine::ClipStream {
 public:
+    // The background tune as a clip made as it plays.
+    static engine::AudioClip Clip(std::string name);
+
     explicit TuneStream(std::string name) : name_(std::move(name)) {}
 
     std::size_t Frames() const override;

@@ -23,7 +23,6 @@ protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
         engine::Platform::SetSystemName(system);
-        Constants::TimeLast_Ads = 0;
         for (const char* scene : {"Gameplay", "Character"})
             harness.RegisterScene(scene, [this](engine::Runtime& runtime) {
                 AdsManager& ads = runtime.Create("AdsManager").AddComponent<AdsManager>();
@@ -33,11 +32,7 @@ protected:
         harness.LoadScene("Gameplay");
         harness.Step();
     }
-    void TearDown() override {
-        engine::Platform::SetSystemName(buildSystem);
-        Constants::TimeLast_Ads = 0;
-        engine::Log::SetEcho(true);
-    }
+    void TearDown() override { engine::Log::SetEcho(true); }
 
     AdsManager& Ads() { return *AdsManager::instance(); }
     // Runs frames until that frame has run.
@@ -57,7 +52,6 @@ protected:
 
     std::string gameId = "1234567";
     std::string system = "Android";
-    const std::string buildSystem = engine::Platform::SystemName();
     engine::HeadlessHarness harness;
 };
 

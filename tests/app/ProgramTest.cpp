@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -9,6 +10,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/platform/RecordingUrlOpener.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "tests/app/ProgramRun.h"
 
@@ -67,6 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "option '--stages' needs --autoplay: nobody plays a headless run, so no stage would end"},
         CommandCase{"StagesInTheShop", {"--headless", "--autoplay", "--scene", "Character", "--stages", "1"}, 2, "",
                     "option '--stages' needs the scene Gameplay: no stage is played in Character"},
+        CommandCase{"DateOfAShortMonth", {"--headless", "--date", "2027-02-29"}, 2, "",
+                    "bad value '2027-02-29' for option '--date': expected a date YYYY-MM-DD from 1970 to 9999"},
+        CommandCase{"DateWithoutLeadingZeros", {"--headless", "--date=2027-1-3"}, 2, "", "bad value '2027-1-3'"},
+        CommandCase{"DateBefore1970", {"--headless", "--date", "1969-12-31"}, 2, "", "bad value '1969-12-31'"},
+        CommandCase{"DateAtHour24", {"--headless", "--date", "2027-01-03T24:00"}, 2, "", "bad value '2027-01-03T24:00'"},
+        CommandCase{"DateWithSeconds", {"--headless", "--date", "2027-01-03T08:00:00"}, 2, "", "bad value"},
+        CommandCase{"DateInAWindow", {"--date", "2027-01-03"}, 2, "", "option '--date' needs --headless"},
+        CommandCase{"LeapDay", {"--headless", "--frames", "1", "--date", "2028-02-29T23:59"}, 0, "\"frames\":1", ""},
         CommandCase{"AdsAndNoAdsAreTaken", {"--headless", "--frames", "1", "--ads", "--no-ads"}, 0, "\"frames\":1", ""},
         CommandCase{"DebugKeysIsListed", {"--help"}, 0, "--debug-keys", ""},
         CommandCase{"ControlCharactersShownEscaped", {"--\x1b[2J\t"}, 2, "", "unknown option '--\\x1b[2J\\x09' (see --help)"},
@@ -116,6 +126,25 @@ TEST(ProgramHeadless, PrintsOneJsonSummaryOnStdout) {
         R"(\{"frames":90,"simulatedSeconds":1\.500,"wallSeconds":[0-9]+\.[0-9]{3},"stagesCleared":0,"stagesLost":0,)"
         R"("bossesCleared":0,"knivesThrown":0,"coins":0,"coinsCollected":0,"currentState":1,"highestState":1\}\n)");
     EXPECT_TRUE(std::regex_match(run.out, summary)) << run.out;
+}
+
+// The daily reward taken after the first loss comes due again six hours after the moment of
+// taking it, on the clock that --date started: its stored moment tells where the clock was.
+TEST(ProgramHeadless, TheDateStartsTheVirtualClockAtThatLocalTime) {
+    PreferenceStoreTestFolder folder;
+    ProgramRun run = ProgramRun::Of({"--headless", "--autoplay=reckless", "--stages", "4", "--seed", "3", "--date",
+                                     "2030-06-15T10:30", "--data-dir", folder.Path()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string stored =
+        engine::PreferenceStore::OpenInFolder(folder.Path())->GetString("QUILLMEREGAMES_DAILY_REWARD_TIME");
+    ASSERT_FALSE(stored.empty()) << "the reward was taken";
+    // Bits 0 to 61 are the instant in ticks of 100 ns since 0001-01-01 UTC (the zone is UTC here).
+    const std::int64_t ticks = static_cast<std::int64_t>(static_cast<std::uint64_t>(std::stoll(stored)) &
+                                                         ((std::uint64_t{1} << 62) - 1));
+    const std::int64_t unixSeconds = (ticks - 621'355'968'000'000'000) / 10'000'000;
+    const std::int64_t dueAt = 1'907'749'800 + 6 * 3600;  // 2030-06-15 16:30 UTC
+    EXPECT_GE(unixSeconds, dueAt);
+    EXPECT_LT(unixSeconds, dueAt + run.Figure("simulatedSeconds") + 2);
 }
 
 // In-process: what the program leaves installed once it has run headless.

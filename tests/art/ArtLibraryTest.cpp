@@ -19,11 +19,8 @@ using engine::PictureLibrary;
 
 class ArtLibraryTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        PictureLibrary::Clear();
-        art::ArtLibrary::BuildAll();
-    }
-    static void TearDownTestSuite() { PictureLibrary::Clear(); }
+    // Each test starts from a fresh process state, so with an empty library.
+    void SetUp() override { art::ArtLibrary::BuildAll(); }
 
     // The picture with its pixels (one made when first asked for holds only its size).
     static const Picture& Get(const std::string& name) {
@@ -71,13 +68,14 @@ struct Size {
 // The sizes PictureNames.h documents, for every whole picture (pieces are cropped).
 std::map<std::string, Size> DocumentedSizes() {
     std::map<std::string, Size> sizes{
-        {PictureNames::Obstacle, {64, 64, 128}},
         {PictureNames::Coin, {58, 58, 128}},          {PictureNames::Button, {360, 128, 1}},
         {PictureNames::RoundButton, {144, 144, 1}},   {PictureNames::Panel, {144, 144, 1}},
         {PictureNames::CountdownRing, {240, 240, 1}}, {PictureNames::CoinIcon, {64, 64, 1}},
-        {PictureNames::KnifeIcon, {24, 93, 1}},
+        {PictureNames::KnifeIcon, {24, 93, 1}},       {PictureNames::FocusRing, {112, 112, 1}},
+        {PictureNames::FocusRingRound, {176, 176, 1}},
     };
     for (const char* backdrop : PictureNames::Backdrops) sizes[backdrop] = {180, 320, 32};
+    for (const char* obstacle : PictureNames::Obstacles) sizes[obstacle] = {64, 64, 128};
     for (const std::string& disc : Discs()) sizes[disc] = {384, 384, 128};
     for (const std::string& knife : Knives()) sizes[knife] = {40, 154, 128};
     for (const std::string& icon : Icons()) sizes[icon] = {96, 96, 1};
@@ -273,7 +271,7 @@ TEST_F(ArtLibraryTest, PicturesARunMayNeverShowAreMadeWhenFirstAskedFor) {
     const std::size_t atStart = PictureLibrary::MadeCount();
     // The bosses, the targets and backdrops of later stages, and the knife skins.
     const std::size_t lazy = (PictureNames::Bosses.size() + PictureNames::Targets.size() - 1) * (1 + PictureNames::DiscPieces) +
-                             PictureNames::Backdrops.size() - 1 + PictureNames::KnifeSkins;
+                             PictureNames::Backdrops.size() - 1 + PictureNames::Obstacles.size() - 1 + PictureNames::KnifeSkins;
     EXPECT_EQ(atStart, PictureNames::All().size() - lazy);
     ASSERT_NE(PictureLibrary::Find(PictureNames::Piece(PictureNames::Bosses[2], 1)), nullptr);
     EXPECT_EQ(PictureLibrary::MadeCount(), atStart + PictureNames::DiscPieces) << "a boss's pieces come together";

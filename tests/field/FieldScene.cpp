@@ -100,7 +100,7 @@ BossStateConfig BossRecord(const Stage& stage) {
 }
 
 void BuildScene(engine::Runtime& r, const Stage& stage) {
-    r.Physics().SetGravity({0, -stage.gravity});
+    engine::PhysicsWorld::Of(r).SetGravity({0, -stage.gravity});
     r.Create("StateManager").AddComponent<QuillmereGames::StateManager>();
     r.Create("CoinManager").AddComponent<QuillmereGames::CoinManager>();
     SceneObject& camera = r.Create("Main Camera");
@@ -162,13 +162,11 @@ void BuildScene(engine::Runtime& r, const Stage& stage) {
 
 FieldTest::FieldTest() {
     engine::Log::SetEcho(false);
-    GameManager::ResetRun();
     GameManager::GameStateChanged.Subscribe(this, [this](GameState state) { phases.push_back(state); });
 }
 
 FieldTest::~FieldTest() {
     GameManager::GameStateChanged.Unsubscribe(this);
-    GameManager::ResetRun();
     engine::Log::SetEcho(true);
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -138,6 +141,38 @@ TEST(GameManagerLayout, RimObjectsTakeDistinctPositionsFacingOutward) {
     EXPECT_FALSE(target.GetComponent<engine::SpriteRenderer>()->Enabled()) << "hidden until play";
 }
 
+// A designed layout stands as drawn, turned as a whole: a knife, an obstacle a quarter turn
+// on and a coin half a turn on (counter-clockwise), nothing else; the obstacle wears the
+// stage's picture; a layout over a place already taken skips it.
+TEST(GameManagerLayout, ADesignedLayoutStandsAsDrawnTurnedAsAWhole) {
+    GameplayDriver d([](GameManager& game) {
+        NormalStateConfig record = GameplayDriver::Stages(1, 100, 2);
+        record.Layouts = {{"test", "K...O...C......."}};
+        record.LayoutFrequency = 1;
+        record.ObstacleSprite = "obstacle_nut";
+        game.listNormalStateConfig = {record};
+    });
+    d.Start();
+    d.harness.Step(5);
+    engine::SceneObject& target = d.Target();
+    const engine::Vec2 centre = target.Position().xy();
+    std::map<std::string, float> angles;
+    for (engine::SceneObject* child : target.Children()) {
+        if (child->Name() == "Piece") continue;
+        const engine::Vec2 d = child->Position().xy() - centre;
+        angles[child->Name()] = std::atan2(d.y, d.x) * 57.29578f;
+        if (child->Name() == "ObstacleTemplate") {
+            EXPECT_EQ(child->Children().front()->GetComponent<engine::SpriteRenderer>()->GetPicture()->name, "obstacle_nut");
+        }
+    }
+    ASSERT_EQ(angles.size(), 3u);
+    auto turn = [](float from, float to) { return std::fmod(to - from + 720.0f, 360.0f); };
+    EXPECT_NEAR(turn(angles["StaticKnifeTemplate"], angles["ObstacleTemplate"]), 90, 0.1f);
+    EXPECT_NEAR(turn(angles["StaticKnifeTemplate"], angles["CoinTemplate"]), 180, 0.1f);
+    EXPECT_NEAR(std::fmod(angles["StaticKnifeTemplate"] + 360.0f, 22.5f), 0, 0.01f) << "on a rim place";
+    EXPECT_EQ(d.Game().FreeRimPositions().size(), 13u);
+}
+
 TEST(GameManagerLayout, MoreObjectsThanRimPositionsStopWhenNoneIsLeft) {
     GameplayDriver d([](GameManager& game) { RimStage(game, 10, 5, 5); });
     d.Start();
@@ -271,7 +306,8 @@ TEST(GameManagerSounds, TheMusicRunsFromTheFirstPlayToTheLossAndTheOutcomesHaveT
     engine::Audio::UseBackend(nullptr);
 }
 
-TEST(GameManagerRewards, RewardCoinsComeOnePerFrameAfterTheDelayEachPayingOne) {
+// The flight is only the picture of a payout: the caller credits the wallet.
+TEST(GameManagerRewards, RewardCoinsFlyWithThePanelAwayAndPayNothingThemselves) {
     GameplayDriver d;
     d.Start();
     d.harness.Step(2);
@@ -280,14 +316,9 @@ TEST(GameManagerRewards, RewardCoinsComeOnePerFrameAfterTheDelayEachPayingOne) {
     engine::SceneObject* panel = d.harness.FindObject("GameOverUI");
     d.Game().CreateCoinsForReward(10, 0.5f);
     EXPECT_FALSE(panel->ActiveSelf()) << "out of the way of the coins";
-    d.harness.StepSeconds(0.45);
+    d.harness.StepSeconds(0.8);
     EXPECT_EQ(wallet->Coins(), before);
-    ASSERT_TRUE(d.StepUntil([&] { return wallet->Coins() > before; }, 10));
-    d.harness.Step(4);
-    EXPECT_EQ(wallet->Coins(), before + 5);
-    d.harness.Step(10);
-    EXPECT_EQ(wallet->Coins(), before + 10);
-    d.harness.StepSeconds(2.2);
+    d.harness.StepSeconds(1.9);
     EXPECT_FALSE(panel->ActiveSelf());
     d.harness.StepSeconds(0.4);
     EXPECT_TRUE(panel->ActiveSelf()) << "back after 3 s";

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <set>
 #include <string>
 
@@ -89,7 +91,10 @@ TEST(ShippedStageCatalogue, AfterTheLastBossNormalStagesGoOnAtTheHardestSettings
         EXPECT_EQ(r.maxObstacleNumber, hardest.maxObstacleNumber) << stage;
         EXPECT_EQ(r.LerpTypes, hardest.LerpTypes) << stage;
     }
-    EXPECT_LT(Covering(c, 100).MaxTargetRotatingSpeed, hardest.MaxTargetRotatingSpeed);
+    EXPECT_LT(Covering(c, 30).MaxTargetRotatingSpeed, hardest.MaxTargetRotatingSpeed) << "a climb before the level";
+    const std::set<int> saved(c.listSavedState.begin(), c.listSavedState.end());
+    for (int stage : {ShippedStageCatalogue::kLastBoss + 5, 2000, ShippedStageCatalogue::kLooksUntil})
+        EXPECT_EQ(saved.count(stage), 1u) << "a loss past the last boss goes back five stages at most: " << stage;
 }
 
 // A boss after every fifth stage to stage 1,000, each a checkpoint and a step harder than
@@ -119,23 +124,31 @@ TEST(ShippedStageCatalogue, ABossFollowsEveryFifthStageToStageOneThousand) {
     EXPECT_NE(bosses[12].BossName, bosses[0].BossName);
 }
 
-// Each range of ten stages has its look, the next one another; four woods and four skies,
-// all of them pictures the art kit draws.
-TEST(ShippedStageCatalogue, EachRangeOfStagesHasItsOwnLook) {
+// Each range of ten stages has its look, the next one another wood and another sky; the
+// eight woods and eight skies, all pictures the art kit draws, meet in pairings that do not
+// come back within 60 stages, up to stage kLooksUntil (beyond it one record goes on for ever).
+TEST(ShippedStageCatalogue, LooksChangeEveryTenStagesAndNoPairingComesBackSoon) {
     const StageCatalogue c = ShippedStageCatalogue::Create();
     std::set<std::string> targets, backdrops;
-    for (int stage = 1; stage <= 400; stage += 10) {
+    std::map<std::pair<std::string, std::string>, int> lastSeen;
+    for (int stage = 1; stage < ShippedStageCatalogue::kLooksUntil; stage += 10) {
         const NormalStateConfig& r = Covering(c, stage);
         EXPECT_EQ(r.TargetSprite, Covering(c, stage + 9).TargetSprite) << stage;
         EXPECT_NE(r.TargetSprite, Covering(c, stage + 10).TargetSprite) << stage;
         EXPECT_NE(r.BackdropSprite, Covering(c, stage + 10).BackdropSprite) << stage;
+        const auto pairing = std::make_pair(r.TargetSprite, r.BackdropSprite);
+        if (lastSeen.count(pairing)) {
+            EXPECT_GT(stage - lastSeen[pairing], 60) << pairing.first << " " << pairing.second;
+        }
+        lastSeen[pairing] = stage;
         targets.insert(r.TargetSprite);
         backdrops.insert(r.BackdropSprite);
     }
     EXPECT_EQ(targets, std::set<std::string>(art::PictureNames::Targets.begin(), art::PictureNames::Targets.end()));
     EXPECT_EQ(backdrops, std::set<std::string>(art::PictureNames::Backdrops.begin(), art::PictureNames::Backdrops.end()));
-    EXPECT_GE(targets.size(), 4u);
-    EXPECT_GE(backdrops.size(), 4u);
+    EXPECT_GE(targets.size(), 8u);
+    EXPECT_GE(backdrops.size(), 8u);
+    EXPECT_GT(lastSeen.size(), 60u) << "the woods and skies are combined, not paired for good";
 }
 
 } // namespace

@@ -40,8 +40,8 @@ TEST(StageCatalogueValidator, EachBrokenConditionIsReportedNamingItsRecord) {
          "stages 16 to 17 are covered by no normal record"},
         {"a one-stage gap", [](StageCatalogue& c) { c.listNormalStateConfig[1].MinState = 7; },
          "stage 6 is covered by no normal record"},
-        {"an open end", [](StageCatalogue& c) { c.listNormalStateConfig.back().MaxState = 2000; },
-         "stages 2000 to 2147483646 are covered by no normal record"},
+        {"an open end", [](StageCatalogue& c) { c.listNormalStateConfig.back().MaxState = 5000; },
+         "stages 5000 to 2147483646 are covered by no normal record"},
         {"no knife", [](StageCatalogue& c) { c.listNormalStateConfig[2].MinKnifeNumber = 0; },
          "normal record 2 (stages 11 to 16, exclusive) may draw no knife"},
         {"knife bounds the wrong way round", [](StageCatalogue& c) {
@@ -59,12 +59,28 @@ TEST(StageCatalogueValidator, EachBrokenConditionIsReportedNamingItsRecord) {
          }, "normal record 1 (stages 6 to 11, exclusive) may put 18 objects on the 16 rim positions"},
         {"a crowded boss", [](StageCatalogue& c) { c.listBossStateConfig[0].CoinNumber = 16; },
          "boss record 0 (\"Captain Cheddar\", after stage 5) puts 17 objects on the 16 rim positions"},
-        {"a jerky turn where the player learns", [](StageCatalogue& c) { c.listNormalStateConfig[3].LerpTypes.push_back(LerpType::Liner); },
-         "normal record 3 (stages 16 to 21, exclusive) changes its turning speed by up to 180 degrees a second from one "
+        {"a jerky turn where the player learns", [](StageCatalogue& c) {
+             NormalStateConfig& r = c.listNormalStateConfig[3];
+             r.MinTargetRotatingSpeed = 80, r.MaxTargetRotatingSpeed = 96;
+             r.LerpTypes.push_back(LerpType::Liner);
+         },
+         "normal record 3 (stages 16 to 21, exclusive) changes its turning speed by up to 150 degrees a second from one "
          "frame to the next, over 90 on the first 20 stages"},
-        {"a jerky boss where the player learns", [](StageCatalogue& c) { c.listBossStateConfig[3].LerpTypes = {LerpType::EaseOutQuart}; },
-         "boss record 3 (\"Pepperoni Pete\", after stage 20) changes its turning speed by up to 373 degrees a second from "
+        {"a jerky boss where the player learns", [](StageCatalogue& c) {
+             BossStateConfig& b = c.listBossStateConfig[3];
+             b.MinRotatingSpeed = 80, b.MaxRotatingSpeed = 96;
+             b.LerpTypes = {LerpType::EaseOutQuart};
+         },
+         "boss record 3 (\"Pepperoni Pete\", after stage 20) changes its turning speed by up to 362 degrees a second from "
          "one frame to the next, over 90 on the first 20 stages"},
+        {"a boss too fast to follow", [](StageCatalogue& c) { c.listBossStateConfig[40].MaxRotatingSpeed = 131; },
+         "boss record 40 (\"Planet Wobble, the Unbowed\", after stage 205) turns at up to 512 degrees a second, over "
+         "the 480 the eye can follow"},
+        {"a layout of the wrong length", [](StageCatalogue& c) { c.listNormalStateConfig[4].Layouts = {{"short", "K...K"}}; },
+         "normal record 4 (stages 21 to 26, exclusive): layout \"short\" has 5 places, not the rim's 16"},
+        {"a layout with an unknown place", [](StageCatalogue& c) {
+             c.listNormalStateConfig[4].Layouts = {{"odd", "K...X...K...K..."}};
+         }, "normal record 4 (stages 21 to 26, exclusive): layout \"odd\" has a place 'X' that is none of K, O, C and ."},
         {"a boss without knives", [](StageCatalogue& c) { c.listBossStateConfig[1].KnifeNumber = 0; },
          "boss record 1 (\"Sir Shieldsworth\", after stage 10) has no knife"},
         {"a boss without curves", [](StageCatalogue& c) { c.listBossStateConfig[1].LerpTypes.clear(); },

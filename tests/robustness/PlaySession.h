@@ -25,8 +25,6 @@ public:
 
     // With debugKeys, as a run started with --debug-keys.
     explicit PlaySession(std::uint32_t seed, bool debugKeys = false) {
-        GameManager::ResetRun();
-        engine::Platform::UseAds(nullptr);
         Options options;
         options.headless = true;
         options.seed = seed;

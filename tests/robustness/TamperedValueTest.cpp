@@ -12,6 +12,7 @@
 #include "economy/CoinManager.h"
 #include "economy/DailyRewardManager.h"
 #include "economy/PackedDateTime.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/Preferences.h"
@@ -94,6 +95,7 @@ struct Outcome {
 
 // Plays the run on a fresh store that holds the one value (none for the untampered run).
 Outcome Play(const std::string& key, const Value* value) {
+    engine::EngineContext::Reset();  // a fresh run of the program
     engine::Preferences::Use(engine::PreferenceStore::InMemory());
     engine::Log::Clear();
     if (value) Store(key, *value);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "art/PictureNames.h"
 #include "audio/SoundManager.h"
@@ -11,8 +13,11 @@
 #include "engine/render/PictureLibrary.h"
 #include "engine/render/ScreenSize.h"
 #include "engine/ui/UiDrawList.h"
-#include "game/StateManager.h"
 #include "game/GameManager.h"
+#include "game/ShippedStageCatalogue.h"
+#include "game/StateManager.h"
+#include "tests/engine/prefs/PreferenceStoreTestFolder.h"
+#include "tests/scenes/KilledRun.h"
 #include "tests/scenes/ShopDriver.h"
 
 namespace scenes::test {
@@ -27,6 +32,11 @@ constexpr const char* kCoinsKey = "QUILLMERE_COINS";
 // Neon, the fourth skin, costs 250 coins.
 constexpr int kNeon = 3;
 constexpr int kNeonPrice = 250;
+
+std::string ToUpper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
 
 std::shared_ptr<const engine::Picture> Skin(int index) { return engine::PictureLibrary::Find(PictureNames::KnifeSkin(index)); }
 
@@ -203,7 +213,25 @@ TEST(CharacterScene, TappingAnEntryMakesItCurrentAndTheOnlyHighlightedOne) {
     EXPECT_FALSE(d.Shown("UnlockBtn"));
 }
 
-TEST(CharacterScene, BuyingASkinPricedAtTheBalanceLeavesNoCoinsAndShowsItBought) {
+// The bought flag and the price are one commit: a kill at the purchase's commit leaves the
+// next start with the skin bought and paid for.
+TEST(CharacterScene, AKillAtThePurchasesCommitKeepsTheSkinWithItsPrice) {
+    engine::test::PreferenceStoreTestFolder folder;
+    ASSERT_TRUE(RunKilled([&] {
+        ShopDriver d;
+        KeepProgressIn(folder.Path());
+        d.Store().SetInt(kCoinsKey, kNeonPrice + 5);
+        d.Open();
+        d.TapEntry(kNeon);
+        KillAtTheNextCommit();
+        if (!d.Press("UnlockBtn")) _exit(2);
+    }));
+    const auto store = engine::PreferenceStore::OpenInFolder(folder.Path());
+    EXPECT_EQ(store->GetInt("NEON"), 1);
+    EXPECT_EQ(store->GetInt(kCoinsKey), 5);
+}
+
+TEST(CharacterScene, BuyingASkinPricedAtTheBalanceLeavesNoCoinsAndEquipsIt) {
     ShopDriver d;
     d.Store().SetInt(kCoinsKey, kNeonPrice);
     d.Open();
@@ -221,9 +249,13 @@ TEST(CharacterScene, BuyingASkinPricedAtTheBalanceLeavesNoCoinsAndShowsItBought)
     EXPECT_EQ(d.Preview().GetColor(), d.Shop().unlockedColor);
     EXPECT_FALSE(d.Badge(kNeon, "LockBadge"));
     EXPECT_FALSE(d.Shown("LockBadge"));
-    EXPECT_EQ(d.Text("CharacterStatusTxt"), "OWNED");
+    EXPECT_EQ(d.Text("CharacterStatusTxt"), "EQUIPPED");
+    EXPECT_EQ(d.Store().GetInt(kSelectedKey, -1), kNeon);
+    EXPECT_TRUE(d.Badge(kNeon, "EquippedBadge"));
+    EXPECT_FALSE(d.Badge(0, "EquippedBadge"));
+    EXPECT_FALSE(d.Badge(kNeon, "PriceBadge"));
     EXPECT_FALSE(d.Shown("CharacterPriceUI")) << "a bought skin keeps no price";
-    EXPECT_TRUE(d.Shown("SelectBtn"));
+    EXPECT_FALSE(d.Shown("SelectBtn"));
     EXPECT_FALSE(d.Shown("UnlockBtn"));
     EXPECT_EQ(d.Heard("unlock"), 1u);
 
@@ -386,6 +418,66 @@ TEST(CharacterScene, AReturnFromTheShopKeepsTheStageThatWaits) {
         EXPECT_EQ(d.game.Game().IsBossState(), c.checkpoint == 5);
         EXPECT_EQ(d.game.Stage(), c.checkpoint ? waiting : 2);
     }
+}
+
+// Every skin not bought shows its price, on the afford colour exactly when the wallet holds
+// that much; a purchase takes the coins and so may darken the others.
+TEST(CharacterScene, TheGridShowsEachPriceAndMarksTheSkinsTheWalletCanPay) {
+    ShopDriver d;
+    d.Store().SetInt(kCoinsKey, kNeonPrice);
+    d.Open();
+    for (int i = 0; i < 8; ++i) {
+        const CharacterInfo& info = d.Info(i);
+        ASSERT_EQ(d.Badge(i, "PriceBadge"), !info.IsUnlocked()) << i;
+        if (info.IsUnlocked()) continue;
+        EXPECT_EQ(d.Entry(i).Find("PriceBadge")->Child(0)->GetComponent<engine::UiText>()->Text(),
+                  std::to_string(info.characterPrice));
+        EXPECT_EQ(d.Entry(i).Find("PriceBadge")->GetComponent<engine::UiImage>()->GetColor(),
+                  info.characterPrice <= kNeonPrice ? info.affordColor : info.dearColor)
+            << i;
+    }
+    d.TapEntry(kNeon);
+    ASSERT_TRUE(d.Press("UnlockBtn"));
+    for (int i = 1; i < 8; ++i) {
+        if (d.Info(i).IsUnlocked()) continue;
+        EXPECT_EQ(d.Entry(i).Find("PriceBadge")->GetComponent<engine::UiImage>()->GetColor(), d.Info(i).dearColor) << i;
+    }
+}
+
+// Eight skins are not for sale: each is won from a boss of the shipped catalogue, by its
+// picture, the first from the first boss; the shop says which boss and offers no purchase,
+// however rich the wallet.
+TEST(CharacterScene, SkinsWonFromBossesSayWhichBossAndCannotBeBought) {
+    const StageCatalogue catalogue = ShippedStageCatalogue::Create();
+    ShopDriver d;
+    d.Store().SetInt(kCoinsKey, 10000);
+    d.Open();
+    std::vector<int> won;
+    for (int i = 0; i < kSkins; ++i)
+        if (d.Info(i).IsBossDrop()) won.push_back(i);
+    ASSERT_GE(won.size(), 8u);
+    EXPECT_EQ(d.Info(won.front()).bossPicture, catalogue.listBossStateConfig.front().BossSprite) << "the first boss's";
+    for (int i : won) {
+        const CharacterInfo& info = d.Info(i);
+        const auto boss = std::find_if(catalogue.listBossStateConfig.begin(), catalogue.listBossStateConfig.end(),
+                                       [&](const BossStateConfig& b) { return b.BossSprite == info.bossPicture; });
+        ASSERT_NE(boss, catalogue.listBossStateConfig.end()) << info.bossPicture << " is no boss of the catalogue";
+        EXPECT_EQ(info.bossName, ToUpper(boss->BossName));
+        EXPECT_FALSE(info.IsUnlocked()) << "a fresh install has won none";
+    }
+    const int first = won.front();
+    while (d.Shop().Page() != first / CharacterHandler::kPerPage) ASSERT_TRUE(d.Press("NextPageBtn"));
+    d.game.harness.Step();
+    EXPECT_TRUE(d.Badge(first, "PriceBadge"));
+    EXPECT_EQ(d.Entry(first).Find("PriceBadge")->Child(0)->GetComponent<engine::UiText>()->Text(), "BOSS");
+    d.TapEntry(first);
+    ASSERT_EQ(d.Shop().SelectedCharInfo(), &d.Info(first));
+    EXPECT_EQ(d.Text("CharacterStatusTxt"), "BEAT " + d.Info(first).bossName);
+    EXPECT_FALSE(d.Shown("UnlockBtn"));
+    EXPECT_FALSE(d.Shown("CharacterPriceUI"));
+    d.Shop().UnlockBtn();
+    EXPECT_FALSE(d.Info(first).IsUnlocked());
+    EXPECT_EQ(d.Coins(), 10000);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "art/ArtLibrary.h"
 #include "engine/audio/ClipLibrary.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/SceneObject.h"
 #include "engine/headless/HeadlessHarness.h"
 #include "engine/render/PictureLibrary.h"
@@ -17,7 +18,8 @@
 
 namespace scenes::test {
 
-// The real gameplay scene driven headless: a fresh store and a fresh run of the program,
+// The real gameplay scene driven headless: a fresh store and a fresh run of the program (one
+// EngineContext::Reset(), so what a test sets of the process comes after the driver is made),
 // taps through the screen as a player gives them.
 class GameplayDriver {
 public:
@@ -27,9 +29,9 @@ public:
 
     // `tune` changes the game controller's designer settings on every load of the scene.
     explicit GameplayDriver(std::function<void(GameManager&)> tune = {}) {
+        engine::EngineContext::Reset();
         if (engine::PictureLibrary::Count() == 0) art::ArtLibrary::BuildAll();
         if (engine::ClipLibrary::Count() == 0) sound::SoundLibrary::BuildAll();
-        GameManager::ResetRun();
         engine::UiSystem::Install(harness.GetRuntime());
         harness.RegisterScene(GameplayScene::kName, [tune](engine::Runtime& runtime) {
             GameplayScene::Build(runtime);

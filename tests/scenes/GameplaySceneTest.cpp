@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/PictureLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiText.h"
 #include "game/StageSelector.h"
@@ -273,8 +274,8 @@ TEST(GameplayScene, TheKnivesWearTheSelectedSkin) {
 // The revive shortcut opens the revive phase with the knife still waiting: a continue then
 // has no failed knife to give back.
 TEST(GameplayScene, AContinueWithNoKnifeLostGivesNoneBack) {
-    field_test::DebugKeys debugKeys;
     GameplayDriver d([](GameManager& game) { game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 3, 120)}; });
+    field_test::DebugKeys debugKeys;
     d.Start();
     ASSERT_TRUE(d.Press("PlayBtn"));
     ASSERT_TRUE(d.StepUntilClear());

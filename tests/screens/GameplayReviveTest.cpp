@@ -170,8 +170,8 @@ TEST(GameplayLossFlow, TheCountdownRunningOutEndsInOneGameOverAndThePanel) {
 
 // The revive shortcut while a knife waits opens the same offer, with the same cue.
 TEST(GameplayLossFlow, TheShortcutsReviveOffersTheSameWayOut) {
-    field_test::DebugKeys debugKeys;
     LossFlowDriver d;
+    field_test::DebugKeys debugKeys;
     ASSERT_NO_FATAL_FAILURE(d.Play());
     d.harness.PressKey(engine::Key::O, d.harness.FrameCount() + 1);
     d.harness.Step();

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "ads/Constants.h"
 #include "engine/core/SceneObject.h"
@@ -11,17 +12,16 @@
 
 namespace screens::test {
 
-// The real gameplay scene on stages of two knives on a turning target (a boss of one knife after stage 3),
-// with what its screens show read back by object name.
+// The real gameplay scene on stages of two knives (or as many as asked) on a turning target
+// (a boss of one knife after stage 3, or the bosses given), with what its screens show read
+// back by object name.
 class GameplayScreensDriver : public scenes::test::GameplayDriver {
 public:
-    GameplayScreensDriver()
-        : GameplayDriver([](GameManager& game) {
-              game.listNormalStateConfig = {Stages(1, 100, 2, 120)};
-              game.listBossStateConfig = {Boss(3, 1)};
-          }) {
-        Constants::TimeLast_Ads = 0;  // a fresh run of the program: no interstitial yet
-    }
+    explicit GameplayScreensDriver(int knives = 2, std::vector<BossStateConfig> bosses = {Boss(3, 1)})
+        : GameplayDriver([knives, bosses](GameManager& game) {
+              game.listNormalStateConfig = {Stages(1, 100, knives, 120)};
+              game.listBossStateConfig = bosses;
+          }) {}
 
     bool Shown(const std::string& name) const {
         engine::SceneObject* object = harness.FindObject(name);

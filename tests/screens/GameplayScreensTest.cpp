@@ -10,6 +10,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/UiCanvas.h"
+#include "game/StageSelector.h"
+#include "screens/StagePips.h"
 #include "sound/SoundNames.h"
 #include "tests/screens/GameplayScreensDriver.h"
 
@@ -52,6 +54,41 @@ TEST(GameplayScreens, PlayShowsTheStageAndCoinsAndFadesTheCoverOut) {
     d.harness.StepSeconds(0.55);
     EXPECT_FALSE(d.Shown("GameplayPanel"));
     EXPECT_EQ(d.harness.FindObject("KnifeCountUI")->ChildCount(), 2u);
+}
+
+// The pips under the stage number: with the boss after stage 3, stage 1 stands third of
+// the five before it and stage 2 fourth, the stages behind it lit, the boss last.
+TEST(GameplayScreens, ThePipsShowWhereTheStageStandsBeforeTheNextBoss) {
+    GameplayScreensDriver d;
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    const StagePips& pips = d.Screens().stagePips;
+    auto colours = [&] {
+        std::vector<engine::Color> shown;
+        for (int i = 0; i <= StagePips::kStages; ++i)
+            shown.push_back(d.harness.FindObject("StagePip" + std::to_string(i))->GetComponent<engine::UiImage>()->GetColor());
+        return shown;
+    };
+    EXPECT_TRUE(d.Shown("StagePips"));
+    using C = std::vector<engine::Color>;
+    EXPECT_EQ(colours(), (C{pips.doneColor, pips.doneColor, pips.hereColor, pips.aheadColor, pips.aheadColor, pips.bossColor}));
+    ASSERT_TRUE(d.ClearStage());
+    ASSERT_TRUE(d.StepUntilNextLoadPlays());
+    EXPECT_EQ(colours(), (C{pips.doneColor, pips.doneColor, pips.doneColor, pips.hereColor, pips.aheadColor, pips.bossColor}));
+    EXPECT_NE(pips.hereColor, pips.aheadColor);
+    EXPECT_NE(pips.doneColor, pips.aheadColor);
+}
+
+TEST(StagePips, MarkTheFiveStagesBeforeTheBossAndHideWithNoBossAhead) {
+    using M = StagePips::Mark;
+    EXPECT_EQ(StagePips::For(6, 10), (StagePips::Marks{M::Here, M::Ahead, M::Ahead, M::Ahead, M::Ahead, M::Boss}));
+    EXPECT_EQ(StagePips::For(10, 10), (StagePips::Marks{M::Done, M::Done, M::Done, M::Done, M::Here, M::Boss}));
+    EXPECT_EQ(StagePips::For(3, 20), (StagePips::Marks{M::Ahead, M::Ahead, M::Ahead, M::Ahead, M::Ahead, M::Boss}))
+        << "a boss further off: its last five stages";
+    StagePips pips;
+    EXPECT_TRUE(pips.Show(10, 10));
+    EXPECT_FALSE(pips.Show(12, StageSelector::NoBossLeft)) << "every boss beaten";
+    EXPECT_FALSE(pips.Show(12, 0)) << "no boss point stored yet";
+    EXPECT_FALSE(pips.Show(11, 10)) << "a boss point behind the stage";
 }
 
 TEST(GameplayScreens, ABossStageShowsItsBannerAndNameAndLeavesTheStageLineAlone) {
@@ -185,12 +222,10 @@ TEST(GameplayScreens, TheFirstPlayHintShowsUntilTheFirstKnifeSticksAndNeverAgain
 }
 
 TEST(GameplayScreens, APhonesHintSaysTapOnly) {
-    const std::string system = engine::Platform::SystemName();
-    engine::Platform::SetSystemName("iOS");
     GameplayScreensDriver d;
+    engine::Platform::SetSystemName("iOS");
     ASSERT_NO_FATAL_FAILURE(d.Play());
     EXPECT_EQ(d.TextOf("HintTxt"), "TAP TO THROW");
-    engine::Platform::SetSystemName(system);
 }
 
 TEST(GameplayScreens, RestartReloadsIntoPlayWithoutTheTitle) {

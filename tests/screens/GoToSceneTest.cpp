@@ -17,7 +17,6 @@ class GoToSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
-        Constants::TimeLast_Ads = 0;
         for (const char* scene : {"Gameplay", "Character", "Last"})
             harness.RegisterScene(scene, [this, scene](engine::Runtime& runtime) {
                 ++builds[scene];
@@ -25,10 +24,7 @@ protected:
                 runtime.Create("Navigator").AddComponent<GoToScene>();
             });
     }
-    void TearDown() override {
-        Constants::TimeLast_Ads = 0;
-        engine::Log::SetEcho(true);
-    }
+    void TearDown() override { engine::Log::SetEcho(true); }
     GoToScene& Start(const std::string& scene) {
         harness.LoadScene(scene);
         harness.Step();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "economy/CoinManager.h"
 #include "engine/prefs/Preferences.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "screens/MenuFocus.h"
+#include "screens/PauseMenu.h"
 #include "tests/scenes/ShopDriver.h"
 #include "tests/screens/GameplayScreensDriver.h"
 
@@ -105,6 +107,53 @@ TEST(MenuFocus, SpaceBuysOrSelectsInTheShop) {
     PressKey(d.game, Key::Space);
     d.game.harness.Step();
     EXPECT_EQ(engine::Preferences::Current().GetInt("QUILLMERE_CURRENT_CHARACTER", 0), 3) << "then selected";
+}
+
+// The pause panel by keys alone: the focus starts on resume, and the Enter that presses it
+// is used up there (the knife waiting in play is not thrown with it); Tab and Shift+Tab go
+// round the two buttons, Down reaches restart and Enter presses it.
+TEST(MenuFocus, ThePausePanelIsWorkedWithKeysAlone) {
+    GameplayScreensDriver d;
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    MenuFocus& focus = *MenuFocus::Instance();
+    PressKey(d, Key::Escape);
+    ASSERT_TRUE(d.Shown("PauseUI"));
+    EXPECT_EQ(focus.Focused()->Object().Name(), "ResumeBtn");
+    PressKey(d, Key::Enter);
+    EXPECT_FALSE(PauseMenu::Instance()->IsPaused());
+    d.harness.Step(10);
+    EXPECT_EQ(d.Game().KnifeCount(), 2) << "resumed, nothing thrown";
+    PressKey(d, Key::Escape);
+    EXPECT_EQ(focus.Focused()->Object().Name(), "ResumeBtn");
+    for (auto [key, name] : {std::pair{Key::Tab, "PauseRestartBtn"}, std::pair{Key::Tab, "ResumeBtn"},
+                             std::pair{Key::BackTab, "PauseRestartBtn"}, std::pair{Key::Up, "ResumeBtn"},
+                             std::pair{Key::Down, "PauseRestartBtn"}}) {
+        PressKey(d, key);
+        EXPECT_EQ(focus.Focused()->Object().Name(), name);
+    }
+    EXPECT_TRUE(RingShown(d));
+    PressKey(d, Key::Enter);
+    EXPECT_EQ(d.Game().KnifeCount(), 2) << "nothing thrown";
+    EXPECT_TRUE(d.StepUntilNextLoadPlays(120)) << "restarted";
+}
+
+// Opening the settings by keys moves the focus into the drawer's row (of two near ones, the
+// first); a switch pressed there keeps the focus on its other look, not back on play.
+TEST(MenuFocus, TheFocusStaysWhereThePlayerLeftIt) {
+    GameplayScreensDriver d;
+    d.Start();
+    d.harness.Step(2);
+    MenuFocus& focus = *MenuFocus::Instance();
+    PressKey(d, Key::Down);
+    ASSERT_EQ(focus.Focused()->Object().Name(), "SettingBtn");
+    PressKey(d, Key::Space);
+    d.harness.StepSeconds(0.5f);
+    EXPECT_EQ(focus.Focused()->Object().Name(), "SoundOnBtn");
+    PressKey(d, Key::Enter);
+    d.harness.Step();
+    EXPECT_EQ(focus.Focused()->Object().Name(), "SoundOffBtn");
+    PressKey(d, Key::Tab);
+    EXPECT_EQ(focus.Focused()->Object().Name(), "MusicOnBtn");
 }
 
 } // namespace

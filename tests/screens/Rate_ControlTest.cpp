@@ -14,10 +14,7 @@ namespace {
 class Rate_ControlTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Log::SetEcho(false); }
-    void TearDown() override {
-        Constants::StorePageUrl.clear();
-        engine::Log::SetEcho(true);
-    }
+    void TearDown() override { engine::Log::SetEcho(true); }
     Rate_Control& Build(const std::string& storePage) {
         Constants::StorePageUrl = storePage;
         harness.LoadFixture([](engine::Runtime& runtime) {

@@ -81,11 +81,8 @@ int PeakOf(const AudioClip& clip, int channel, std::size_t from, std::size_t to)
 
 class SoundLibraryTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        engine::ClipLibrary::Clear();
-        sound::SoundLibrary::BuildAll();
-    }
-    static void TearDownTestSuite() { engine::ClipLibrary::Clear(); }
+    // Each test starts from a fresh process state, so with an empty library.
+    void SetUp() override { sound::SoundLibrary::BuildAll(); }
 
     // The clip's samples; a streamed one (the music) read whole, as the mixer reads it.
     static const AudioClip& Clip(std::string_view name) {

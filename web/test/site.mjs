@@ -1,11 +1,14 @@
 // The static site as written (web/make-dist.py) and as served (web/serve.py): hashed names
 // with brotli and gzip copies, the _headers note, and the server's encodings, cache rules,
-// validators and kept-alive connections.
+// validators, kept-alive connections and its word on a port in use.
 import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import http from 'node:http';
-import { join } from 'node:path';
+import { spawnSync } from 'node:child_process';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { check } from './harness.mjs';
 
+const here = dirname(fileURLToPath(import.meta.url));
 const kHashed = /^[a-z0-9-]+\.[0-9a-f]{12}\.[a-z]+$/;
 
 // One GET on the agent's connections: {status, headers, bytes, socket}.
@@ -33,10 +36,17 @@ export function checkTheFolder(dist) {
   check(/\/assets\/\*\n\s+Cache-Control: public, max-age=31536000, immutable/.test(rules) &&
         /\/index\.html\n\s+Cache-Control: no-cache/.test(rules) && /\/sw\.js\n\s+Cache-Control: no-cache/.test(rules),
         'the _headers note caches hashed files for a year and revalidates the page and the worker');
+  const policy = (rules.match(/Content-Security-Policy: (.*)/) || [])[1] || '';
+  check(/script-src 'self' 'wasm-unsafe-eval'(;|$)/.test(policy) && !/unsafe-inline/.test(policy),
+        'the _headers note gives a strict Content-Security-Policy', policy);
   const index = readFileSync(join(dist, 'index.html'), 'utf8');
-  const named = [...index.matchAll(/assets\/[\w.-]+/g)].map((match) => match[0]);
+  const inline = [...index.matchAll(/<script(?![^>]*\bsrc=)[^>]*>|<style\b|\son[a-z]+=|\sstyle=/g)].map((match) => match[0]);
+  check(inline.length === 0, 'the page has no inline script, handler or style', inline.join(' '));
+  const loader = (index.match(/assets\/loader\.[\w.]+\.js/) || [''])[0];
+  const loaderText = loader && existsSync(join(dist, loader)) ? readFileSync(join(dist, loader), 'utf8') : '';
+  const named = [...(index + loaderText).matchAll(/assets\/[\w.-]+/g)].map((match) => match[0]);
   check(named.length >= 6 && named.every((name) => existsSync(join(dist, name))),
-        'the page names its files by their hashed names', named.join(' '));
+        'the page and its loader name their files by their hashed names', named.join(' '));
   const manifest = JSON.parse(readFileSync(join(dist, 'assets', assets.find((name) => name.endsWith('.webmanifest'))), 'utf8'));
   const icons = manifest.icons.map((icon) => `${icon.sizes} ${icon.purpose}`).join(', ');
   check(manifest.name === 'Rimshot' && manifest.short_name && manifest.display === 'standalone' &&
@@ -74,6 +84,11 @@ export async function checkTheServer(base, dist) {
       .map((path) => get(agent, base + path).then((answer) => answer.status)));
     check(hidden.every((status) => status === 404), 'the note, the copies and paths out of the site are not served',
           hidden.join(' '));
+    const second = spawnSync('/usr/bin/python3', [join(here, '..', 'serve.py'), dist, '--port', new URL(base).port],
+                             {encoding: 'utf8', timeout: 10000});
+    check(second.status === 1 && /^serve: port \d+ on 127\.0\.0\.1 is in use; .*--port/.test(second.stderr) &&
+          second.stderr.trim().split('\n').length === 1, 'a second server on the same port says in one line to pick another',
+          second.stderr.trim());
   } finally {
     agent.destroy();
   }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -163,11 +164,33 @@ void SqlitePreferenceStore::DeleteAll() {
     pending_.clear();
     pendingDeleteAll_ = true;
     reportedKeys_.clear();
-    WriteWaiting();
+    if (!together_) WriteWaiting();
 }
 
+// What waited before is put back when `writes` throws, so none of its values is kept.
+void SqlitePreferenceStore::WriteTogether(const std::function<void()>& writes) {
+    if (together_) return writes();
+    const auto waitingBefore = pending_;
+    const bool deleteAllBefore = pendingDeleteAll_;
+    together_ = true;
+    try {
+        writes();
+    } catch (...) {
+        together_ = false;
+        pending_ = waitingBefore;
+        pendingDeleteAll_ = deleteAllBefore;
+        for (const auto& [key, shown] : std::exchange(toldTogether_, {})) Tell(key, shown, WriteStage::Failed);
+        throw;
+    }
+    together_ = false;
+    const auto told = std::exchange(toldTogether_, {});
+    if (Waits() && !WriteWaiting())
+        for (const auto& [key, shown] : told) Tell(key, shown, WriteStage::Failed);
+}
+
+// Inside WriteTogether the values set wait for its end: a Flush there syncs what came before.
 void SqlitePreferenceStore::Flush() {
-    if (Waits() && !WriteWaiting()) return;
+    if (Waits() && !together_ && !WriteWaiting()) return;
     // A checkpoint syncs the journal, copies it into the main file and syncs that too.
     if (IsPersistent() &&
         sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
@@ -194,6 +217,11 @@ void SqlitePreferenceStore::Set(std::string_view key, Value value) {
     const std::string shown = told ? Shown(value) : std::string();
     if (told) Tell(key, shown, WriteStage::Begun);
     if (!reportedKeys_.empty()) reportedKeys_.erase(std::string(key));
+    if (together_) {
+        pending_[std::string(key)] = std::move(value);
+        if (told) toldTogether_.emplace_back(key, shown);
+        return;
+    }
     if (Waits()) {
         pending_[std::string(key)] = std::move(value);
         // Written with the others, which tells the observer of each; a failure tells of this one.

@@ -4,7 +4,9 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/prefs/PreferenceStore.h"
 
@@ -25,6 +27,9 @@ namespace engine {
 // A write that fails (a full disk) is kept in memory, so reads answer it and play goes on, and
 // is written again with every later write and Flush until writing works: one warning when
 // writing stops working, one info line when it works again; SavesFailing tells the screens.
+//
+// WriteTogether keeps the values set inside waiting, as a failed write is, and writes them with
+// any others waiting in one transaction when it ends.
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
     static std::unique_ptr<PreferenceStore> InMemory();
@@ -47,11 +52,12 @@ public:
     void DeleteAll() override;
     // Syncs the file to disk (a checkpoint).
     void Flush() override;
+    void WriteTogether(const std::function<void()>& writes) override;
 
     bool IsPersistent() const override { return !path_.empty(); }
     const std::string& Path() const override { return path_; }
     // Also true of the in-memory store OpenInFolder falls back on.
-    bool SavesFailing() const override { return standIn_ || Waits(); }
+    bool SavesFailing() const override { return standIn_ || (Waits() && !together_); }
 
 private:
     // Takes the open connection, whose table is in place, and prepares the statements kept for
@@ -93,6 +99,8 @@ private:
     bool pendingDeleteAll_ = false;  // a DeleteAll waits to be written, before pending_
     bool failureTold_ = false;       // the warning that writing fails is given, and not yet undone
     bool standIn_ = false;           // in memory in place of a file that cannot be used
+    bool together_ = false;          // inside WriteTogether: values set wait for its end
+    std::vector<std::pair<std::string, std::string>> toldTogether_;  // the values set inside it, told Begun
     mutable std::set<std::string, std::less<>> reportedKeys_;
 };
 

@@ -5,11 +5,13 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Event.h"
+#include "engine/core/ProcessValue.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/headless/ManualClock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformContext.h"
 #include "engine/platform/RecordingUrlOpener.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/PictureLibrary.h"
@@ -32,6 +34,8 @@ TEST(EngineContext, OneResetGivesEveryServiceAndLibraryBackFresh) {
     int heard = 0;
     Event<int> told;
     told.Subscribe(&heard, [&](int) { ++heard; });
+    ProcessValue<int> kept{3};
+    kept = 9;
 
     EngineContext::Reset();
 
@@ -45,7 +49,8 @@ TEST(EngineContext, OneResetGivesEveryServiceAndLibraryBackFresh) {
     EXPECT_TRUE(Log::Lines().empty());
     EXPECT_EQ(PictureLibrary::Count(), 0u);
     EXPECT_EQ(ClipLibrary::Count(), 0u);
-    EXPECT_TRUE(EngineContext::Get().logEcho);
+    EXPECT_TRUE(PlatformContext::Get().logEcho);
+    EXPECT_EQ(kept, 3) << "a value kept for the process is back to its first value";
 }
 
 TEST(EngineContext, ARuntimeIsCurrentWhileItLivesAndTheOlderOneComesBack) {

@@ -72,7 +72,7 @@ protected:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) runtime.Frame(1.0f / 60);
     }
-    PhysicsWorld& Physics() { return runtime.Physics(); }
+    PhysicsWorld& Physics() { return PhysicsWorld::Of(runtime); }
     SceneObject& Create(const std::string& name, Vec3 position = {}, SceneObject* parent = nullptr) {
         SceneObject& object = runtime.Create(name, parent);
         object.SetPosition(position);

@@ -30,6 +30,7 @@ public:
     void DeleteKey(std::string_view key) override { ++writes, inner_->DeleteKey(key); }
     void DeleteAll() override { ++writes, inner_->DeleteAll(); }
     void Flush() override {}
+    void WriteTogether(const std::function<void()>& writes) override { inner_->WriteTogether(writes); }
     bool IsPersistent() const override { return false; }
     const std::string& Path() const override { return path_; }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace engine {
 namespace {
 
@@ -77,6 +79,21 @@ TEST_F(SdlInputMapperTest, LosingTheFocusOrGoingAwayPressesFocusLostAndComingBac
         input.BeginFrame();
         mapper.Apply(Window(back), input);
         EXPECT_FALSE(input.KeyPressed(Key::FocusLost)) << back;
+    }
+}
+
+// Tab alone moves on, with either Shift it moves back.
+TEST_F(SdlInputMapperTest, TabIsTabAndShiftTabIsBackTab) {
+    for (auto [mod, key, other] : {std::tuple{KMOD_NONE, Key::Tab, Key::BackTab}, std::tuple{KMOD_LSHIFT, Key::BackTab, Key::Tab},
+                                   std::tuple{KMOD_RSHIFT, Key::BackTab, Key::Tab}}) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_TAB;
+        e.key.keysym.mod = static_cast<Uint16>(mod);
+        input.BeginFrame();
+        mapper.Apply(e, input);
+        EXPECT_TRUE(input.KeyPressed(key)) << mod;
+        EXPECT_FALSE(input.KeyPressed(other)) << mod;
     }
 }
 

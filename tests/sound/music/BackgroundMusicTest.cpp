@@ -10,6 +10,7 @@
 #include "sound/music/BackgroundMusic.h"
 #include "sound/music/Band.h"
 #include "sound/music/Score.h"
+#include "sound/music/TuneStream.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST(BackgroundMusicTest, TheRenderedClipIsTheWholeSongMixedAtOnce) {
 // it holds nothing until it is first read or prepared.
 TEST(BackgroundMusicTest, TheStreamPlaysTheRenderedSong) {
     const engine::AudioClip rendered = BackgroundMusic::Render("music");
-    const engine::AudioClip streamed = BackgroundMusic::Stream("music");
+    const engine::AudioClip streamed = sound::TuneStream::Clip("music");
     ASSERT_NE(streamed.stream, nullptr);
     EXPECT_TRUE(streamed.samples.empty());
     EXPECT_EQ(streamed.Frames(), rendered.Frames());

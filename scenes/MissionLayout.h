@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+class SceneObject;
+}
+class MissionBoard;
+class Toast;
+
+// The daily missions' pieces of the gameplay scene: the board over the title and the
+// game-over panel (three rows and the streak's strip), and the toast that tells of a mission
+// done, over everything.
+class MissionLayout {
+public:
+    // Over the panels, its bottom edge above theirs; the streak's strip shown.
+    static MissionBoard& BuildBoard(engine::SceneObject& menu);
+    static Toast& BuildToast(engine::SceneObject& canvas);
+
+private:
+    static void BuildRow(engine::SceneObject& board, MissionBoard& missions, int index);
+    static void BuildStreak(engine::SceneObject& board, MissionBoard& missions);
+};

@@ -1,0 +1,40 @@
+#pragma once
+#include <deque>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class SceneObject;
+class UiText;
+}
+
+// A notice that comes over the screen for a few seconds and goes by itself: a heading and a
+// line, one notice at a time in the order they were posted. It shows the daily missions done
+// and the skins won from bosses as their managers queue them. Counts real time, so a paused game does not
+// hold it. References the scene leaves empty are skipped.
+class Toast : public engine::Cloneable<Toast, engine::Behaviour> {
+public:
+    static constexpr float kShownSeconds = 2.5f;
+
+    engine::SceneObject* pill = nullptr;
+    engine::UiText* headingTxt = nullptr;
+    engine::UiText* lineTxt = nullptr;
+
+    void Post(std::string heading, std::string line);
+    bool Showing() const { return left_ > 0; }
+
+    void Start() override;
+    void Update() override;
+
+private:
+    struct Notice {
+        std::string heading, line;
+    };
+    void TakeMissionDone();
+    void TakeSkinWon();
+    void ShowNext();
+
+    std::deque<Notice> waiting_;
+    float left_ = 0;
+};

@@ -1,0 +1,2 @@
+// refused: Emscripten is used only by engine/sdl/ and app/web/
+#include <emscripten.h>

@@ -1,0 +1,3 @@
+// compiles
+#include <SDL.h>
+#include "scenes/GameplayHud.h"

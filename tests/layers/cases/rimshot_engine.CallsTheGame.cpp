@@ -1,0 +1,3 @@
+// refused: game/GameManager.h: No such file
+#include <game/GameManager.h>
+void Call() { GameManager::Instance(); }

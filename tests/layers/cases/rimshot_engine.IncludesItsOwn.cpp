@@ -1,0 +1,3 @@
+// compiles
+#include "engine/core/SceneObject.h"
+#include "engine/physics/RigidBody.h"

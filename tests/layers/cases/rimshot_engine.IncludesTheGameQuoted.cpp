@@ -1,0 +1,2 @@
+// refused: game/GameManager.h: No such file
+#include "game/GameManager.h"

@@ -1,0 +1,2 @@
+// refused: economy/CoinManager.h: No such file
+#include "economy/CoinManager.h"

@@ -1,0 +1,2 @@
+// refused: SDL is used only by engine/sdl/ and app/
+#include <SDL.h>

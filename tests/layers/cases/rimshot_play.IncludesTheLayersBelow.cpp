@@ -1,0 +1,4 @@
+// compiles
+#include "economy/CoinManager.h"
+#include "art/ArtLibrary.h"
+#include "screens/UIManager.h"

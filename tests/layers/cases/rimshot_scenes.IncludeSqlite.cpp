@@ -1,0 +1,2 @@
+// refused: SQLite is used only by engine/prefs/private/
+#include <sqlite3.h>

@@ -1,0 +1,2 @@
+#include "engine/core/Ping.h"
+#include "engine/core/Pong.h"

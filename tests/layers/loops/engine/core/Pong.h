@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/core/Ping.h"
+struct Pong {};

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <unistd.h>
+
+#include "economy/CoinManager.h"
+#include "economy/DailyMissions.h"
+#include "engine/platform/DateTime.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "screens/Toast.h"
+#include "tests/engine/prefs/PreferenceStoreTestFolder.h"
+#include "tests/scenes/KilledRun.h"
+#include "tests/screens/GameplayScreensDriver.h"
+
+namespace screens::test {
+namespace {
+
+using QuillmereGames::DailyMissions;
+
+// The first day from 2026-03-02 whose missions hold the one with this text, and its row.
+std::pair<std::int64_t, int> DayWith(const std::string& text) {
+    for (std::int64_t day = engine::DateTime::DaysFromCivil(2026, 3, 2);; ++day) {
+        const auto drawn = MissionCatalogue::DrawForDay(day);
+        for (int row = 0; row < MissionCatalogue::kPerDay; ++row)
+            if (MissionCatalogue::All()[static_cast<std::size_t>(drawn[static_cast<std::size_t>(row)])].text == text)
+                return {day, row};
+    }
+}
+
+std::string Row(int row) { return "Mission" + std::to_string(row); }
+
+TEST(GameplayMissions, TheTitleShowsTodaysMissionsAndTheStreakAndTheGameOverPanelTheirProgress) {
+    const auto [day, row] = DayWith("STICK 300 KNIVES");
+    GameplayScreensDriver d;
+    d.harness.SetUnixSeconds(day * 86400 + 9 * 3600);
+    d.Start();
+    ASSERT_TRUE(d.StepUntil([&] { return d.Shown("PlayBtn"); }, 120));
+    const auto drawn = MissionCatalogue::DrawForDay(day);
+    for (int i = 0; i < MissionCatalogue::kPerDay; ++i)
+        EXPECT_EQ(d.harness.FindObject(Row(i))->Find("LabelTxt")->GetComponent<engine::UiText>()->Text(),
+                  MissionCatalogue::All()[static_cast<std::size_t>(drawn[static_cast<std::size_t>(i)])].text);
+    EXPECT_TRUE(d.Shown("Streak"));
+    EXPECT_EQ(d.TextOf("StreakTxt"), "BONUS +5");
+    EXPECT_EQ(d.harness.FindObject(Row(row))->Find("Bar")->GetComponent<engine::UiImage>()->FillAmount(), 0);
+
+    ASSERT_TRUE(d.Press("PlayBtn"));
+    ASSERT_TRUE(d.StepUntilClear());
+    d.Throw();
+    ASSERT_TRUE(d.StepUntilReady());
+    ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
+    EXPECT_TRUE(d.Shown("MissionBoard"));
+    EXPECT_FALSE(d.Shown("Streak")) << "the streak is the title's";
+    EXPECT_FLOAT_EQ(d.harness.FindObject(Row(row))->Find("Bar")->GetComponent<engine::UiImage>()->FillAmount(), 1.0f / 300)
+        << "the one knife that stuck";
+    EXPECT_EQ(d.harness.FindObject(Row(row))->Find("RewardTxt")->GetComponent<engine::UiText>()->Text(), "+20");
+}
+
+TEST(GameplayMissions, AMissionDoneInPlayPaysAtOnceAndItsToastComesAndGoes) {
+    const auto [day, row] = DayWith("CONTINUE A STAGE");
+    GameplayScreensDriver d;
+    d.harness.SetUnixSeconds(day * 86400 + 9 * 3600);
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    ASSERT_NO_FATAL_FAILURE(d.LoseToTheOffer());
+    EXPECT_FALSE(d.Shown("ToastPill"));
+    const int before = QuillmereGames::CoinManager::Instance()->Coins();
+    ASSERT_TRUE(d.Press("ReviveBtn"));
+    EXPECT_EQ(QuillmereGames::CoinManager::Instance()->Coins(), before + 15 + DailyMissions::kStreakBonusPerDay);
+    d.harness.Step();
+    EXPECT_TRUE(d.Shown("ToastPill"));
+    EXPECT_EQ(d.TextOf("ToastHeadingTxt"), "MISSION DONE +15 +5 STREAK");
+    EXPECT_EQ(d.TextOf("ToastLineTxt"), "CONTINUE A STAGE");
+    d.harness.StepSeconds(Toast::kShownSeconds - 0.1);
+    EXPECT_TRUE(d.Shown("ToastPill"));
+    d.harness.StepSeconds(0.2);
+    EXPECT_FALSE(d.Shown("ToastPill"));
+    ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
+    EXPECT_EQ(d.harness.FindObject(Row(row))->Find("RewardTxt")->GetComponent<engine::UiText>()->Text(), "DONE");
+}
+
+// A mission's coins and its mark are one commit: a kill at it leaves the next start with both.
+TEST(GameplayMissions, AKillAtAMissionsPayoutKeepsItsCoinsWithItMarkedDone) {
+    const auto [day, row] = DayWith("CONTINUE A STAGE");
+    engine::test::PreferenceStoreTestFolder folder;
+    ASSERT_TRUE(scenes::test::RunKilled([&, day = day] {
+        GameplayScreensDriver d;
+        scenes::test::KeepProgressIn(folder.Path());
+        d.harness.SetUnixSeconds(day * 86400 + 9 * 3600);
+        d.Play();
+        d.LoseToTheOffer();
+        scenes::test::KillAtTheNextCommit();
+        if (!d.Press("ReviveBtn")) _exit(2);
+    }));
+    const auto store = engine::PreferenceStore::OpenInFolder(folder.Path());
+    EXPECT_EQ(store->GetInt("MISSION_" + std::to_string(row) + "_DONE"), 1);
+    EXPECT_EQ(store->GetInt("QUILLMERE_COINS"), 15 + DailyMissions::kStreakBonusPerDay);
+}
+
+} // namespace
+} // namespace screens::test

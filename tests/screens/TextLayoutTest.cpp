@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/Preferences.h"
+#include "engine/render/ScreenSize.h"
+#include "engine/sdl/SdlCanvas.h"
+#include "engine/sdl/SdlFrameDrawer.h"
+#include "engine/sdl/SdlUiDrawer.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiDrawList.h"
+#include "scenes/CharacterScene.h"
+#include "tests/screens/GameplayScreensDriver.h"
+
+namespace screens::test {
+namespace {
+
+using engine::PixelRect;
+
+// A window (or, for the tall one, a page) of that many pixels.
+struct Window {
+    const char* name;
+    int width, height;
+    bool grows;  // a page grows the screen to its aspect
+};
+void PrintTo(const Window& w, std::ostream* out) { *out << w.name; }
+
+const Window kWindows[] = {
+    {"Small360x640", 360, 640, false},
+    {"Phone450x800", 450, 800, false},
+    {"Reference720x1280", 720, 1280, false},
+    {"Tall390x844", 390, 844, true},
+};
+
+// A full knife column reaches up beside the hint.
+constexpr int kKnives = 14;
+
+// A moment of the game with texts on screen, and how a fresh scene is brought to it.
+struct Moment {
+    const char* name;
+    void (*bring)(GameplayScreensDriver&);
+};
+
+void Title(GameplayScreensDriver& d) { d.Start(); }
+void FirstHint(GameplayScreensDriver& d) {
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    d.harness.StepSeconds(1.2f);  // the cover gone
+    ASSERT_TRUE(d.Shown("HintTxt"));
+}
+void Hud(GameplayScreensDriver& d) {
+    engine::Preferences::Current().SetInt("QUILLMERE_COINS", 123456);
+    engine::Preferences::Current().SetInt(UIManager::kFirstStickKey, 1);
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    d.harness.StepSeconds(1.2f);
+}
+void Pause(GameplayScreensDriver& d) {
+    ASSERT_NO_FATAL_FAILURE(Hud(d));
+    ASSERT_TRUE(d.Press("PauseBtn"));
+    d.harness.StepSeconds(0.5f);
+}
+void Revive(GameplayScreensDriver& d) {
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    ASSERT_NO_FATAL_FAILURE(d.LoseToTheOffer());
+    d.harness.StepSeconds(0.5f);
+}
+void GameOver(GameplayScreensDriver& d) {
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
+    d.harness.StepSeconds(0.5f);
+}
+void Settings(GameplayScreensDriver& d) {
+    d.Start();
+    ASSERT_TRUE(d.Press("SettingBtn"));
+    d.harness.StepSeconds(0.5f);
+}
+void Shop(GameplayScreensDriver& d) {
+    CharacterScene::Register(d.harness.GetRuntime());
+    engine::Preferences::Current().SetInt("QUILLMERE_COINS", 99999);
+    d.harness.LoadScene(CharacterScene::kName);
+    d.harness.Step(3);
+}
+
+const Moment kMoments[] = {{"title", Title},    {"first hint", FirstHint}, {"HUD", Hud},
+                           {"pause", Pause},    {"revive", Revive},        {"game over", GameOver},
+                           {"settings", Settings}, {"shop", Shop}};
+
+bool IsAncestor(const engine::SceneObject* maybe, const engine::SceneObject* of) {
+    for (const engine::SceneObject* o = of; o; o = o->Parent())
+        if (o == maybe) return true;
+    return false;
+}
+
+bool Within(const PixelRect& inner, const PixelRect& outer, float slack) {
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+           inner.x + inner.width <= outer.x + outer.width + slack &&
+           inner.y + inner.height <= outer.y + outer.height + slack;
+}
+
+bool Overlap(const PixelRect& a, const PixelRect& b, float slack) {
+    return a.x + slack < b.x + b.width && b.x + slack < a.x + a.width && a.y + slack < b.y + b.height &&
+           b.y + slack < a.y + a.height;
+}
+
+std::string Named(const engine::UiDrawItem& item) {
+    return item.source ? item.source->Name() : std::string("?");
+}
+
+class TextLayout : public testing::TestWithParam<Window> {
+protected:
+    void SetUp() override {
+        if (GetParam().grows) engine::ScreenSize::ExpandTo(GetParam().width, GetParam().height);
+    }
+    void TearDown() override { engine::ScreenSize::UseReference(); }
+
+    // Every text as the window draws it: inside its own rect and the screen, and clear of
+    // every other text and picture but the ones it is drawn on (its parents', full-screen
+    // covers, and a picture drawn before it that holds it whole, as a ring holds its "+1").
+    void ExpectTextsClear(engine::Runtime& runtime, const std::string& moment) {
+        std::string error;
+        std::unique_ptr<engine::SdlCanvas> canvas = engine::SdlCanvas::Create(GetParam().width, GetParam().height, error);
+        ASSERT_NE(canvas, nullptr) << error;
+        engine::SdlFrameDrawer frame(canvas->Renderer());
+        std::unique_ptr<engine::SdlUiDrawer> ui = engine::SdlUiDrawer::Open(
+            frame.Renderer(), frame.Textures(), engine::SdlTextCache::FontFiles::DejaVu(), &error);
+        ASSERT_NE(ui, nullptr) << error;
+        int texts = 0;
+        frame.AddOverlay([&](SDL_Renderer*) {
+            engine::UiDrawList list;
+            list.Collect(runtime);
+            const PixelRect screen = engine::UiCanvas::ScreenRect();
+            for (const engine::UiDrawItem& item : list.Items()) {
+                if (item.kind != engine::UiDrawItem::Kind::Text) continue;
+                ++texts;
+                const PixelRect box = ui->PlaceText(item).rect;
+                const std::string what = moment + ": \"" + item.text + "\" (" + Named(item) + ")";
+                if (item.rect.width > 0) {
+                    EXPECT_TRUE(Within(box, item.rect, 1)) << what << " runs out of its box";
+                }
+                EXPECT_TRUE(Within(box, screen, 0)) << what << " runs off the screen";
+                bool before = true;
+                for (const engine::UiDrawItem& other : list.Items()) {
+                    if (&other == &item) before = false;
+                    if (&other == &item || IsAncestor(other.source, item.source)) continue;
+                    const bool image = other.kind == engine::UiDrawItem::Kind::Image;
+                    if (image && (Within(screen, other.rect, 1) || (before && Within(box, other.rect, 0)))) continue;
+                    const PixelRect otherBox = other.kind == engine::UiDrawItem::Kind::Text ? ui->PlaceText(other).rect : other.rect;
+                    EXPECT_FALSE(Overlap(box, otherBox, 1)) << what << " meets " << Named(other);
+                }
+            }
+        });
+        frame.Draw(runtime);
+        EXPECT_GT(texts, 0) << moment;
+    }
+};
+
+TEST_P(TextLayout, NoTextIsCutOffOrCoveredOnAnyScreen) {
+    for (const Moment& moment : kMoments) {
+        SCOPED_TRACE(moment.name);
+        GameplayScreensDriver d(kKnives);
+        ASSERT_NO_FATAL_FAILURE(moment.bring(d));
+        ASSERT_NO_FATAL_FAILURE(ExpectTextsClear(d.harness.GetRuntime(), moment.name));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TextLayout, testing::ValuesIn(kWindows),
+                         [](const testing::TestParamInfo<Window>& info) { return info.param.name; });
+
+} // namespace
+} // namespace screens::test
