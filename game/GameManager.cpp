@@ -10,6 +10,7 @@
 #include "economy/CoinManager.h"
 #include "economy/DailyMissions.h"
 #include "economy/SkinGoals.h"
+#include "engine/core/Check.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -25,6 +26,7 @@
 #include "field/DynamicKnifeController.h"
 #include "field/TargetController.h"
 #include "game/RimGeometry.h"
+#include "game/StageCatalogueValidator.h"
 #include "game/StageSelector.h"
 #include "game/StateManager.h"
 
@@ -41,6 +43,8 @@ constexpr float kPrepareTouchLock = 1.0f;
 constexpr float kTouchAfterMove = 0.01f;
 constexpr float kMusicDelay = 0.5f;
 constexpr float kKnifeInPlaceTolerance = 1e-3f;
+constexpr float kSpeedUpPerKnife = 1.06f;
+constexpr float kSecondPhaseSpeed = 1.3f;
 
 // The viewport point at depth 0 in world terms; the origin when there is no camera.
 Vec3 ViewportToWorld(float x, float y) {
@@ -178,6 +182,7 @@ void GameManager::FollowTheScreen() {
 }
 
 void GameManager::ComputeRimPositions() {
+    ENGINE_CHECK(targetControl, "the GameManager has no target: the gameplay scene gives it targetControl");
     if (!targetControl) return;
     auto* circle = targetControl->Object().GetComponent<engine::CircleCollider>();
     std::vector<Vec2> rim = RimGeometry::Positions(targetControl->Object().Position().xy(), circle ? circle->Radius() : 0);
@@ -214,12 +219,16 @@ void GameManager::CreateState(NormalStateConfig o) {
 void GameManager::CreateBossState(BossStateConfig o) {
     isBossState = true;
     bossPicture = o.BossSprite;
+    bossBehaviour = o.Behaviour;
+    if (GameHud* screens = hud.Get()) screens->SetBossBehaviour(o.BehaviourLine);
     if (targetControl) targetControl->SetTargetSprite(o.BossSprite);
     knifeCount = o.KnifeNumber;
     CreateKnifeCountImages();
     if (GameHud* screens = hud.Get()) screens->SetBossName(o.BossName);
     targetRotatingSpeed = static_cast<float>(engine::Random::Range(o.MinRotatingSpeed, o.MaxRotatingSpeed));
     listLerpType = o.LerpTypes;
+    stageKnives = knifeCount;
+    speedCap = std::max(StageCatalogueValidator::SpeedCap(listLerpType), targetRotatingSpeed);
     CreateKnives();
     StartSequence(CreateObjects(o.CoinNumber, o.StaticKnifeNumber, o.ObstacleNumber));
 }
@@ -234,6 +243,7 @@ void GameManager::CreateKnifeCountImages() {
 
 // The knives wait inactive a tenth of the screen below its bottom edge.
 void GameManager::CreateKnives() {
+    ENGINE_CHECK(dynamicKnifeTemplate, "the GameManager has no knife template: the gameplay scene gives it dynamicKnifeTemplate");
     if (!dynamicKnifeTemplate) return;
     Vec3 spawn = ViewportToWorld(0.5f, -0.1f);
     for (int i = 0; i < knifeCount; ++i) {
@@ -292,6 +302,8 @@ void GameManager::PlaceOnRim(SceneObject* objectTemplate) {
 void GameManager::PlaceAt(SceneObject* objectTemplate, std::size_t index) {
     Vec2 p = listTargetPos[index];
     listTargetPos.erase(std::find(listTargetPos.begin(), listTargetPos.end(), p));
+    ENGINE_CHECK(objectTemplate && targetControl,
+                 "the GameManager places a rim object with no template or target: the gameplay scene gives it both");
     if (!objectTemplate || !targetControl) return;
     SceneObject& target = targetControl->Object();
     float z = RimGeometry::OutwardAngle(target.Position().xy(), p);
@@ -335,7 +347,7 @@ engine::Sequence GameManager::CreatingCoins(int coinNumber, float delay) {
 void GameManager::MoveKnifeToKnifePosition() {
     if (knifeCount < 1 || static_cast<std::size_t>(knifeCount) > listDynamicKnifeControl.size()) return;
     DynamicKnifeController* knife = listDynamicKnifeControl[static_cast<std::size_t>(knifeCount - 1)].Get();
-    if (!knife) return;
+    if (!knife) return;  // destroyed with its stage
     currentDynamicKnifeControl.Reset(knife);
     knifeWaiting = true;
     knife->Object().SetActive(true);
@@ -368,7 +380,9 @@ void GameManager::ReportClear() const {
     if (!isRevived) DailyMissions::ReportIfPresent(PlayFact::BossBeatenClean);
 }
 
+// A knife still waiting to be thrown goes with the play: the panel is shown over the field.
 void GameManager::GameOver() {
+    if (KnifeInPlace()) currentDynamicKnifeControl->Object().SetActive(false);
     SetGameState(::GameState::GameOver);
     StopBackgroundMusic(kMusicDelay);
     isRestart_ = true;
@@ -409,6 +423,25 @@ void GameManager::SetContinueGame() {
 }
 
 // ----- effects
+
+// A sixth faster with each knife; a sudden start among the turns and a third faster at
+// half the knives; a reversal on every hit. Never past the speed cap of the curves.
+void GameManager::KnifeStuck() {
+    switch (bossBehaviour) {
+    case BossBehaviour::None: return;
+    case BossBehaviour::SpeedsUpWithEachKnife:
+        targetRotatingSpeed = std::min(targetRotatingSpeed * kSpeedUpPerKnife, speedCap);
+        return;
+    case BossBehaviour::ReversesOnEveryHit:
+        if (targetControl) targetControl->ReverseTurn();
+        return;
+    case BossBehaviour::SecondPhaseAtHalf:
+        if (stageKnives - knifeCount != (stageKnives + 1) / 2) return;
+        targetRotatingSpeed = std::min(targetRotatingSpeed * kSecondPhaseSpeed, speedCap);
+        listLerpType.push_back(LerpType::EaseOutQuad);
+        return;
+    }
+}
 
 void GameManager::PlayHitTargetParticle(Vec2 pos) { listHitTargetParticle.Play(*this, hitTargetParticleTemplate, pos); }
 

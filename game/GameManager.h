@@ -111,6 +111,8 @@ public:
 
     // --- effects
     void PlayHitTargetParticle(engine::Vec2 pos);
+    // A thrown knife has stuck: the boss's behaviour answers it.
+    void KnifeStuck();
     void PlayCoinExplodeParticle(engine::Vec2 pos);
     void PlayBossExplodeParticle(engine::Vec2 pos);
 
@@ -154,6 +156,9 @@ private:
 
     float targetRotatingSpeed = 0;
     std::string obstacleSprite;  // the stage's obstacle picture; empty: the template's
+    BossBehaviour bossBehaviour = BossBehaviour::None;
+    int stageKnives = 0;   // the knives the stage began with
+    float speedCap = 0;    // the fastest mean speed the stage's curves allow under the cap
     std::vector<LerpType> listLerpType;
     bool isRevived = false;
     bool isBossState = false;

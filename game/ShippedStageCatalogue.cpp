@@ -32,8 +32,8 @@ constexpr Anchor kAnchors[] = {
     {6, 5, 64, 1.5f, 0.8f, 0, 0, 2, 0.6f},
     {11, 5, 64, 1.5f, 0.8f, 1, 0.2f, 2, 0.6f},
     {21, 5.4f, 70, 1.5f, 0.8f, 1, 0.4f, 3, 0.7f},
-    {31, 6.3f, 78, 1.7f, 0.8f, 1.2f, 0.5f, 3, 0.7f},
-    {41, 7.2f, 87, 2, 0.8f, 1.5f, 0.6f, 3, 0.7f},
+    {31, 6.3f, 78, 2, 0.8f, 1.2f, 0.5f, 3, 0.7f},
+    {41, 7.2f, 86, 2, 0.8f, 1.4f, 0.6f, 3, 0.7f},
     {51, 7.4f, 92, 2, 0.8f, 1.7f, 0.65f, 3, 0.7f},
     {61, 7.4f, 95, 2, 0.8f, 2, 0.7f, 3, 0.7f},
     {ShippedStageCatalogue::kHardestFrom, 7.4f, 95, 2, 0.8f, 2, 0.7f, 4, 0.8f},
@@ -79,14 +79,13 @@ std::vector<L> Curves(int stage) {
 // The upper end of a speed draw (exclusive) that starts at `least`, 15 wide, held down so
 // that no turn along the curves goes faster than the cap at its steepest.
 int SpeedEnd(int least, const std::vector<L>& curves) {
-    constexpr float kProbe = 100;  // the steepest frame grows with the speed, in proportion
-    const float steepest = StageCatalogueValidator::GreatestTurnSpeed(kProbe, curves) / kProbe;
-    const int capped = static_cast<int>(StageCatalogueValidator::TurnSpeedLimit / steepest);
+    const int capped = static_cast<int>(StageCatalogueValidator::SpeedCap(curves));
     return std::min(least + 15, capped) + 1;
 }
 
 // The designed rims, each brought in at its stage, mixed in with the random ones from
-// stage 21: knives only first, then obstacles, then both together, then the tight ones.
+// stage 21: knives only first, then obstacles, then coins, then knives and obstacles
+// together, then the tight ones.
 struct DesignedRim {
     int from;
     RimLayout layout;
@@ -96,10 +95,10 @@ const std::vector<DesignedRim>& DesignedRims() {
         {21, {"two opposite", "K.......K......."}},       {21, {"a ring of four", "K...K...K...K..."}},
         {21, {"a fan of three", "K.K.K..........."}},     {21, {"three apart", "K....K....K....."}},
         {31, {"two walls", "O.......O......."}},          {31, {"four walls", "O...O...O...O..."}},
-        {31, {"halves", "OO......KK......"}},             {41, {"alternating", "K.O.K.O.K.O....."}},
-        {41, {"pairs", "KO......KO......"}},              {41, {"two guarded", "OKO.....OKO....."}},
-        {51, {"a narrow gap", "KK.KK..........."}},       {51, {"a ring of coins", "C.C.C.C.C.C.C.C."}},
-        {51, {"coins between", "K.C.K.C.K.C....."}},
+        {31, {"halves", "OO......KK......"}},             {51, {"alternating", "K.O.K.O.K.O....."}},
+        {51, {"pairs", "KO......KO......"}},              {61, {"two guarded", "OKO.....OKO....."}},
+        {61, {"a narrow gap", "KK.KK..........."}},       {41, {"a ring of coins", "C.C.C.C.C.C.C.C."}},
+        {41, {"coins between", "K.C.K.C.K.C....."}},
     };
     return rims;
 }
@@ -182,6 +181,30 @@ std::string BossName(std::size_t index) {
     return name + ", " + kRoundTitles[(round - 1) % std::size(kRoundTitles)];
 }
 
+// The bosses' ways of playing, each brought in at its stage and then taken in turn with
+// those before it; the bosses before the first play by their counts alone.
+struct BossWay {
+    int from;
+    BossBehaviour behaviour;
+    const char* line;
+};
+constexpr BossWay kBossWays[] = {
+    {25, BossBehaviour::SpeedsUpWithEachKnife, "Turns faster with every knife"},
+    {45, BossBehaviour::ReversesOnEveryHit, "Turns back at every hit"},
+    {65, BossBehaviour::SecondPhaseAtHalf, "Speeds up at half its knives"},
+};
+
+void SetWay(BossStateConfig& b, std::size_t index) {
+    std::vector<const BossWay*> open;
+    for (const BossWay& way : kBossWays)
+        if (way.from <= b.FinishedState) open.push_back(&way);
+    if (open.empty()) return;
+    // The newest way first when it comes in, then all of them in turn.
+    const BossWay& way = *open[(index + open.size() - 1) % open.size()];
+    b.Behaviour = way.behaviour;
+    b.BehaviourLine = way.line;
+}
+
 // A step harder than the range it ends: two knives more to throw (one from stage 45, where
 // a knife counts for more), about as many knives and obstacles on the rim as the range has
 // on average (one knife at least; from stage 65, where the range's own turns are hard, half
@@ -196,8 +219,11 @@ BossStateConfig Boss(std::size_t index) {
     b.FinishedState = stage;
     b.KnifeNumber = Whole(a.knives) + (stage <= 40 ? 2 : 1);
     b.LerpTypes = Curves(stage - kStagesPerRange + 1);
-    b.MaxRotatingSpeed = SpeedEnd(Whole(a.speed * 1.05f), b.LerpTypes);
-    b.MinRotatingSpeed = std::min(Whole(a.speed * 1.05f), b.MaxRotatingSpeed - 1);
+    SetWay(b, index);
+    // A boss with a way of its own is hard enough at the range's speed.
+    const float speed = a.speed * (b.Behaviour == BossBehaviour::None ? 1.05f : 1.0f);
+    b.MaxRotatingSpeed = SpeedEnd(Whole(speed), b.LerpTypes);
+    b.MinRotatingSpeed = std::min(Whole(speed), b.MaxRotatingSpeed - 1);
     b.CoinNumber = std::min(8, 3 + stage / 20);
     b.StaticKnifeNumber = std::max(1, Whole((1 + a.stuck) / 2 * a.stuckChance));
     b.ObstacleNumber = Whole(a.obstacles * a.obstacleChance + (stage <= 60 ? 0.2f : -0.3f));

@@ -86,6 +86,13 @@ float StageCatalogueValidator::GreatestTurnSpeed(float speed, const std::vector<
     return greatest;
 }
 
+// The steepest frame grows with the speed in proportion, so one probe speed tells it.
+float StageCatalogueValidator::SpeedCap(const std::vector<LerpType>& curves) {
+    constexpr float kProbe = 100;
+    const float steepest = GreatestTurnSpeed(kProbe, curves) / kProbe;
+    return steepest > 0 ? TurnSpeedLimit / steepest : 0;
+}
+
 void StageCatalogueValidator::CheckSpeed(const std::string& name, int greatestSpeed, const std::vector<LerpType>& curves,
                                          std::vector<std::string>& problems) {
     const float fastest = GreatestTurnSpeed(static_cast<float>(greatestSpeed), curves);
@@ -171,6 +178,12 @@ void StageCatalogueValidator::CheckBoss(const StageCatalogue& catalogue, std::si
     if (index > 0 && r.FinishedState <= catalogue.listBossStateConfig[index - 1].FinishedState)
         problems.push_back(name + " does not come after the boss before it");
     if (r.KnifeNumber < 1) problems.push_back(name + " has no knife");
+    if (r.BossName.size() > LongestBossName)
+        problems.push_back(name + ": its name is longer than the " + std::to_string(LongestBossName) +
+                           " characters the banner fits");
+    if (r.BehaviourLine.size() > LongestBehaviourLine)
+        problems.push_back(name + ": its behaviour line is longer than the " + std::to_string(LongestBehaviourLine) +
+                           " characters the banner fits");
     if (r.LerpTypes.empty()) problems.push_back(name + " has no easing curve");
     CheckSpeed(name, GreatestDraw(r.MinRotatingSpeed, r.MaxRotatingSpeed), r.LerpTypes, problems);
     int rim = r.CoinNumber + r.StaticKnifeNumber + r.ObstacleNumber;

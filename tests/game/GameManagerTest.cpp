@@ -343,4 +343,51 @@ TEST(GameManagerRewards, KnifeIconsShowTheKnivesLeftWhateverTheCount) {
     EXPECT_EQ(icons->Child(0)->EulerAngles().z, 20) << "icons are made turned by 20 degrees";
 }
 
+// A boss's way of playing answers each knife that sticks, on a boss of four knives at 100
+// degrees a second: a sixth faster each time; back the other way at once; a third faster
+// and a sudden start among its turns once two have stuck.
+TEST(GameManagerBoss, EachWayOfPlayingAnswersTheKnivesThatStick) {
+    for (BossBehaviour way : {BossBehaviour::SpeedsUpWithEachKnife, BossBehaviour::ReversesOnEveryHit,
+                              BossBehaviour::SecondPhaseAtHalf}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        GameplayDriver d([way](GameManager& game) {
+            BossStateConfig boss = GameplayDriver::Boss(1, 4);
+            boss.MinRotatingSpeed = boss.MaxRotatingSpeed = 100;
+            boss.Behaviour = way;
+            game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 1, 100)};
+            game.listBossStateConfig = {boss};
+            game.testingBossState = 1;
+        });
+        d.Start();
+        ASSERT_TRUE(d.Press("PlayBtn"));
+        auto turning = [&d] {
+            const float before = d.Target().EulerAngles().z;
+            d.harness.Step(1);
+            return std::remainder(d.Target().EulerAngles().z - before, 360.0f);
+        };
+        float speed = d.Game().TargetRotatingSpeed();
+        for (int stuck = 1; stuck <= 3; ++stuck) {
+            ASSERT_TRUE(d.StepUntilClear());
+            const float was = turning();
+            d.Throw();
+            d.harness.Step(6);
+            ASSERT_EQ(d.Game().KnifeCount(), 4 - stuck);
+            const float now = d.Game().TargetRotatingSpeed();
+            switch (way) {
+            case BossBehaviour::SpeedsUpWithEachKnife: EXPECT_NEAR(now, speed * 1.06f, 0.01f); break;
+            case BossBehaviour::ReversesOnEveryHit:
+                EXPECT_LT(was * turning(), 0) << "the turn goes back the other way after knife " << stuck;
+                EXPECT_EQ(now, speed);
+                break;
+            case BossBehaviour::SecondPhaseAtHalf:
+                EXPECT_NEAR(now, stuck == 2 ? speed * 1.3f : speed, 0.01f) << stuck;
+                EXPECT_EQ(d.Game().ListLerpType().size(), stuck >= 2 ? 2u : 1u);
+                break;
+            case BossBehaviour::None: break;
+            }
+            speed = now;
+        }
+    }
+}
+
 } // namespace

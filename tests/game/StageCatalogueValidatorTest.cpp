@@ -81,6 +81,12 @@ TEST(StageCatalogueValidator, EachBrokenConditionIsReportedNamingItsRecord) {
         {"a layout with an unknown place", [](StageCatalogue& c) {
              c.listNormalStateConfig[4].Layouts = {{"odd", "K...X...K...K..."}};
          }, "normal record 4 (stages 21 to 26, exclusive): layout \"odd\" has a place 'X' that is none of K, O, C and ."},
+        {"a boss name too long for the banner", [](StageCatalogue& c) { c.listBossStateConfig[1].BossName = std::string(49, 'W'); },
+         "boss record 1 (\"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\", after stage 10): its name is longer than the 48 "
+         "characters the banner fits"},
+        {"a behaviour line too long", [](StageCatalogue& c) { c.listBossStateConfig[1].BehaviourLine = std::string(41, 'x'); },
+         "boss record 1 (\"Sir Shieldsworth\", after stage 10): its behaviour line is longer than the 40 characters the "
+         "banner fits"},
         {"a boss without knives", [](StageCatalogue& c) { c.listBossStateConfig[1].KnifeNumber = 0; },
          "boss record 1 (\"Sir Shieldsworth\", after stage 10) has no knife"},
         {"a boss without curves", [](StageCatalogue& c) { c.listBossStateConfig[1].LerpTypes.clear(); },

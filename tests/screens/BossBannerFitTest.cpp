@@ -22,8 +22,9 @@ bool Within(const PixelRect& inner, const PixelRect& outer) {
 }
 
 // Every boss name of the shipped catalogue, the titled ones of the late rounds included,
-// drawn on the real banner by the real drawer, on a small phone and the reference screen:
-// each stays inside the banner's box, the long ones smaller than the banner's size.
+// and every behaviour line, drawn on the real banner by the real drawer, on a small phone
+// and the reference screen: each stays inside its box, the long names smaller than the
+// banner's size.
 TEST(BossBannerFit, EveryBossNameOfTheCatalogueFitsTheBanner) {
     for (const auto& [width, height] : {std::pair{360, 640}, std::pair{720, 1280}}) {
         GameplayScreensDriver d;
@@ -40,16 +41,18 @@ TEST(BossBannerFit, EveryBossNameOfTheCatalogueFitsTheBanner) {
         int shrunk = 0, names = 0;
         for (const BossStateConfig& boss : ShippedStageCatalogue::Create().listBossStateConfig) {
             d.Screens().SetBossName(boss.BossName);
+            d.Screens().SetBossBehaviour(boss.BehaviourLine);
             engine::UiDrawList list;
             list.Collect(d.harness.GetRuntime());
             for (const engine::UiDrawItem& item : list.Items()) {
-                if (item.kind != engine::UiDrawItem::Kind::Text || !item.source || item.source->Name() != "BossNameTxt")
-                    continue;
-                ++names;
+                if (item.kind != engine::UiDrawItem::Kind::Text || !item.source) continue;
+                const bool name = item.source->Name() == "BossNameTxt";
+                if (!name && item.source->Name() != "BossBehaviourTxt") continue;
+                names += name;
                 const engine::SdlUiDrawer::PlacedText placed = ui->PlaceText(item);
                 ASSERT_NE(placed.texture, nullptr) << boss.BossName;
                 EXPECT_TRUE(Within(placed.rect, item.rect)) << boss.BossName << " at " << width << "x" << height;
-                shrunk += placed.fontSize < static_cast<float>(fullSize);
+                shrunk += name && placed.fontSize < static_cast<float>(fullSize);
             }
         }
         EXPECT_EQ(names, static_cast<int>(ShippedStageCatalogue::kLastBoss / 5));
