@@ -131,7 +131,9 @@ engine::Sequence GameManager::LoadingScene(std::string sceneName, float delay) {
 
 // ----- stage layout
 
-StageCatalogue GameManager::Catalogue() const { return {listNormalStateConfig, listBossStateConfig, listSavedState}; }
+StageSelector GameManager::Selector() const {
+    return {listNormalStateConfig, listBossStateConfig, listSavedState, testingNormalState, testingBossState};
+}
 
 void GameManager::PrepareGame() {
     SetGameState(::GameState::Prepare);
@@ -140,8 +142,7 @@ void GameManager::PrepareGame() {
     isBossState = false;
     ComputeKnifePosition();
     ComputeRimPositions();
-    StageCatalogue catalogue = Catalogue();
-    StageSelector selector(catalogue, testingNormalState, testingBossState);
+    const StageSelector selector = Selector();
     selector.InitialiseBossPoint();
     HandleState(selector);
     disableTouch = true;
@@ -358,8 +359,7 @@ void GameManager::FinishState() {
     SetGameState(::GameState::FinishState);
     isRestart_ = true;
     if (StateManager* progress = StateManager::Instance()) progress->EndStage();
-    StageCatalogue catalogue = Catalogue();
-    StageSelector selector(catalogue, testingNormalState, testingBossState);
+    const StageSelector selector = Selector();
     selector.ApplyCheckpoint();
     ReportClear();
     if (isBossState) {

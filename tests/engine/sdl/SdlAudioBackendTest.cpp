@@ -200,6 +200,32 @@ TEST_F(SdlAudioBackendTest, AStreamedClipIsReadAsItPlays) {
     EXPECT_TRUE(waitFor([&] { return !backend.IsPlaying(1); })) << "played once, it ends";
 }
 
+// A stream nobody can hear costs no reading: muted, or at no volume, it is not read until
+// it can be heard again.
+TEST_F(SdlAudioBackendTest, AStreamNobodyHearsIsNotRead) {
+    AudioDriverSetting setting("dummy");
+    SdlAudioBackend backend;
+    ASSERT_TRUE(backend.IsOpen());
+    auto stream = std::make_shared<NotingStream>();
+    AudioClip clip;
+    clip.name = "stream";
+    clip.stream = stream;
+    auto streamed = std::make_shared<const AudioClip>(std::move(clip));
+    const auto readsWithin = [&](int milliseconds) {
+        const std::size_t before = stream->Starts().size();
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        return stream->Starts().size() - before;
+    };
+    backend.Play(1, streamed, true, {1, true});
+    EXPECT_EQ(readsWithin(150), 0u) << "muted";
+    backend.SetMute(1, false);
+    EXPECT_GT(readsWithin(150), 0u) << "heard";
+    backend.SetVolume(1, 0);
+    readsWithin(50);  // a callback under way may still read
+    EXPECT_EQ(readsWithin(150), 0u) << "at no volume";
+    EXPECT_TRUE(backend.IsPlaying(1)) << "it goes on playing unheard";
+}
+
 TEST_F(SdlAudioBackendTest, ASourceOfTheSceneStopsItsSoundWhenDestroyed) {
     AudioDriverSetting setting("dummy");
     auto owned = std::make_unique<SdlAudioBackend>();
