@@ -138,6 +138,9 @@ void GameManager::PrepareGame() {
     DressKnifeTemplate();
     isRevived = false;
     isBossState = false;
+    bossPicture.clear();
+    bossName.clear();
+    bossLine.clear();
     ComputeKnifePosition();
     ComputeRimPositions();
     StageCatalogue catalogue = Catalogue();
@@ -218,6 +221,8 @@ void GameManager::CreateState(NormalStateConfig o) {
 void GameManager::CreateBossState(BossStateConfig o) {
     isBossState = true;
     bossPicture = o.BossSprite;
+    bossName = o.BossName;
+    bossLine = o.BehaviourLine;
     bossBehaviour = o.Behaviour;
     if (GameHud* screens = hud.Get()) screens->SetBossBehaviour(o.BehaviourLine);
     if (targetControl) targetControl->SetTargetSprite(o.BossSprite);
