@@ -226,6 +226,7 @@ void GameManager::CreateBossState(BossStateConfig o) {
     bossBehaviour = o.Behaviour;
     if (GameHud* screens = hud.Get()) screens->SetBossBehaviour(o.BehaviourLine);
     if (targetControl) targetControl->SetTargetSprite(o.BossSprite);
+    if (backdropRenderer && !o.BackdropSprite.empty()) backdropRenderer->SetPicture(o.BackdropSprite);
     knifeCount = o.KnifeNumber;
     CreateKnifeCountImages();
     if (GameHud* screens = hud.Get()) screens->SetBossName(o.BossName);
