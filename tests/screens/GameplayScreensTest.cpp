@@ -11,6 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/PictureLibrary.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
 #include "game/StageSelector.h"
@@ -365,12 +366,14 @@ TEST(GameplayScreens, BetweenStagesTheClearedStageThenTheNextNumber) {
 
 // On the way to a boss its entry card takes the next number's place: the boss's picture,
 // name and behaviour line, fading out with the cover in the same time, so that the boss
-// is ready to play as many frames after the break as a normal stage is.
+// is ready to play as many frames after the break as a normal stage is; the boss fights
+// in front of its own sky.
 TEST(GameplayScreens, OnTheWayToABossItsEntryCardInTheSameTime) {
     BossStateConfig boss = GameplayScreensDriver::Boss(2, 1);
     boss.BossSprite = "boss_clock";
     boss.BossName = "Tick Tock";
     boss.BehaviourLine = "Turns back at every hit";
+    boss.BackdropSprite = "backdrop_boss_clock";
     GameplayScreensDriver d(2, {boss});
     ASSERT_NO_FATAL_FAILURE(d.Play());
     std::vector<std::uint64_t> framesToReady;
@@ -393,6 +396,8 @@ TEST(GameplayScreens, OnTheWayToABossItsEntryCardInTheSameTime) {
     const engine::UiImage* picture = d.harness.FindObject("BossCardImage")->GetComponent<engine::UiImage>();
     ASSERT_NE(picture->GetPicture(), nullptr);
     EXPECT_EQ(picture->GetPicture(), engine::PictureLibrary::Find("boss_clock"));
+    const engine::SpriteRenderer* sky = d.harness.FindObject("Backdrop")->GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(sky->GetPicture(), engine::PictureLibrary::Find("backdrop_boss_clock"));
     d.harness.StepSeconds(StageCard::kNextSeconds + 0.1f);
     EXPECT_FALSE(d.Shown("BossCard")) << "gone with the cover's fade";
 }
