@@ -140,6 +140,9 @@ void GameManager::PrepareGame() {
     DressKnifeTemplate();
     isRevived = false;
     isBossState = false;
+    bossPicture.clear();
+    bossName.clear();
+    bossLine.clear();
     ComputeKnifePosition();
     ComputeRimPositions();
     const StageSelector selector = Selector();
@@ -219,9 +222,12 @@ void GameManager::CreateState(NormalStateConfig o) {
 void GameManager::CreateBossState(BossStateConfig o) {
     isBossState = true;
     bossPicture = o.BossSprite;
+    bossName = o.BossName;
+    bossLine = o.BehaviourLine;
     bossBehaviour = o.Behaviour;
     if (GameHud* screens = hud.Get()) screens->SetBossBehaviour(o.BehaviourLine);
     if (targetControl) targetControl->SetTargetSprite(o.BossSprite);
+    if (backdropRenderer && !o.BackdropSprite.empty()) backdropRenderer->SetPicture(o.BackdropSprite);
     knifeCount = o.KnifeNumber;
     CreateKnifeCountImages();
     if (GameHud* screens = hud.Get()) screens->SetBossName(o.BossName);
