@@ -88,6 +88,8 @@ public:
     static constexpr const char* SoundOffIcon = "icon_sound_off";
     static constexpr const char* MusicOnIcon = "icon_music_on";
     static constexpr const char* MusicOffIcon = "icon_music_off";
+    static constexpr const char* MotionOnIcon = "icon_motion_on";
+    static constexpr const char* MotionOffIcon = "icon_motion_off";
     static constexpr const char* StarIcon = "icon_star";
     static constexpr const char* GiftIcon = "icon_gift";
     static constexpr const char* VideoIcon = "icon_video";

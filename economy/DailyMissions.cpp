@@ -46,6 +46,7 @@ void DailyMissions::BeginDayIfNew(std::int64_t today) {
     }
     Store().SetInt(kDayKey, static_cast<int>(today));
     runCounts_.fill(0);
+    held_.fill(std::nullopt);
 }
 
 std::array<DailyMissions::Mission, MissionCatalogue::kPerDay> DailyMissions::Missions() {
@@ -54,7 +55,7 @@ std::array<DailyMissions::Mission, MissionCatalogue::kPerDay> DailyMissions::Mis
     for (int slot = 0; slot < MissionCatalogue::kPerDay; ++slot) {
         Mission& mission = missions[static_cast<std::size_t>(slot)];
         mission.kind = &MissionCatalogue::All()[static_cast<std::size_t>(Store().GetInt(SlotKey(slot, "KIND")))];
-        mission.progress = std::clamp(Store().GetInt(SlotKey(slot, "PROGRESS")), 0, mission.kind->target);
+        mission.progress = std::clamp(Progress(slot), 0, mission.kind->target);
         mission.done = Store().GetInt(SlotKey(slot, "DONE")) == 1;
     }
     return missions;
@@ -100,7 +101,7 @@ void DailyMissions::Report(PlayFact fact, int amount) {
         const int kindIndex = Store().GetInt(SlotKey(slot, "KIND"));
         const MissionKind& kind = MissionCatalogue::All()[static_cast<std::size_t>(kindIndex)];
         if (kind.fact != fact || Store().GetInt(SlotKey(slot, "DONE")) == 1) continue;
-        const int stored = Store().GetInt(SlotKey(slot, "PROGRESS"));
+        const int stored = Progress(slot);
         int progress = stored;
         switch (kind.count) {
         case MissionKind::Count::Total: progress = stored + amount; break;
@@ -110,14 +111,30 @@ void DailyMissions::Report(PlayFact fact, int amount) {
         Advance(slot, kind, std::min(progress, kind.target), today);
     }
     if (fact == PlayFact::RunPlayed) runCounts_.fill(0);
+    const bool everyKnife = fact == PlayFact::KnifeThrown || fact == PlayFact::KnifeStuck || fact == PlayFact::CoinStruck;
+    if (!everyKnife) KeepHeldProgress();
+}
+
+int DailyMissions::Progress(int slot) const {
+    const std::optional<int>& held = held_[static_cast<std::size_t>(slot)];
+    return held ? *held : Store().GetInt(SlotKey(slot, "PROGRESS"));
+}
+
+void DailyMissions::KeepHeldProgress() {
+    if (std::none_of(held_.begin(), held_.end(), [](const std::optional<int>& held) { return held.has_value(); })) return;
+    Store().WriteTogether([&] {
+        for (int slot = 0; slot < MissionCatalogue::kPerDay; ++slot)
+            if (const std::optional<int>& held = held_[static_cast<std::size_t>(slot)]) Store().SetInt(SlotKey(slot, "PROGRESS"), *held);
+    });
+    held_.fill(std::nullopt);
 }
 
 // Reaching the target pays the mission, and the day's first also pays the streak's bonus:
 // the coins and the marks that they were paid go to the store together.
 void DailyMissions::Advance(int slot, const MissionKind& kind, int progress, std::int64_t today) {
-    if (progress == Store().GetInt(SlotKey(slot, "PROGRESS"))) return;
+    if (progress == Progress(slot)) return;
     if (progress < kind.target) {
-        Store().SetInt(SlotKey(slot, "PROGRESS"), progress);
+        held_[static_cast<std::size_t>(slot)] = progress;
         return;
     }
     CoinManager* wallet = CoinManager::Instance();
@@ -130,6 +147,7 @@ void DailyMissions::Advance(int slot, const MissionKind& kind, int progress, std
         Store().SetInt(SlotKey(slot, "DONE"), 1);
         if (completion.streakBonus > 0) Store().SetInt(kStreakPaidDayKey, static_cast<int>(today));
     });
+    held_[static_cast<std::size_t>(slot)].reset();
     completions_.push_back(std::move(completion));
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "economy/MissionCatalogue.h"
@@ -75,11 +76,18 @@ private:
     void BeginDayIfNew(std::int64_t today);
     void MarkPlayed(std::int64_t today);
     void Advance(int slot, const MissionKind& kind, int progress, std::int64_t today);
+    int Progress(int slot) const;
+    void KeepHeldProgress();
     int BonusFor(int streakDays) const;
 
     // What this run of play has gathered of each fact, for the missions of one run.
     std::array<int, static_cast<std::size_t>(PlayFact::DailyRewardTaken) + 1> runCounts_{};
     std::deque<Completion> completions_;
+    // Progress short of its target from the facts of every knife (thrown, stuck, a coin
+    // struck) is held here and kept when the stage is decided: a stage writes the store a
+    // few times, not once a knife, and a kill loses at most the counts of the stage under way.
+    // Empty where the store's value is the current one.
+    std::array<std::optional<int>, MissionCatalogue::kPerDay> held_{};
 };
 
 } // namespace QuillmereGames

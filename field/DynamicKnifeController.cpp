@@ -4,6 +4,7 @@
 
 #include "audio/SoundManager.h"
 #include "economy/DailyMissions.h"
+#include "engine/core/Check.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "field/FinishTag.h"
 #include "field/Launch.h"
 #include "field/TargetController.h"
 #include "game/GameManager.h"
@@ -21,13 +23,10 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-constexpr const char* kFinishTag = "Finish";
 constexpr float kRayLength = 10;
 constexpr float kFailTorque = 10;
 // A tenth of the screen beyond an edge, in viewport terms.
 constexpr float kViewMargin = 0.1f;
-
-Vec2 Lerp(Vec2 from, Vec2 to, float k) { return from + (to - from) * k; }
 
 bool OutOfView(Vec3 position) {
     engine::Camera* camera = engine::Camera::Main();
@@ -58,7 +57,7 @@ engine::Sequence DynamicKnifeController::MovingToPos(Vec2 pos, float time) {
     const Vec2 startPos = Object().Position().xy();
     for (float t = 0; t < time;) {
         t += engine::Time::DeltaTime();
-        Object().SetPosition(Vec3{Lerp(startPos, pos, std::clamp(t / time, 0.0f, 1.0f))});
+        Object().SetPosition(Vec3{Vec2::Lerp(startPos, pos, std::clamp(t / time, 0.0f, 1.0f))});
         co_await engine::NextFrame();
     }
 }
@@ -106,7 +105,7 @@ engine::Sequence DynamicKnifeController::MovingUp(float speed, Aim hit) {
     const float movingTime = Vec3::Distance(Object().Position(), Vec3{endPos}) / speed;
     for (float t = 0; t < movingTime;) {
         t += engine::Time::DeltaTime();
-        Object().SetPosition(Vec3{Lerp(startPos, endPos, std::clamp(t / movingTime, 0.0f, 1.0f))});
+        Object().SetPosition(Vec3{Vec2::Lerp(startPos, endPos, std::clamp(t / movingTime, 0.0f, 1.0f))});
         co_await engine::NextFrame();
     }
     SceneObject* met = hit.met.Get();
@@ -133,6 +132,7 @@ void DynamicKnifeController::Stick(SceneObject& met) {
     if (TargetController* target = targetControl.Get()) target->BounceTarget();
     QuillmereGames::DailyMissions::ReportIfPresent(PlayFact::KnifeStuck);
     GameManager* game = GameManager::Instance();
+    ENGINE_CHECK(game, "a knife stuck in a scene with no GameManager: the gameplay scene's GameManager makes the knives");
     if (!game) return;
     game->PlayHitTargetParticle(Object().Position().xy());
     game->KnifeStuck();

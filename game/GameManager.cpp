@@ -10,6 +10,7 @@
 #include "economy/CoinManager.h"
 #include "economy/DailyMissions.h"
 #include "economy/SkinGoals.h"
+#include "engine/core/Check.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -180,6 +181,7 @@ void GameManager::FollowTheScreen() {
 }
 
 void GameManager::ComputeRimPositions() {
+    ENGINE_CHECK(targetControl, "the GameManager has no target: the gameplay scene gives it targetControl");
     if (!targetControl) return;
     auto* circle = targetControl->Object().GetComponent<engine::CircleCollider>();
     std::vector<Vec2> rim = RimGeometry::Positions(targetControl->Object().Position().xy(), circle ? circle->Radius() : 0);
@@ -240,6 +242,7 @@ void GameManager::CreateKnifeCountImages() {
 
 // The knives wait inactive a tenth of the screen below its bottom edge.
 void GameManager::CreateKnives() {
+    ENGINE_CHECK(dynamicKnifeTemplate, "the GameManager has no knife template: the gameplay scene gives it dynamicKnifeTemplate");
     if (!dynamicKnifeTemplate) return;
     Vec3 spawn = ViewportToWorld(0.5f, -0.1f);
     for (int i = 0; i < knifeCount; ++i) {
@@ -298,6 +301,8 @@ void GameManager::PlaceOnRim(SceneObject* objectTemplate) {
 void GameManager::PlaceAt(SceneObject* objectTemplate, std::size_t index) {
     Vec2 p = listTargetPos[index];
     listTargetPos.erase(std::find(listTargetPos.begin(), listTargetPos.end(), p));
+    ENGINE_CHECK(objectTemplate && targetControl,
+                 "the GameManager places a rim object with no template or target: the gameplay scene gives it both");
     if (!objectTemplate || !targetControl) return;
     SceneObject& target = targetControl->Object();
     float z = RimGeometry::OutwardAngle(target.Position().xy(), p);
@@ -341,7 +346,7 @@ engine::Sequence GameManager::CreatingCoins(int coinNumber, float delay) {
 void GameManager::MoveKnifeToKnifePosition() {
     if (knifeCount < 1 || static_cast<std::size_t>(knifeCount) > listDynamicKnifeControl.size()) return;
     DynamicKnifeController* knife = listDynamicKnifeControl[static_cast<std::size_t>(knifeCount - 1)].Get();
-    if (!knife) return;
+    if (!knife) return;  // destroyed with its stage
     currentDynamicKnifeControl.Reset(knife);
     knifeWaiting = true;
     knife->Object().SetActive(true);
@@ -375,7 +380,9 @@ void GameManager::ReportClear() const {
     if (!isRevived) DailyMissions::ReportIfPresent(PlayFact::BossBeatenClean);
 }
 
+// A knife still waiting to be thrown goes with the play: the panel is shown over the field.
 void GameManager::GameOver() {
+    if (KnifeInPlace()) currentDynamicKnifeControl->Object().SetActive(false);
     SetGameState(::GameState::GameOver);
     StopBackgroundMusic(kMusicDelay);
     isRestart_ = true;

@@ -20,6 +20,7 @@
 // - a profile that blocks site data, a full storage, a storage that does not answer: the page
 //   says so and the game still plays; the earlier build's store (a real one, web/fixtures) is
 //   carried over once and is the store from then on;
+// - a batch of writes (a payout and what it consumes) is kept whole or not at all;
 // - a double tap neither zooms nor scrolls the page.
 // It reads the game through window.rimshot (app/web/WebStateProbe.h) and waits on it, with
 // time limits, never on fixed sleeps alone.
@@ -37,7 +38,7 @@ import { checkFirstVisitTransfer } from './test/transfer.mjs';
 import { checkNewVersion, checkOffline } from './test/offline.mjs';
 import { checkTheSound } from './test/sound.mjs';
 import { checkTheFolder, checkTheServer } from './test/site.mjs';
-import { kStorageCases, playsWithStorageCase } from './test/storage.mjs';
+import { keepsABatchWhole, kStorageCases, playsWithStorageCase } from './test/storage.mjs';
 import { checkOneTab } from './test/tabs.mjs';
 
 const pageDir = process.argv[2];
@@ -341,6 +342,7 @@ async function main() {
     await context.close();
 
     await quietWhenMuted(base, blocked);
+    await keepsABatchWhole(base, blocked);
     for (const setup of kStorageCases) await playsWithStorageCase(setup, base, blocked);
     await checkFailedLoads(base, site, blocked);
     check(blocked.length === 0, 'the page asks for nothing but its own server', blocked.join(' '));

@@ -31,6 +31,8 @@ int WebProgram::Start() {
     if (!problems.empty()) return Fail("stage catalogue: " + problems.front());
     UseStore();
     engine::Platform::SetSystemName(BrowserSystem());
+    engine::Platform::SetSystemReducesMotion(
+        EM_ASM_INT({ return matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; }) != 0);
     engine::Platform::UseUrlOpener(std::make_unique<engine::SdlUrlOpener>());
     // The pictures here, the window and the rest in a task of their own (Open): neither task
     // grows long, and the browser, which shows a frame between tasks once the page has a
@@ -64,7 +66,9 @@ void WebProgram::Open() {
     program.reset(new WebProgram(std::move(app), std::move(ui)));
     program->worklet_ = worklet;
     program->screen_.Update();  // the first frame is drawn on the page's screen
-    GameSession::Start(program->runtime_, Options{}, nullptr, GameSession::Sounds::Later);
+    Options options;
+    options.desktop.ads = PageAsksForAds();
+    GameSession::Start(program->runtime_, options, nullptr, GameSession::Sounds::Later);
     engine::BrowserFrameLoop::Start(*program->app_, program->runtime_, [] { program->AfterFrame(); });
 }
 

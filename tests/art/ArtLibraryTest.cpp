@@ -55,7 +55,8 @@ std::vector<std::string> Knives() {
 std::vector<std::string> Icons() {
     return {PictureNames::PlayIcon,     PictureNames::RestartIcon,  PictureNames::ShopIcon,
             PictureNames::SettingsIcon, PictureNames::SoundOnIcon,  PictureNames::SoundOffIcon,
-            PictureNames::MusicOnIcon,  PictureNames::MusicOffIcon, PictureNames::StarIcon,
+            PictureNames::MusicOnIcon,  PictureNames::MusicOffIcon, PictureNames::MotionOnIcon,
+            PictureNames::MotionOffIcon, PictureNames::StarIcon,
             PictureNames::GiftIcon,     PictureNames::VideoIcon,    PictureNames::BackIcon,
             PictureNames::LockIcon,     PictureNames::CheckIcon};
 }

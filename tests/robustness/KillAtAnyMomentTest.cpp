@@ -34,40 +34,6 @@ std::unique_ptr<engine::PreferenceStore> Snapshot(const PreferenceStoreTestFolde
     return engine::PreferenceStore::OpenInFolder(scratch.Path());
 }
 
-// A key's value as the trace shows it; none when the key is absent.
-std::optional<std::string> Stored(const engine::PreferenceStore& store, const std::string& key) {
-    if (!store.HasKey(key)) return std::nullopt;
-    static const std::string notText = "\x01 not a text";
-    const std::string text = store.GetString(key, notText);
-    return text == notText ? std::to_string(store.GetInt(key)) : text;
-}
-
-// What the store must hold: each key's last committed value, and the write that was under way
-// when the program was killed, which the store may hold or not.
-struct Expected {
-    std::map<std::string, std::string> committed;
-    std::optional<WriteTrace::Event> underWay;
-
-    // False when a write failed.
-    bool Take(const WriteTrace& trace) {
-        underWay.reset();
-        for (const WriteTrace::Event& event : trace.events) {
-            if (event.stage == "failed") return false;
-            if (event.stage == "begun") underWay = event;
-            if (event.stage == "committed") {
-                committed[event.key] = event.value;
-                underWay.reset();
-            }
-        }
-        return true;
-    }
-    // Every key as expected; a write under way that made it counts as committed from now on.
-    void Check(const engine::PreferenceStore& store) {
-        if (underWay && Stored(store, underWay->key) == underWay->value) committed[underWay->key] = underWay->value;
-        for (const auto& [key, value] : committed) EXPECT_EQ(Stored(store, key), value) << key;
-    }
-};
-
 bool AnyBrokenFile(const PreferenceStoreTestFolder& data) {
     for (const auto& entry : fs::directory_iterator(data.Path()))
         if (entry.path().filename().string().find(".broken") != std::string::npos) return true;
@@ -85,7 +51,8 @@ std::string Complaints(const std::string& err) {
 }
 
 // Waits as a kill of this round asks, then kills. Most kills land in play, after a random
-// number of the run's writes and a random pause of up to 3 ms, often inside a write; one in
+// number of the run's writes (up to 100, a few stages: the missions count every knife, so a
+// stage writes about nine values) and a random pause of up to 3 ms, often inside a write; one in
 // five lands at a random moment from the start, which may fall while the store is opened
 // or first made.
 void KillWhenDue(ProgramChild& child, std::mt19937& random) {
@@ -93,7 +60,7 @@ void KillWhenDue(ProgramChild& child, std::mt19937& random) {
     if (std::uniform_int_distribution<int>(0, 4)(random) == 0) {
         std::this_thread::sleep_for(microseconds(std::uniform_int_distribution<int>(0, 700'000)(random)));
     } else {
-        const std::size_t writes = std::uniform_int_distribution<std::size_t>(1, 40)(random);
+        const std::size_t writes = std::uniform_int_distribution<std::size_t>(1, 100)(random);
         const auto giveUp = steady_clock::now() + seconds(5);
         while (WriteTrace::CountIn(child.ErrSoFar()) < writes && steady_clock::now() < giveUp)
             std::this_thread::sleep_for(microseconds(200));

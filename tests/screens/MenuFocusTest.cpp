@@ -137,8 +137,9 @@ TEST(MenuFocus, ThePausePanelIsWorkedWithKeysAlone) {
     EXPECT_TRUE(d.StepUntilNextLoadPlays(120)) << "restarted";
 }
 
-// Opening the settings by keys moves the focus into the drawer's row (of two near ones, the
-// first); a switch pressed there keeps the focus on its other look, not back on play.
+// Opening the settings by keys moves the focus into the drawer's row, to the switch that
+// comes in where the settings button was; a switch pressed there keeps the focus on its
+// other look, not back on play.
 TEST(MenuFocus, TheFocusStaysWhereThePlayerLeftIt) {
     GameplayScreensDriver d;
     d.Start();
@@ -146,14 +147,16 @@ TEST(MenuFocus, TheFocusStaysWhereThePlayerLeftIt) {
     MenuFocus& focus = *MenuFocus::Instance();
     PressKey(d, Key::Down);
     ASSERT_EQ(focus.Focused()->Object().Name(), "SettingBtn");
+    const float settingX = CentreOf(d, "SettingBtn").x;
     PressKey(d, Key::Space);
     d.harness.StepSeconds(0.5f);
-    EXPECT_EQ(focus.Focused()->Object().Name(), "SoundOnBtn");
+    EXPECT_EQ(focus.Focused()->Object().Name(), "MusicOnBtn");
+    EXPECT_EQ(CentreOf(d, "MusicOnBtn").x, settingX) << "in its place";
     PressKey(d, Key::Enter);
     d.harness.Step();
-    EXPECT_EQ(focus.Focused()->Object().Name(), "SoundOffBtn");
-    PressKey(d, Key::Tab);
-    EXPECT_EQ(focus.Focused()->Object().Name(), "MusicOnBtn");
+    EXPECT_EQ(focus.Focused()->Object().Name(), "MusicOffBtn");
+    PressKey(d, Key::BackTab);
+    EXPECT_EQ(focus.Focused()->Object().Name(), "SoundOnBtn");
 }
 
 } // namespace

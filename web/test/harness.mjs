@@ -95,13 +95,16 @@ function recordPolicyViolations() {
 }
 
 // `options` go to the browser's context (javaScriptEnabled: false turns scripts off), but for
-// route: false, which leaves the requests alone (a routed browser keeps no HTTP cache).
-export async function openBrowser(profile, base, blocked, {route = true, ...options} = {}) {
+// route: false, which leaves the requests alone (a routed browser keeps no HTTP cache), and
+// app: true, which opens the browser as an app window (display-mode standalone) on a blank page
+// (without the mobile emulation, under which Chromium reports every window as a browser's).
+export async function openBrowser(profile, base, blocked, {route = true, app = false, ...options} = {}) {
   const args = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
                 '--disable-sync', '--no-first-run'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  if (app) args.push('--app=data:text/html,');
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath(), headless: true, args, ...kPhone, ...options});
+    executablePath: chromiumPath(), headless: true, args, ...kPhone, ...(app ? {isMobile: false} : {}), ...options});
   await context.addInitScript(holdAudioUntilResumed);
   await context.addInitScript(emulateVisibility);
   await context.addInitScript(recordVibrations);
