@@ -10,4 +10,7 @@ enum class BossBehaviour {
     ReversesOnEveryHit,
     // Once half the knives have stuck, the target turns faster and starts suddenly too.
     SecondPhaseAtHalf,
+    // An arc of neighbouring rim places is shielded: a knife that meets the shield loses, as
+    // at an obstacle, and the shield rides the target.
+    ShieldedArc,
 };

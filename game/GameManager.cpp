@@ -45,6 +45,9 @@ constexpr float kMusicDelay = 0.5f;
 constexpr float kKnifeInPlaceTolerance = 1e-3f;
 constexpr float kSpeedUpPerKnife = 1.06f;
 constexpr float kSecondPhaseSpeed = 1.3f;
+// A shielded boss guards three neighbouring rim places, in steel blue.
+constexpr int kShieldPlaces = 3;
+constexpr engine::Color kShieldColor = engine::Color::Hex(0x7FB4FF);
 
 // The viewport point at depth 0 in world terms; the origin when there is no camera.
 Vec3 ViewportToWorld(float x, float y) {
@@ -236,7 +239,21 @@ void GameManager::CreateBossState(BossStateConfig o) {
     stageKnives = knifeCount;
     speedCap = std::max(StageCatalogueValidator::SpeedCap(listLerpType), targetRotatingSpeed);
     CreateKnives();
+    if (bossBehaviour == BossBehaviour::ShieldedArc) CreateShield(engine::Random::Range(0, RimGeometry::kPlaces));
     StartSequence(CreateObjects(o.CoinNumber, o.StaticKnifeNumber, o.ObstacleNumber));
+}
+
+// The shield: obstacles on kShieldPlaces neighbouring rim places from `turn` on, tinted so
+// that they read as one guard rather than as the stage's obstacles. The model player sees
+// them as it sees any obstacle.
+void GameManager::CreateShield(int turn) {
+    if (!obstacleTemplate) return;
+    for (int place = 0; place < kShieldPlaces; ++place) {
+        SceneObject* shield = PlaceNear(obstacleTemplate, place + turn);
+        if (!shield) continue;
+        for (SceneObject* child : shield->Children())
+            if (auto* sprite = child->GetComponent<engine::SpriteRenderer>()) sprite->SetColor(kShieldColor);
+    }
 }
 
 void GameManager::CreateKnifeCountImages() {
@@ -278,12 +295,7 @@ engine::Sequence GameManager::CreateObjects(int coinNumber, int staticKnifeNumbe
 engine::Sequence GameManager::CreateLayout(RimLayout layout, int turn) {
     for (std::size_t place = 0; place < layout.Places.size(); ++place) {
         SceneObject* objectTemplate = TemplateFor(layout.Places[place]);
-        if (!objectTemplate || !targetControl) continue;
-        const float degrees = 90 + RimGeometry::kPlaceDegrees * static_cast<float>(static_cast<int>(place) + turn);
-        const std::optional<std::size_t> index =
-            RimGeometry::NearestFree(targetControl->Object().Position().xy(), listTargetPos, degrees);
-        if (!index) continue;
-        PlaceAt(objectTemplate, *index);
+        if (!objectTemplate || !PlaceNear(objectTemplate, static_cast<int>(place) + turn)) continue;
         co_await engine::NextFrame();
     }
     EndLayout();
@@ -298,6 +310,16 @@ SceneObject* GameManager::TemplateFor(char place) const {
     }
 }
 
+// The object at the free rim position nearest to place `place` (counted counter-clockwise
+// from straight up), when one lies within half a place of it; none otherwise.
+SceneObject* GameManager::PlaceNear(SceneObject* objectTemplate, int place) {
+    if (!targetControl) return nullptr;
+    const float degrees = 90 + RimGeometry::kPlaceDegrees * static_cast<float>(place);
+    const std::optional<std::size_t> index =
+        RimGeometry::NearestFree(targetControl->Object().Position().xy(), listTargetPos, degrees);
+    return index ? PlaceAt(objectTemplate, *index) : nullptr;
+}
+
 // A free rim position drawn at random.
 void GameManager::PlaceOnRim(SceneObject* objectTemplate) {
     PlaceAt(objectTemplate, static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(listTargetPos.size()))));
@@ -305,12 +327,12 @@ void GameManager::PlaceOnRim(SceneObject* objectTemplate) {
 
 // The object at that free position, facing outward, riding the target; the position is
 // taken. An obstacle shows the stage's obstacle picture.
-void GameManager::PlaceAt(SceneObject* objectTemplate, std::size_t index) {
+SceneObject* GameManager::PlaceAt(SceneObject* objectTemplate, std::size_t index) {
     Vec2 p = listTargetPos[index];
     listTargetPos.erase(std::find(listTargetPos.begin(), listTargetPos.end(), p));
     ENGINE_CHECK(objectTemplate && targetControl,
                  "the GameManager places a rim object with no template or target: the gameplay scene gives it both");
-    if (!objectTemplate || !targetControl) return;
+    if (!objectTemplate || !targetControl) return nullptr;
     SceneObject& target = targetControl->Object();
     float z = RimGeometry::OutwardAngle(target.Position().xy(), p);
     SceneObject& placed = SceneObject::Instantiate(*objectTemplate, Vec3{p.x, p.y, 0}, Vec3{0, 0, z});
@@ -318,6 +340,7 @@ void GameManager::PlaceAt(SceneObject* objectTemplate, std::size_t index) {
     if (objectTemplate == obstacleTemplate && !obstacleSprite.empty())
         for (SceneObject* child : placed.Children())
             if (auto* sprite = child->GetComponent<engine::SpriteRenderer>()) sprite->SetPicture(obstacleSprite);
+    return &placed;
 }
 
 // Once play has begun (the play button pressed during the placements) the target stays
@@ -441,6 +464,7 @@ void GameManager::KnifeStuck() {
     case BossBehaviour::ReversesOnEveryHit:
         if (targetControl) targetControl->ReverseTurn();
         return;
+    case BossBehaviour::ShieldedArc: return;
     case BossBehaviour::SecondPhaseAtHalf:
         if (stageKnives - knifeCount != (stageKnives + 1) / 2) return;
         targetRotatingSpeed = std::min(targetRotatingSpeed * kSecondPhaseSpeed, speedCap);

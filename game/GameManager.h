@@ -143,6 +143,7 @@ private:
     void HandleState(const StageSelector& selector);
     void CreateState(NormalStateConfig o);
     void CreateBossState(BossStateConfig o);
+    void CreateShield(int turn);
     void CreateKnifeCountImages();
     void CreateKnives();
     void ComputeRimPositions();
@@ -150,7 +151,8 @@ private:
     engine::Sequence CreateLayout(RimLayout layout, int turn);
     engine::SceneObject* TemplateFor(char place) const;
     void PlaceOnRim(engine::SceneObject* objectTemplate);
-    void PlaceAt(engine::SceneObject* objectTemplate, std::size_t index);
+    engine::SceneObject* PlaceNear(engine::SceneObject* objectTemplate, int place);
+    engine::SceneObject* PlaceAt(engine::SceneObject* objectTemplate, std::size_t index);
     void EndLayout();
     engine::Sequence CreatingCoins(int coinNumber, float delay);
 

@@ -189,6 +189,7 @@ constexpr BossWay kBossWays[] = {
     {25, BossBehaviour::SpeedsUpWithEachKnife, "Turns faster with every knife"},
     {45, BossBehaviour::ReversesOnEveryHit, "Turns back at every hit"},
     {65, BossBehaviour::SecondPhaseAtHalf, "Speeds up at half its knives"},
+    {85, BossBehaviour::ShieldedArc, "A shield guards part of its rim"},
 };
 
 void SetWay(BossStateConfig& b, std::size_t index) {

@@ -383,11 +383,59 @@ TEST(GameManagerBoss, EachWayOfPlayingAnswersTheKnivesThatStick) {
                 EXPECT_NEAR(now, stuck == 2 ? speed * 1.3f : speed, 0.01f) << stuck;
                 EXPECT_EQ(d.Game().ListLerpType().size(), stuck >= 2 ? 2u : 1u);
                 break;
-            case BossBehaviour::None: break;
+            case BossBehaviour::None:
+            case BossBehaviour::ShieldedArc: break;
             }
             speed = now;
         }
     }
+}
+
+
+// A shielded boss (a still one, with nothing else on its rim) guards three neighbouring rim
+// places with tinted obstacles that ride it; turned to face the throw, the shield's middle
+// turns a knife away and the stage is lost at the first throw.
+TEST(GameManagerBoss, AShieldGuardsAnArcOfTheRimAndTurnsKnivesAway) {
+    GameplayDriver d([](GameManager& game) {
+        BossStateConfig boss = GameplayDriver::Boss(1, 3);
+        boss.Behaviour = BossBehaviour::ShieldedArc;
+        game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 1)};
+        game.listBossStateConfig = {boss};
+        game.testingBossState = 1;
+    });
+    d.Start();
+    d.harness.Step(3);
+    engine::SceneObject& target = d.Target();
+    const engine::Vec2 centre = target.Position().xy();
+    std::vector<float> angles;
+    for (engine::SceneObject* child : target.Children()) {
+        if (child->Name() != "ObstacleTemplate") continue;
+        EXPECT_FALSE(child->Children().front()->GetComponent<engine::SpriteRenderer>()->GetColor() ==
+                     engine::Color::White())
+            << "the shield is told from an obstacle";
+        const engine::Vec2 at = child->Position().xy() - centre;
+        angles.push_back(std::atan2(at.y, at.x) * 57.29578f);
+    }
+    ASSERT_EQ(angles.size(), 3u);
+    EXPECT_EQ(d.Game().FreeRimPositions().size(), 13u);
+    // Neighbours: seen from one end, the others lie one and two places on.
+    std::vector<float> turns;
+    for (float a : angles) turns.push_back(std::fmod(a - angles[0] + 720.0f, 360.0f));
+    std::sort(turns.begin(), turns.end());
+    const bool fromFirst = std::abs(turns[1] - 22.5f) < 0.1f && std::abs(turns[2] - 45) < 0.1f;
+    const bool fromMiddle = std::abs(turns[1] - 22.5f) < 0.1f && std::abs(turns[2] - 337.5f) < 0.1f;
+    const bool fromLast = std::abs(turns[1] - 315) < 0.1f && std::abs(turns[2] - 337.5f) < 0.1f;
+    ASSERT_TRUE(fromFirst || fromMiddle || fromLast) << turns[1] << " " << turns[2];
+    const float middle = fromFirst ? angles[0] + 22.5f : fromMiddle ? angles[0] : angles[0] - 22.5f;
+    ASSERT_TRUE(d.Press("PlayBtn"));
+    engine::Vec3 turn = target.EulerAngles();
+    turn.z += -90 - middle;
+    target.SetEulerAngles(turn);
+    ASSERT_TRUE(d.StepUntilReady());
+    EXPECT_FALSE(d.Game().CurrentKnife()->WouldStick()) << "the throw's path meets the shield";
+    d.Throw();
+    EXPECT_TRUE(d.StepUntil([&d] { return d.Phase() != GameState::Playing; }, 120));
+    EXPECT_EQ(d.Phase(), GameState::Revive) << "lost as at an obstacle";
 }
 
 } // namespace
