@@ -10,6 +10,7 @@
 #include "engine/physics/EdgeCollider.h"
 #include "field/DynamicKnifeController.h"
 #include "field/FinishTag.h"
+#include "field/ObstacleController.h"
 #include "field/TargetController.h"
 #include "game/GameManager.h"
 
@@ -73,8 +74,14 @@ bool RimForecast::ClearAfter(const GameManager& game, float ahead) const {
     const float x = game.KnifePosition().x;
     const float half = knife->boxCollider->Size().x / 2 + kMargin;
     const float turn = SeenSpeed() * ahead;
+    // An obstacle seen sliding along the rim is seen to go on sliding.
+    auto slide = [ahead](const SceneObject& object) {
+        const auto* obstacle = object.GetComponent<ObstacleController>();
+        return obstacle ? obstacle->slideSpeed * ahead : 0.0f;
+    };
     for (const SceneObject* object : target.Children())
-        if (object->ActiveInHierarchy() && object->HasTag(kFinishTag) && Blocks(*object, centre, turn, x - half, x + half))
+        if (object->ActiveInHierarchy() && object->HasTag(kFinishTag) &&
+            Blocks(*object, centre, turn + slide(*object), x - half, x + half))
             return false;
     return true;
 }

@@ -13,4 +13,12 @@ enum class BossBehaviour {
     // An arc of neighbouring rim places is shielded: a knife that meets the shield loses, as
     // at an obstacle, and the shield rides the target.
     ShieldedArc,
+    // The obstacles slide along the rim, round the target as it turns.
+    SlidingRim,
 };
+
+// How fast a boss's obstacles go round its rim, degrees a second seen from the target, on
+// top of its turning (and so within the same cap of what the eye can follow).
+constexpr float RimSlideSpeed(BossBehaviour behaviour) {
+    return behaviour == BossBehaviour::SlidingRim ? 45.0f : 0.0f;
+}

@@ -24,6 +24,7 @@
 #include "engine/ui/UiImage.h"
 #include "field/CoinController.h"
 #include "field/DynamicKnifeController.h"
+#include "field/ObstacleController.h"
 #include "field/TargetController.h"
 #include "game/RimGeometry.h"
 #include "game/StageCatalogueValidator.h"
@@ -146,6 +147,7 @@ void GameManager::PrepareGame() {
     bossPicture.clear();
     bossName.clear();
     bossLine.clear();
+    bossBehaviour = BossBehaviour::None;
     ComputeKnifePosition();
     ComputeRimPositions();
     const StageSelector selector = Selector();
@@ -337,6 +339,8 @@ SceneObject* GameManager::PlaceAt(SceneObject* objectTemplate, std::size_t index
     float z = RimGeometry::OutwardAngle(target.Position().xy(), p);
     SceneObject& placed = SceneObject::Instantiate(*objectTemplate, Vec3{p.x, p.y, 0}, Vec3{0, 0, z});
     placed.SetParent(&target, true);
+    if (objectTemplate == obstacleTemplate)
+        if (auto* obstacle = placed.GetComponent<ObstacleController>()) obstacle->slideSpeed = RimSlideSpeed(bossBehaviour);
     if (objectTemplate == obstacleTemplate && !obstacleSprite.empty())
         for (SceneObject* child : placed.Children())
             if (auto* sprite = child->GetComponent<engine::SpriteRenderer>()) sprite->SetPicture(obstacleSprite);
@@ -464,7 +468,8 @@ void GameManager::KnifeStuck() {
     case BossBehaviour::ReversesOnEveryHit:
         if (targetControl) targetControl->ReverseTurn();
         return;
-    case BossBehaviour::ShieldedArc: return;
+    case BossBehaviour::ShieldedArc:
+    case BossBehaviour::SlidingRim: return;
     case BossBehaviour::SecondPhaseAtHalf:
         if (stageKnives - knifeCount != (stageKnives + 1) / 2) return;
         targetRotatingSpeed = std::min(targetRotatingSpeed * kSecondPhaseSpeed, speedCap);

@@ -77,10 +77,15 @@ std::vector<L> Curves(int stage) {
 }
 
 // The upper end of a speed draw (exclusive) that starts at `least`, 15 wide, held down so
-// that no turn along the curves goes faster than the cap at its steepest.
-int SpeedEnd(int least, const std::vector<L>& curves) {
-    const int capped = static_cast<int>(StageCatalogueValidator::SpeedCap(curves));
-    return std::min(least + 15, capped) + 1;
+// that no turn along the curves (with any slide of the rim on top) goes faster than the cap
+// at its steepest.
+int SpeedEnd(int least, const std::vector<L>& curves, float slide = 0) {
+    int end = std::min(least + 15, static_cast<int>(StageCatalogueValidator::SpeedCap(curves, slide)));
+    // The cap is found by proportion; frames quantise the turns, so the last step is measured.
+    while (end > 1 && StageCatalogueValidator::GreatestTurnSpeed(static_cast<float>(end), curves) + slide >
+                          StageCatalogueValidator::TurnSpeedLimit)
+        --end;
+    return end + 1;
 }
 
 // The designed rims, each brought in at its stage, mixed in with the random ones from
@@ -190,6 +195,7 @@ constexpr BossWay kBossWays[] = {
     {45, BossBehaviour::ReversesOnEveryHit, "Turns back at every hit"},
     {65, BossBehaviour::SecondPhaseAtHalf, "Speeds up at half its knives"},
     {85, BossBehaviour::ShieldedArc, "A shield guards part of its rim"},
+    {105, BossBehaviour::SlidingRim, "Its obstacles slide round the rim"},
 };
 
 void SetWay(BossStateConfig& b, std::size_t index) {
@@ -221,7 +227,7 @@ BossStateConfig Boss(std::size_t index) {
     SetWay(b, index);
     // A boss with a way of its own is hard enough at the range's speed.
     const float speed = a.speed * (b.Behaviour == BossBehaviour::None ? 1.05f : 1.0f);
-    b.MaxRotatingSpeed = SpeedEnd(Whole(speed), b.LerpTypes);
+    b.MaxRotatingSpeed = SpeedEnd(Whole(speed), b.LerpTypes, RimSlideSpeed(b.Behaviour));
     b.MinRotatingSpeed = std::min(Whole(speed), b.MaxRotatingSpeed - 1);
     b.CoinNumber = std::min(8, 3 + stage / 20);
     b.StaticKnifeNumber = std::max(1, Whole((1 + a.stuck) / 2 * a.stuckChance));

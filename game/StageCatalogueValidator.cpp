@@ -87,15 +87,15 @@ float StageCatalogueValidator::GreatestTurnSpeed(float speed, const std::vector<
 }
 
 // The steepest frame grows with the speed in proportion, so one probe speed tells it.
-float StageCatalogueValidator::SpeedCap(const std::vector<LerpType>& curves) {
+float StageCatalogueValidator::SpeedCap(const std::vector<LerpType>& curves, float slide) {
     constexpr float kProbe = 100;
     const float steepest = GreatestTurnSpeed(kProbe, curves) / kProbe;
-    return steepest > 0 ? TurnSpeedLimit / steepest : 0;
+    return steepest > 0 ? (TurnSpeedLimit - slide) / steepest : 0;
 }
 
 void StageCatalogueValidator::CheckSpeed(const std::string& name, int greatestSpeed, const std::vector<LerpType>& curves,
-                                         std::vector<std::string>& problems) {
-    const float fastest = GreatestTurnSpeed(static_cast<float>(greatestSpeed), curves);
+                                         std::vector<std::string>& problems, float slide) {
+    const float fastest = GreatestTurnSpeed(static_cast<float>(greatestSpeed), curves) + slide;
     if (fastest <= TurnSpeedLimit) return;
     char figure[32];
     std::snprintf(figure, sizeof figure, "%.0f", fastest);
@@ -185,7 +185,8 @@ void StageCatalogueValidator::CheckBoss(const StageCatalogue& catalogue, std::si
         problems.push_back(name + ": its behaviour line is longer than the " + std::to_string(LongestBehaviourLine) +
                            " characters the banner fits");
     if (r.LerpTypes.empty()) problems.push_back(name + " has no easing curve");
-    CheckSpeed(name, GreatestDraw(r.MinRotatingSpeed, r.MaxRotatingSpeed), r.LerpTypes, problems);
+    CheckSpeed(name, GreatestDraw(r.MinRotatingSpeed, r.MaxRotatingSpeed), r.LerpTypes, problems,
+               RimSlideSpeed(r.Behaviour));
     int rim = r.CoinNumber + r.StaticKnifeNumber + r.ObstacleNumber;
     if (rim > RimPositions)
         problems.push_back(name + " puts " + std::to_string(rim) + " objects on the " +

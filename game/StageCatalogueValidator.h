@@ -22,7 +22,8 @@
 // - every boss's name and behaviour line fit the banner (LongestBossName, LongestBehaviourLine);
 // - every designed rim layout has exactly the 16 places of the rim, each K, O, C or '.';
 // - no stage, bosses included, turns faster than TurnSpeedLimit degrees a second in any
-//   frame, at the fastest speed of its draw along the steepest of its curves.
+//   frame, at the fastest speed of its draw along the steepest of its curves (with a
+//   sliding rim's slide on top).
 class StageCatalogueValidator {
 public:
     static constexpr int RimPositions = 16;
@@ -49,9 +50,10 @@ public:
     // `speed` degrees a second along any of the curves, played at 60 frames a second.
     static float GreatestTurnSpeed(float speed, const std::vector<LerpType>& curves, float turn = LargestTurn);
 
-    // The fastest mean speed (degrees a second) at which no turn along the curves goes past
-    // TurnSpeedLimit in any frame; 0 for no curve.
-    static float SpeedCap(const std::vector<LerpType>& curves);
+    // The fastest mean speed (degrees a second) at which no turn along the curves, with
+    // `slide` degrees a second of the rim's objects on top, goes past TurnSpeedLimit in any
+    // frame; 0 for no curve.
+    static float SpeedCap(const std::vector<LerpType>& curves, float slide = 0);
 
     // One line per broken condition, naming the record; empty for a sound catalogue.
     static std::vector<std::string> Problems(const StageCatalogue& catalogue);
@@ -65,6 +67,7 @@ private:
     static void CheckTurns(const std::string& name, int greatestSpeed, const std::vector<LerpType>& curves,
                            std::vector<std::string>& problems);
     static void CheckLayout(const std::string& name, const RimLayout& layout, std::vector<std::string>& problems);
+    // `slide`: how fast the rim's objects go round on top of the turn, degrees a second.
     static void CheckSpeed(const std::string& name, int greatestSpeed, const std::vector<LerpType>& curves,
-                           std::vector<std::string>& problems);
+                           std::vector<std::string>& problems, float slide = 0);
 };

@@ -384,7 +384,8 @@ TEST(GameManagerBoss, EachWayOfPlayingAnswersTheKnivesThatStick) {
                 EXPECT_EQ(d.Game().ListLerpType().size(), stuck >= 2 ? 2u : 1u);
                 break;
             case BossBehaviour::None:
-            case BossBehaviour::ShieldedArc: break;
+            case BossBehaviour::ShieldedArc:
+            case BossBehaviour::SlidingRim: break;
             }
             speed = now;
         }
@@ -436,6 +437,47 @@ TEST(GameManagerBoss, AShieldGuardsAnArcOfTheRimAndTurnsKnivesAway) {
     d.Throw();
     EXPECT_TRUE(d.StepUntil([&d] { return d.Phase() != GameState::Playing; }, 120));
     EXPECT_EQ(d.Phase(), GameState::Revive) << "lost as at an obstacle";
+}
+
+
+// On a sliding boss (a still one) the obstacles go round the rim, an eighth of a turn a
+// second seen from the target, still facing outward on the rim; the pre-stuck knife stays.
+TEST(GameManagerBoss, ASlidingRimTakesItsObstaclesRoundTheTarget) {
+    GameplayDriver d([](GameManager& game) {
+        BossStateConfig boss = GameplayDriver::Boss(1, 3);
+        boss.Behaviour = BossBehaviour::SlidingRim;
+        boss.ObstacleNumber = 2;
+        boss.StaticKnifeNumber = 1;
+        game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 1)};
+        game.listBossStateConfig = {boss};
+        game.testingBossState = 1;
+    });
+    d.Start();
+    d.harness.Step(4);
+    ASSERT_TRUE(d.Press("PlayBtn"));
+    engine::SceneObject& target = d.Target();
+    auto riders = [&target] {
+        std::map<engine::SceneObject*, float> angles;
+        for (engine::SceneObject* child : target.Children())
+            if (child->Name() == "ObstacleTemplate" || child->Name() == "StaticKnifeTemplate") {
+                const engine::Vec3 at = child->LocalPosition();
+                angles[child] = std::atan2(at.y, at.x) * 57.29578f;
+            }
+        return angles;
+    };
+    const std::map<engine::SceneObject*, float> before = riders();
+    ASSERT_EQ(before.size(), 3u);
+    d.harness.Step(60);
+    for (const auto& [rider, was] : riders()) {
+        const float moved = std::remainder(was - before.at(rider), 360.0f);
+        if (rider->Name() == "StaticKnifeTemplate") {
+            EXPECT_NEAR(moved, 0, 0.01f) << "a pre-stuck knife does not slide";
+            continue;
+        }
+        EXPECT_NEAR(std::abs(moved), 45, 1.5f) << "one second of sliding";
+        const engine::Vec2 outward = (rider->Position().xy() - target.Position().xy()).Normalized();
+        EXPECT_NEAR(rider->Up().Dot(outward), 1, 1e-3f) << "faces outward";
+    }
 }
 
 } // namespace
