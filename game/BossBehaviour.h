@@ -15,10 +15,16 @@ enum class BossBehaviour {
     ShieldedArc,
     // The obstacles slide along the rim, round the target as it turns.
     SlidingRim,
+    // The rim is walled but for a gap, and the wall goes round the target: the gap moves.
+    MovingGap,
 };
 
 // How fast a boss's obstacles go round its rim, degrees a second seen from the target, on
 // top of its turning (and so within the same cap of what the eye can follow).
 constexpr float RimSlideSpeed(BossBehaviour behaviour) {
-    return behaviour == BossBehaviour::SlidingRim ? 45.0f : 0.0f;
+    switch (behaviour) {
+    case BossBehaviour::SlidingRim: return 45.0f;
+    case BossBehaviour::MovingGap: return 30.0f;
+    default: return 0.0f;
+    }
 }

@@ -46,8 +46,10 @@ constexpr float kMusicDelay = 0.5f;
 constexpr float kKnifeInPlaceTolerance = 1e-3f;
 constexpr float kSpeedUpPerKnife = 1.06f;
 constexpr float kSecondPhaseSpeed = 1.3f;
-// A shielded boss guards three neighbouring rim places, in steel blue.
+// A shielded boss guards three neighbouring rim places, a walled one all but six, in steel
+// blue.
 constexpr int kShieldPlaces = 3;
+constexpr int kGapPlaces = 6;
 constexpr engine::Color kShieldColor = engine::Color::Hex(0x7FB4FF);
 
 // The viewport point at depth 0 in world terms; the origin when there is no camera.
@@ -241,16 +243,18 @@ void GameManager::CreateBossState(BossStateConfig o) {
     stageKnives = knifeCount;
     speedCap = std::max(StageCatalogueValidator::SpeedCap(listLerpType), targetRotatingSpeed);
     CreateKnives();
-    if (bossBehaviour == BossBehaviour::ShieldedArc) CreateShield(engine::Random::Range(0, RimGeometry::kPlaces));
+    if (bossBehaviour == BossBehaviour::ShieldedArc) CreateShield(engine::Random::Range(0, RimGeometry::kPlaces), kShieldPlaces);
+    if (bossBehaviour == BossBehaviour::MovingGap)
+        CreateShield(engine::Random::Range(0, RimGeometry::kPlaces), RimGeometry::kPlaces - kGapPlaces);
     StartSequence(CreateObjects(o.CoinNumber, o.StaticKnifeNumber, o.ObstacleNumber));
 }
 
-// The shield: obstacles on kShieldPlaces neighbouring rim places from `turn` on, tinted so
-// that they read as one guard rather than as the stage's obstacles. The model player sees
-// them as it sees any obstacle.
-void GameManager::CreateShield(int turn) {
+// A shield: obstacles on `places` neighbouring rim places from `turn` on, tinted so that
+// they read as one guard rather than as the stage's obstacles. The model player sees them
+// as it sees any obstacle; on a boss whose obstacles slide, the shield slides with them.
+void GameManager::CreateShield(int turn, int places) {
     if (!obstacleTemplate) return;
-    for (int place = 0; place < kShieldPlaces; ++place) {
+    for (int place = 0; place < places; ++place) {
         SceneObject* shield = PlaceNear(obstacleTemplate, place + turn);
         if (!shield) continue;
         for (SceneObject* child : shield->Children())
@@ -469,7 +473,8 @@ void GameManager::KnifeStuck() {
         if (targetControl) targetControl->ReverseTurn();
         return;
     case BossBehaviour::ShieldedArc:
-    case BossBehaviour::SlidingRim: return;
+    case BossBehaviour::SlidingRim:
+    case BossBehaviour::MovingGap: return;
     case BossBehaviour::SecondPhaseAtHalf:
         if (stageKnives - knifeCount != (stageKnives + 1) / 2) return;
         targetRotatingSpeed = std::min(targetRotatingSpeed * kSecondPhaseSpeed, speedCap);

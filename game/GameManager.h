@@ -143,7 +143,7 @@ private:
     void HandleState(const StageSelector& selector);
     void CreateState(NormalStateConfig o);
     void CreateBossState(BossStateConfig o);
-    void CreateShield(int turn);
+    void CreateShield(int turn, int places);
     void CreateKnifeCountImages();
     void CreateKnives();
     void ComputeRimPositions();

@@ -196,6 +196,7 @@ constexpr BossWay kBossWays[] = {
     {65, BossBehaviour::SecondPhaseAtHalf, "Speeds up at half its knives"},
     {85, BossBehaviour::ShieldedArc, "A shield guards part of its rim"},
     {105, BossBehaviour::SlidingRim, "Its obstacles slide round the rim"},
+    {125, BossBehaviour::MovingGap, "A walled rim with a gap that moves"},
 };
 
 void SetWay(BossStateConfig& b, std::size_t index) {
@@ -232,6 +233,8 @@ BossStateConfig Boss(std::size_t index) {
     b.CoinNumber = std::min(8, 3 + stage / 20);
     b.StaticKnifeNumber = std::max(1, Whole((1 + a.stuck) / 2 * a.stuckChance));
     b.ObstacleNumber = Whole(a.obstacles * a.obstacleChance + (stage <= 60 ? 0.2f : -0.3f));
+    // A walled boss's wall is its obstacles, and its gap is left free of knives.
+    if (b.Behaviour == BossBehaviour::MovingGap) b.ObstacleNumber = b.StaticKnifeNumber = 0;
     return b;
 }
 

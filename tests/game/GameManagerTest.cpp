@@ -385,7 +385,8 @@ TEST(GameManagerBoss, EachWayOfPlayingAnswersTheKnivesThatStick) {
                 break;
             case BossBehaviour::None:
             case BossBehaviour::ShieldedArc:
-            case BossBehaviour::SlidingRim: break;
+            case BossBehaviour::SlidingRim:
+            case BossBehaviour::MovingGap: break;
             }
             speed = now;
         }
@@ -478,6 +479,46 @@ TEST(GameManagerBoss, ASlidingRimTakesItsObstaclesRoundTheTarget) {
         const engine::Vec2 outward = (rider->Position().xy() - target.Position().xy()).Normalized();
         EXPECT_NEAR(rider->Up().Dot(outward), 1, 1e-3f) << "faces outward";
     }
+}
+
+
+// A walled boss (a still one) has ten tinted obstacles side by side and one gap of six free
+// places, and the wall goes round the target at 30 degrees a second: the gap moves.
+TEST(GameManagerBoss, AWalledRimKeepsOneGapThatMovesRoundTheTarget) {
+    GameplayDriver d([](GameManager& game) {
+        BossStateConfig boss = GameplayDriver::Boss(1, 3);
+        boss.Behaviour = BossBehaviour::MovingGap;
+        game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 1)};
+        game.listBossStateConfig = {boss};
+        game.testingBossState = 1;
+    });
+    d.Start();
+    d.harness.Step(3);
+    ASSERT_TRUE(d.Press("PlayBtn"));
+    engine::SceneObject& target = d.Target();
+    auto wall = [&target] {
+        std::map<engine::SceneObject*, float> angles;
+        for (engine::SceneObject* child : target.Children())
+            if (child->Name() == "ObstacleTemplate") {
+                const engine::Vec3 at = child->LocalPosition();
+                angles[child] = std::atan2(at.y, at.x) * 57.29578f;
+            }
+        return angles;
+    };
+    const std::map<engine::SceneObject*, float> before = wall();
+    ASSERT_EQ(before.size(), 10u);
+    std::vector<float> sorted;
+    for (const auto& [piece, angle] : before) sorted.push_back(std::fmod(angle + 360.0f, 360.0f));
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<float> steps;
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        steps.push_back(std::fmod(sorted[(i + 1) % sorted.size()] - sorted[i] + 360.0f, 360.0f));
+    std::sort(steps.begin(), steps.end());
+    EXPECT_NEAR(steps.back(), 7 * 22.5f, 0.1f) << "one gap of six places";
+    EXPECT_NEAR(steps[steps.size() - 2], 22.5f, 0.1f) << "the rest side by side";
+    d.harness.Step(60);
+    for (const auto& [piece, angle] : wall())
+        EXPECT_NEAR(std::abs(std::remainder(angle - before.at(piece), 360.0f)), 30, 1.5f) << "one second of the wall going round";
 }
 
 } // namespace
