@@ -131,7 +131,9 @@ engine::Sequence GameManager::LoadingScene(std::string sceneName, float delay) {
 
 // ----- stage layout
 
-StageCatalogue GameManager::Catalogue() const { return {listNormalStateConfig, listBossStateConfig, listSavedState}; }
+StageSelector GameManager::Selector() const {
+    return {listNormalStateConfig, listBossStateConfig, listSavedState, testingNormalState, testingBossState};
+}
 
 void GameManager::PrepareGame() {
     SetGameState(::GameState::Prepare);
@@ -143,8 +145,7 @@ void GameManager::PrepareGame() {
     bossLine.clear();
     ComputeKnifePosition();
     ComputeRimPositions();
-    StageCatalogue catalogue = Catalogue();
-    StageSelector selector(catalogue, testingNormalState, testingBossState);
+    const StageSelector selector = Selector();
     selector.InitialiseBossPoint();
     HandleState(selector);
     disableTouch = true;
@@ -364,8 +365,7 @@ void GameManager::FinishState() {
     SetGameState(::GameState::FinishState);
     isRestart_ = true;
     if (StateManager* progress = StateManager::Instance()) progress->EndStage();
-    StageCatalogue catalogue = Catalogue();
-    StageSelector selector(catalogue, testingNormalState, testingBossState);
+    const StageSelector selector = Selector();
     selector.ApplyCheckpoint();
     ReportClear();
     if (isBossState) {

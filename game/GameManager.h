@@ -135,7 +135,8 @@ private:
 
     bool KnifeInPlace() const;
 
-    StageCatalogue Catalogue() const;
+    // The stage choice over this manager's own lists, which it refers to, not copies.
+    StageSelector Selector() const;
     void DressKnifeTemplate();
     void ComputeKnifePosition();
     void FollowTheScreen();

@@ -66,7 +66,7 @@ TEST(GameplayScreens, PlayShowsTheStageAndCoinsAndFadesTheCoverOut) {
 TEST(GameplayScreens, ThePipsShowWhereTheStageStandsBeforeTheNextBoss) {
     GameplayScreensDriver d;
     ASSERT_NO_FATAL_FAILURE(d.Play());
-    const StagePips& pips = d.Screens().stagePips;
+    const StagePips pips = d.Screens().stagePips;  // a copy: the reload below ends the screens
     auto colours = [&] {
         std::vector<engine::Color> shown;
         for (int i = 0; i <= StagePips::kStages; ++i)
