@@ -72,6 +72,10 @@ public:
     // wallet.
     engine::UiText* titleBestTxt = nullptr;
     engine::UiText* menuCoinsTxt = nullptr;
+    // Today's challenge on the title: its button's check, shown once today's was cleared, and
+    // the share of its result, shown once it was tried.
+    engine::SceneObject* dailyDoneIcon = nullptr;
+    engine::SceneObject* shareBtn = nullptr;
     engine::UiText* highestStateTxt = nullptr;
     // The stage the run reached, on the game-over panel, the coins it earned ("+12 COINS"),
     // and the mark shown when it moved the best stage.
@@ -123,6 +127,11 @@ public:
     void PlayBtn();
     void RestartBtn(float delay);
     void CharacterBtn();
+    // Plays today's challenge at once.
+    void DailyChallengeBtn();
+    // Hands today's result (ChallengeRecord::ShareText, with the store page's address) to
+    // the platform's share: the share sheet or the clipboard.
+    void ShareChallengeBtn();
     void SettingBtn();
     void BackBtn();
     void ToggleSound();
@@ -159,6 +168,7 @@ private:
     void ShowFreeCoinsWait();
     void ShowHint();
     void ShowTitleBest();
+    void ShowChallenge();
     // The advertisement's video icon on the buttons that offer one, only where they are drawn.
     void ShowVideoIcons();
     void WatchForTheFirstStick();
