@@ -347,6 +347,7 @@ void UIManager::ShowPlayingHud() {
     GameManager* game = GameManager::Instance();
     // The challenge plays under the boss banner, which names it and its twist.
     bool boss = game && (game->IsBossState() || game->IsChallenge());
+    SetText(bossFightTxt, game && game->IsChallenge() ? "TODAY" : "BOSS FIGHT");
     Show(stateUI, !boss);
     Show(coinUI, !boss);
     Show(bossFightUI, boss);

@@ -49,6 +49,8 @@ public:
     engine::SceneObject* coinUI = nullptr;
     engine::UiText* coinsTxt = nullptr;
     engine::SceneObject* bossFightUI = nullptr;
+    // The banner's badge: "BOSS FIGHT", or "TODAY" over the day's challenge.
+    engine::UiText* bossFightTxt = nullptr;
     engine::UiText* bossNameTxt = nullptr;
     engine::UiText* bossBehaviourTxt = nullptr;
     engine::SceneObject* knifeCountUI = nullptr;

@@ -109,6 +109,7 @@ TEST(GameplayChallenge, TheSameDateBuildsTheSameStageInPlayAndAnotherDateAnother
         line = d.TextOf("BossBehaviourTxt");
         EXPECT_TRUE(d.Shown("BossFightUI"));
         EXPECT_EQ(d.TextOf("BossNameTxt"), DailyChallenge::kName);
+        EXPECT_EQ(d.TextOf("BossFightTxt"), "TODAY");
     };
     std::vector<int> first, again, next;
     int knives[3] = {};
