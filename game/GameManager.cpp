@@ -140,17 +140,21 @@ engine::Sequence GameManager::LoadingScene(std::string sceneName, float delay) {
 
 // ----- stage layout
 
-StageCatalogue GameManager::Catalogue() const { return {listNormalStateConfig, listBossStateConfig, listSavedState}; }
+StageSelector GameManager::Selector() const {
+    return {listNormalStateConfig, listBossStateConfig, listSavedState, testingNormalState, testingBossState};
+}
 
 void GameManager::PrepareGame() {
     SetGameState(::GameState::Prepare);
     DressKnifeTemplate();
     isRevived = false;
     isBossState = false;
+    bossPicture.clear();
+    bossName.clear();
+    bossLine.clear();
     ComputeKnifePosition();
     ComputeRimPositions();
-    StageCatalogue catalogue = Catalogue();
-    StageSelector selector(catalogue, testingNormalState, testingBossState);
+    const StageSelector selector = Selector();
     selector.InitialiseBossPoint();
     if (challengeNext_) CreateChallenge();
     else HandleState(selector);
@@ -236,17 +240,21 @@ void GameManager::CreateBossState(BossStateConfig o) {
 // point) under the challenge's banner, its rim the day's layout.
 void GameManager::CreateChallenge() {
     isChallenge = true;
-    const ChallengeStage challenge = DailyChallenge::ForDay(DailyMissions::Today(), Catalogue());
+    const ChallengeStage challenge = DailyChallenge::ForDay(
+        DailyMissions::Today(), StageCatalogue{listNormalStateConfig, listBossStateConfig, listSavedState});
     CreateBossStage(challenge.Stage);
     StartSequence(CreateLayout(challenge.Layout, challenge.Turn));
 }
 
-// What a boss stage and the challenge share: the banner, the knives, the turning, the
-// behaviour.
+// What a boss stage and the challenge share: the banner, the sky, the knives, the turning,
+// the behaviour.
 void GameManager::CreateBossStage(const BossStateConfig& o) {
+    bossName = o.BossName;
+    bossLine = o.BehaviourLine;
     bossBehaviour = o.Behaviour;
     if (GameHud* screens = hud.Get()) screens->SetBossBehaviour(o.BehaviourLine);
     if (targetControl && !o.BossSprite.empty()) targetControl->SetTargetSprite(o.BossSprite);
+    if (backdropRenderer && !o.BackdropSprite.empty()) backdropRenderer->SetPicture(o.BackdropSprite);
     knifeCount = o.KnifeNumber;
     CreateKnifeCountImages();
     if (GameHud* screens = hud.Get()) screens->SetBossName(o.BossName);
@@ -387,8 +395,7 @@ void GameManager::FinishState() {
         return;
     }
     if (StateManager* progress = StateManager::Instance()) progress->EndStage();
-    StageCatalogue catalogue = Catalogue();
-    StageSelector selector(catalogue, testingNormalState, testingBossState);
+    const StageSelector selector = Selector();
     selector.ApplyCheckpoint();
     ReportClear();
     if (isBossState) {

@@ -23,6 +23,8 @@ using engine::test::PreferenceStoreTestFolder;
 
 // Under the sanitizers a start of the program takes twice as long: fewer kills there.
 constexpr int kKills = RIMSHOT_SANITIZED ? 30 : 100;
+// How far the careful runs get in those kills: each moves on from the last checkpoint.
+constexpr int kFarEnough = RIMSHOT_SANITIZED ? 12 : 20;
 
 // The store's files as the kill left them, copied and opened elsewhere: the next run of the
 // game, not this look, is the first to open the originals after the kill.
@@ -51,7 +53,8 @@ std::string Complaints(const std::string& err) {
 }
 
 // Waits as a kill of this round asks, then kills. Most kills land in play, after a random
-// number of the run's writes and a random pause of up to 3 ms, often inside a write; one in
+// number of the run's writes (up to 100, a few stages: the missions count every knife, so a
+// stage writes about nine values) and a random pause of up to 3 ms, often inside a write; one in
 // five lands at a random moment from the start, which may fall while the store is opened
 // or first made.
 void KillWhenDue(ProgramChild& child, std::mt19937& random) {
@@ -59,7 +62,7 @@ void KillWhenDue(ProgramChild& child, std::mt19937& random) {
     if (std::uniform_int_distribution<int>(0, 4)(random) == 0) {
         std::this_thread::sleep_for(microseconds(std::uniform_int_distribution<int>(0, 700'000)(random)));
     } else {
-        const std::size_t writes = std::uniform_int_distribution<std::size_t>(1, 40)(random);
+        const std::size_t writes = std::uniform_int_distribution<std::size_t>(1, 100)(random);
         const auto giveUp = steady_clock::now() + seconds(5);
         while (WriteTrace::CountIn(child.ErrSoFar()) < writes && steady_clock::now() < giveUp)
             std::this_thread::sleep_for(microseconds(200));
@@ -100,7 +103,7 @@ TEST(KillAtAnyMoment, EveryWriteBeforeAKillIsKeptAndTheStoreAlwaysOpens) {
         if (HasFatalFailure() || HasNonfatalFailure()) return;
     }
     EXPECT_GT(expected.committed.size(), 3u) << "the runs wrote too little to show anything";
-    EXPECT_GT(best, 20) << "the careful runs should have gone far";
+    EXPECT_GT(best, kFarEnough) << "the careful runs should have gone far";
 
     const ProgramChild::Ending last = ProgramChild::Run({"--headless", "--autoplay", "--stages", "1", "--data-dir", data.Path()});
     ASSERT_EQ(last.status, 0) << last.err;
