@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "economy/ChallengeRecord.h"
 #include "economy/CoinManager.h"
+#include "economy/DailyMissions.h"
 #include "game/GameManager.h"
 #include "game/StateManager.h"
 
@@ -45,15 +47,22 @@ void RunTally::ObserveWallet() {
 std::string RunTally::Json(std::int64_t frames, double simulatedSeconds, double wallSeconds) const {
     const QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
     const QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
-    char line[512];
+    const std::int64_t today = QuillmereGames::DailyMissions::Today();
+    const QuillmereGames::ChallengeRecord::Result challenge = QuillmereGames::ChallengeRecord::Of(today);
+    char line[640];
     std::snprintf(line, sizeof line,
                   "{\"frames\":%lld,\"simulatedSeconds\":%.3f,\"wallSeconds\":%.3f,\"stagesCleared\":%lld,"
                   "\"stagesLost\":%lld,\"bossesCleared\":%lld,\"knivesThrown\":%lld,\"coins\":%d,"
-                  "\"coinsCollected\":%lld,\"currentState\":%d,\"highestState\":%d}",
+                  "\"coinsCollected\":%lld,"
+                  "\"challenge\":{\"date\":\"%s\",\"tried\":%s,\"cleared\":%s,\"knives\":%d,\"paid\":%s},"
+                  "\"currentState\":%d,\"highestState\":%d}",
                   static_cast<long long>(frames), simulatedSeconds, wallSeconds,
                   static_cast<long long>(stagesCleared_), static_cast<long long>(stagesLost_),
                   static_cast<long long>(bossesCleared_), static_cast<long long>(knivesThrown_),
                   wallet ? wallet->Coins() : 0, static_cast<long long>(coinsCollected_),
-                  progress ? progress->CurrentState() : 0, progress ? progress->HighestState() : 0);
+                  QuillmereGames::ChallengeRecord::DateText(today).c_str(), challenge.tried ? "true" : "false",
+                  challenge.cleared ? "true" : "false", challenge.knives,
+                  QuillmereGames::ChallengeRecord::Done(today) ? "true" : "false", progress ? progress->CurrentState() : 0,
+                  progress ? progress->HighestState() : 0);
     return line;
 }

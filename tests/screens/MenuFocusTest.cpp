@@ -65,6 +65,10 @@ TEST(MenuFocus, ArrowsMoveAVisibleFocusAmongTheButtons) {
     EXPECT_EQ(focus.Focused()->Object().Name(), "PlayBtn");
     EXPECT_FALSE(RingShown(d)) << "not before a key is used";
     PressKey(d, Key::Down);
+    EXPECT_EQ(focus.Focused()->Object().Name(), "DailyChallengeBtn") << "today's challenge, under play";
+    PressKey(d, Key::Down);
+    EXPECT_EQ(focus.Focused()->Object().Name(), "CharacterBtn");
+    PressKey(d, Key::Left);
     EXPECT_EQ(focus.Focused()->Object().Name(), "SettingBtn");
     EXPECT_TRUE(RingShown(d));
     PressKey(d, Key::Right);
@@ -74,10 +78,14 @@ TEST(MenuFocus, ArrowsMoveAVisibleFocusAmongTheButtons) {
     PressKey(d, Key::Right);
     EXPECT_EQ(focus.Focused()->Object().Name(), "CharacterBtn") << "nothing further that way";
     PressKey(d, Key::Up);
+    EXPECT_EQ(focus.Focused()->Object().Name(), "DailyChallengeBtn");
+    PressKey(d, Key::Up);
     EXPECT_EQ(focus.Focused()->Object().Name(), "PlayBtn");
     d.TapAt({20, 20});  // a tap on no button
     EXPECT_FALSE(RingShown(d));
     PressKey(d, Key::Down);
+    PressKey(d, Key::Down);
+    PressKey(d, Key::Left);
     PressKey(d, Key::Space);
     UIManager& screens = *UIManager::Instance();
     EXPECT_EQ(screens.settingAnim->CurrentState(), screens.settingBtns_Show.name) << "Space pressed settings";
@@ -146,6 +154,8 @@ TEST(MenuFocus, TheFocusStaysWhereThePlayerLeftIt) {
     d.harness.Step(2);
     MenuFocus& focus = *MenuFocus::Instance();
     PressKey(d, Key::Down);
+    PressKey(d, Key::Down);
+    PressKey(d, Key::Left);
     ASSERT_EQ(focus.Focused()->Object().Name(), "SettingBtn");
     const float settingX = CentreOf(d, "SettingBtn").x;
     PressKey(d, Key::Space);
