@@ -3,10 +3,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/EdgeCollider.h"
+#include "game/GameManager.h"
 
 engine::Collider* ObstacleController::FetchCollider() {
     edgeCollider = Object().GetComponent<engine::EdgeCollider>();
     return edgeCollider;
+}
+
+void ObstacleController::Start() {
+    if (const GameManager* game = GameManager::Instance()) slideSpeed = RimSlideSpeed(game->Behaviour());
 }
 
 // Round the target's centre (the local origin), still facing outward.

@@ -5,6 +5,7 @@
 
 #include "engine/core/RandomSource.h"
 #include "game/RimGeometry.h"
+#include "game/StageCatalogueValidator.h"
 
 namespace {
 
@@ -67,6 +68,10 @@ ChallengeStage DailyChallenge::ForDay(std::int64_t day, const StageCatalogue& ca
         const BossStateConfig& twist = *twists[static_cast<std::size_t>(random.Range(0, static_cast<int>(twists.size())))];
         stage.Behaviour = twist.Behaviour;
         stage.BehaviourLine = twist.BehaviourLine;
+        // A rim that slides on another boss's turn stays within what the eye can follow.
+        stage.MinRotatingSpeed = stage.MaxRotatingSpeed = std::min(
+            stage.MinRotatingSpeed,
+            StageCatalogueValidator::FastestWithin(stage.MinRotatingSpeed, stage.LerpTypes, RimSlideSpeed(stage.Behaviour)));
     }
     challenge.Layout = DrawLayout(random);
     challenge.Turn = random.Range(0, RimGeometry::kPlaces);

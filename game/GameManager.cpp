@@ -25,7 +25,6 @@
 #include "engine/ui/UiImage.h"
 #include "field/CoinController.h"
 #include "field/DynamicKnifeController.h"
-#include "field/ObstacleController.h"
 #include "field/TargetController.h"
 #include "game/DailyChallenge.h"
 #include "game/RimGeometry.h"
@@ -369,8 +368,6 @@ SceneObject* GameManager::PlaceAt(SceneObject* objectTemplate, std::size_t index
     float z = RimGeometry::OutwardAngle(target.Position().xy(), p);
     SceneObject& placed = SceneObject::Instantiate(*objectTemplate, Vec3{p.x, p.y, 0}, Vec3{0, 0, z});
     placed.SetParent(&target, true);
-    if (objectTemplate == obstacleTemplate)
-        if (auto* obstacle = placed.GetComponent<ObstacleController>()) obstacle->slideSpeed = RimSlideSpeed(bossBehaviour);
     if (objectTemplate == obstacleTemplate && !obstacleSprite.empty())
         for (SceneObject* child : placed.Children())
             if (auto* sprite = child->GetComponent<engine::SpriteRenderer>()) sprite->SetPicture(obstacleSprite);

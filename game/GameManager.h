@@ -85,6 +85,8 @@ public:
     const std::string& BossPicture() const { return bossPicture; }
     const std::string& BossName() const { return bossName; }
     const std::string& BossLine() const { return bossLine; }
+    // The way of playing of the boss (or challenge) fought; None on a plain stage.
+    BossBehaviour Behaviour() const { return bossBehaviour; }
 
     // --- read side of the stage, for the screens and tests
     int KnifeCount() const { return knifeCount; }

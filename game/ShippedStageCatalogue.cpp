@@ -80,12 +80,7 @@ std::vector<L> Curves(int stage) {
 // that no turn along the curves (with any slide of the rim on top) goes faster than the cap
 // at its steepest.
 int SpeedEnd(int least, const std::vector<L>& curves, float slide = 0) {
-    int end = std::min(least + 15, static_cast<int>(StageCatalogueValidator::SpeedCap(curves, slide)));
-    // The cap is found by proportion; frames quantise the turns, so the last step is measured.
-    while (end > 1 && StageCatalogueValidator::GreatestTurnSpeed(static_cast<float>(end), curves) + slide >
-                          StageCatalogueValidator::TurnSpeedLimit)
-        --end;
-    return end + 1;
+    return StageCatalogueValidator::FastestWithin(least + 15, curves, slide) + 1;
 }
 
 // The designed rims, each brought in at its stage, mixed in with the random ones from

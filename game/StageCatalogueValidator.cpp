@@ -93,6 +93,13 @@ float StageCatalogueValidator::SpeedCap(const std::vector<LerpType>& curves, flo
     return steepest > 0 ? (TurnSpeedLimit - slide) / steepest : 0;
 }
 
+// The cap is found by proportion; frames quantise the turns, so the last step is measured.
+int StageCatalogueValidator::FastestWithin(int speed, const std::vector<LerpType>& curves, float slide) {
+    int fastest = std::min(speed, static_cast<int>(SpeedCap(curves, slide)));
+    while (fastest > 1 && GreatestTurnSpeed(static_cast<float>(fastest), curves) + slide > TurnSpeedLimit) --fastest;
+    return fastest;
+}
+
 void StageCatalogueValidator::CheckSpeed(const std::string& name, int greatestSpeed, const std::vector<LerpType>& curves,
                                          std::vector<std::string>& problems, float slide) {
     const float fastest = GreatestTurnSpeed(static_cast<float>(greatestSpeed), curves) + slide;

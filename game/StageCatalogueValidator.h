@@ -54,6 +54,9 @@ public:
     // `slide` degrees a second of the rim's objects on top, goes past TurnSpeedLimit in any
     // frame; 0 for no curve.
     static float SpeedCap(const std::vector<LerpType>& curves, float slide = 0);
+    // The greatest whole speed up to `speed` at which no turn along the curves, with `slide`
+    // on top, goes past TurnSpeedLimit in any frame, as measured frame by frame.
+    static int FastestWithin(int speed, const std::vector<LerpType>& curves, float slide = 0);
 
     // One line per broken condition, naming the record; empty for a sound catalogue.
     static std::vector<std::string> Problems(const StageCatalogue& catalogue);
