@@ -9,6 +9,7 @@
 #include <regex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/prefs/PreferenceStore.h"
 #include "tests/engine/prefs/PreferenceStoreTestFolder.h"
@@ -42,28 +43,30 @@ std::optional<std::string> Stored(const engine::PreferenceStore& store, const st
     return text == notText ? std::to_string(store.GetInt(key)) : text;
 }
 
-// What the store must hold: each key's last committed value, and the write that was under way
-// when the program was killed, which the store may hold or not.
+// What the store must hold: each key's last committed value, and the writes that were under
+// way when the program was killed (one, or the group of a WriteTogether, whose values are told
+// begun one by one and committed together), which the store may hold or not.
 struct Expected {
     std::map<std::string, std::string> committed;
-    std::optional<WriteTrace::Event> underWay;
+    std::vector<WriteTrace::Event> underWay;
 
     // False when a write failed.
     bool Take(const WriteTrace& trace) {
-        underWay.reset();
+        underWay.clear();
         for (const WriteTrace::Event& event : trace.events) {
             if (event.stage == "failed") return false;
-            if (event.stage == "begun") underWay = event;
+            if (event.stage == "begun") underWay.push_back(event);
             if (event.stage == "committed") {
                 committed[event.key] = event.value;
-                underWay.reset();
+                std::erase_if(underWay, [&](const WriteTrace::Event& begun) { return begun.key == event.key; });
             }
         }
         return true;
     }
     // Every key as expected; a write under way that made it counts as committed from now on.
     void Check(const engine::PreferenceStore& store) {
-        if (underWay && Stored(store, underWay->key) == underWay->value) committed[underWay->key] = underWay->value;
+        for (const WriteTrace::Event& write : underWay)
+            if (Stored(store, write.key) == write.value) committed[write.key] = write.value;
         for (const auto& [key, value] : committed) EXPECT_EQ(Stored(store, key), value) << key;
     }
 };
