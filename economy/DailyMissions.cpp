@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/CoinManager.h"
+#include "economy/PlayStats.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
 
@@ -42,6 +43,7 @@ void DailyMissions::BeginDayIfNew(std::int64_t today) {
     for (int slot = 0; slot < MissionCatalogue::kPerDay; ++slot) {
         Store().SetInt(SlotKey(slot, "KIND"), drawn[static_cast<std::size_t>(slot)]);
         Store().SetInt(SlotKey(slot, "PROGRESS"), 0);
+        unsaved_[static_cast<std::size_t>(slot)] = kNoneUnsaved;
         Store().SetInt(SlotKey(slot, "DONE"), 0);
     }
     Store().SetInt(kDayKey, static_cast<int>(today));
@@ -54,7 +56,7 @@ std::array<DailyMissions::Mission, MissionCatalogue::kPerDay> DailyMissions::Mis
     for (int slot = 0; slot < MissionCatalogue::kPerDay; ++slot) {
         Mission& mission = missions[static_cast<std::size_t>(slot)];
         mission.kind = &MissionCatalogue::All()[static_cast<std::size_t>(Store().GetInt(SlotKey(slot, "KIND")))];
-        mission.progress = std::clamp(Store().GetInt(SlotKey(slot, "PROGRESS")), 0, mission.kind->target);
+        mission.progress = std::clamp(Progress(slot), 0, mission.kind->target);
         mission.done = Store().GetInt(SlotKey(slot, "DONE")) == 1;
     }
     return missions;
@@ -100,7 +102,7 @@ void DailyMissions::Report(PlayFact fact, int amount) {
         const int kindIndex = Store().GetInt(SlotKey(slot, "KIND"));
         const MissionKind& kind = MissionCatalogue::All()[static_cast<std::size_t>(kindIndex)];
         if (kind.fact != fact || Store().GetInt(SlotKey(slot, "DONE")) == 1) continue;
-        const int stored = Store().GetInt(SlotKey(slot, "PROGRESS"));
+        const int stored = Progress(slot);
         int progress = stored;
         switch (kind.count) {
         case MissionKind::Count::Total: progress = stored + amount; break;
@@ -110,14 +112,31 @@ void DailyMissions::Report(PlayFact fact, int amount) {
         Advance(slot, kind, std::min(progress, kind.target), today);
     }
     if (fact == PlayFact::RunPlayed) runCounts_.fill(0);
+    const bool stageEnds = fact == PlayFact::StageCleared || fact == PlayFact::RunPlayed || fact == PlayFact::ContinueUsed;
+    if (stageEnds) SaveProgress();
+}
+
+int DailyMissions::Progress(int slot) const {
+    const int unsaved = unsaved_[static_cast<std::size_t>(slot)];
+    return unsaved != kNoneUnsaved ? unsaved : Store().GetInt(SlotKey(slot, "PROGRESS"));
+}
+
+void DailyMissions::SaveProgress() {
+    Store().WriteTogether([&] {
+        for (int slot = 0; slot < MissionCatalogue::kPerDay; ++slot) {
+            int& unsaved = unsaved_[static_cast<std::size_t>(slot)];
+            if (unsaved != kNoneUnsaved) Store().SetInt(SlotKey(slot, "PROGRESS"), unsaved);
+            unsaved = kNoneUnsaved;
+        }
+    });
 }
 
 // Reaching the target pays the mission, and the day's first also pays the streak's bonus:
 // the coins and the marks that they were paid go to the store together.
 void DailyMissions::Advance(int slot, const MissionKind& kind, int progress, std::int64_t today) {
-    if (progress == Store().GetInt(SlotKey(slot, "PROGRESS"))) return;
+    if (progress == Progress(slot)) return;
     if (progress < kind.target) {
-        Store().SetInt(SlotKey(slot, "PROGRESS"), progress);
+        unsaved_[static_cast<std::size_t>(slot)] = progress;
         return;
     }
     CoinManager* wallet = CoinManager::Instance();
@@ -127,9 +146,11 @@ void DailyMissions::Advance(int slot, const MissionKind& kind, int progress, std
     Store().WriteTogether([&] {
         wallet->AddCoins(completion.reward + completion.streakBonus);
         Store().SetInt(SlotKey(slot, "PROGRESS"), progress);
+        unsaved_[static_cast<std::size_t>(slot)] = kNoneUnsaved;
         Store().SetInt(SlotKey(slot, "DONE"), 1);
         if (completion.streakBonus > 0) Store().SetInt(kStreakPaidDayKey, static_cast<int>(today));
     });
+    if (PlayStats* stats = PlayStats::Instance()) stats->CountMissionDone();
     completions_.push_back(std::move(completion));
 }
 

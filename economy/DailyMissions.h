@@ -14,7 +14,8 @@ namespace QuillmereGames {
 // Today's three missions and the streak of days played, kept in the preference store under
 // keys of their own ("MISSION_...", "STREAK_..."). A local day draws its three missions
 // (MissionCatalogue) the first time it is asked about; at local midnight a fresh set begins.
-// The game reports what happens in play (Report); a mission that reaches its target pays its
+// The game reports what happens in play (Report); the progress is written when a stage ends,
+// so a kill loses at most the stage under way. A mission that reaches its target pays its
 // coins into the wallet at once, the day's first also the streak's bonus, and waits in a
 // queue for the screens to show it (TakeCompletion).
 //
@@ -76,10 +77,17 @@ private:
     void MarkPlayed(std::int64_t today);
     void Advance(int slot, const MissionKind& kind, int progress, std::int64_t today);
     int BonusFor(int streakDays) const;
+    // A mission's progress: what is counted and not written yet, else the stored value.
+    int Progress(int slot) const;
+    void SaveProgress();
 
     // What this run of play has gathered of each fact, for the missions of one run.
     std::array<int, static_cast<std::size_t>(PlayFact::DailyRewardTaken) + 1> runCounts_{};
     std::deque<Completion> completions_;
+    // Progress is written when a stage ends (cleared or lost) or a continue is taken, and
+    // with a mission's payout, so a stage's knives cost the store no write.
+    static constexpr int kNoneUnsaved = -1;
+    std::array<int, MissionCatalogue::kPerDay> unsaved_{kNoneUnsaved, kNoneUnsaved, kNoneUnsaved};
 };
 
 } // namespace QuillmereGames

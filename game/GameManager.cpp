@@ -7,7 +7,7 @@
 #include "audio/SoundManager.h"
 #include "economy/CharacterManager.h"
 #include "economy/CoinManager.h"
-#include "economy/DailyMissions.h"
+#include "economy/PlayReport.h"
 #include "economy/SkinGoals.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
@@ -30,7 +30,6 @@
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
-using QuillmereGames::DailyMissions;
 using QuillmereGames::SoundManager;
 using QuillmereGames::StateManager;
 
@@ -81,6 +80,7 @@ void GameManager::SetGameState(::GameState value) {
 }
 
 void GameManager::Update() {
+    if (gameState == ::GameState::Playing) PlayReport::PlayedFor(engine::Time::DeltaTime());
     if (gameState != ::GameState::Playing || !ThrowAsked() || disableTouch) return;
     // A lock opened by the stage preparation's timer while a knife flies must not throw
     // that knife again: only a knife waiting at the throwing position is thrown.
@@ -89,7 +89,7 @@ void GameManager::Update() {
     disableTouch = true;
     --knifeCount;
     currentDynamicKnifeControl->MoveUp(knifeUpSpeed);
-    DailyMissions::ReportIfPresent(PlayFact::KnifeThrown);
+    PlayReport::Tell(PlayFact::KnifeThrown);
     if (GameHud* screens = hud.Get()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);
 }
 
@@ -107,7 +107,7 @@ engine::Sequence GameManager::EnableTouch(float delay) {
 void GameManager::PlayingGame() {
     SetGameState(::GameState::Playing);
     if (StateManager* progress = StateManager::Instance())
-        DailyMissions::ReportIfPresent(PlayFact::StageReached, progress->CurrentState());
+        PlayReport::Tell(PlayFact::StageReached, progress->CurrentState());
     if (!isPlayMusic) {
         isPlayMusic = true;
         StartBackgroundMusic(kMusicDelay);
@@ -303,13 +303,13 @@ void GameManager::FinishState() {
     }
 }
 
-// What the daily missions count of a cleared stage.
+// What play counts of a cleared stage; the clear itself last, as it ends the stage (the
+// totals are written and the achievements checked then).
 void GameManager::ReportClear() const {
-    DailyMissions::ReportIfPresent(PlayFact::StageCleared);
-    if (!isRevived) DailyMissions::ReportIfPresent(PlayFact::StageClearedClean);
-    if (!isBossState) return;
-    DailyMissions::ReportIfPresent(PlayFact::BossBeaten);
-    if (!isRevived) DailyMissions::ReportIfPresent(PlayFact::BossBeatenClean);
+    if (isBossState) PlayReport::Tell(PlayFact::BossBeaten);
+    if (isBossState && !isRevived) PlayReport::Tell(PlayFact::BossBeatenClean);
+    if (!isRevived) PlayReport::Tell(PlayFact::StageClearedClean);
+    PlayReport::Tell(PlayFact::StageCleared);
 }
 
 void GameManager::GameOver() {
@@ -317,7 +317,7 @@ void GameManager::GameOver() {
     StopBackgroundMusic(kMusicDelay);
     isRestart_ = true;
     isPlayMusic = false;
-    DailyMissions::ReportIfPresent(PlayFact::RunPlayed);
+    PlayReport::Tell(PlayFact::RunPlayed);
     if (auto* wallet = QuillmereGames::CoinManager::Instance()) wallet->BeginRun();
     if (AdsManager* ads = AdsManager::instance()) ads->ShowNormalAd();
     if (StateManager* progress = StateManager::Instance()) {
@@ -340,7 +340,7 @@ void GameManager::Revive() { SetGameState(::GameState::Revive); }
 // waits again to be played out.
 void GameManager::SetContinueGame() {
     isRevived = true;
-    DailyMissions::ReportIfPresent(PlayFact::ContinueUsed);
+    PlayReport::Tell(PlayFact::ContinueUsed);
     DynamicKnifeController* current = currentDynamicKnifeControl.Get();
     if (current && !current->Object().ActiveSelf()) ++knifeCount;
     if (GameHud* screens = hud.Get()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);

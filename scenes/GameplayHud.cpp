@@ -8,6 +8,7 @@
 #include "engine/ui/UiText.h"
 #include "scenes/GameplayMenu.h"
 #include "scenes/MissionLayout.h"
+#include "scenes/RecordsLayout.h"
 #include "scenes/RevivePanel.h"
 #include "scenes/ScreenColors.h"
 #include "scenes/UiPieces.h"
@@ -46,7 +47,7 @@ UIManager& GameplayHud::Build() {
     RevivePanel::Build(canvas, screens);
     GameplayMenu::Build(canvas, screens);
     BuildRewardPop(canvas, screens);
-    MissionLayout::BuildToast(canvas);
+    screens.recordsPanel = &RecordsLayout::Build(canvas, *screens.gameOverUI);
     return screens;
 }
 

@@ -36,7 +36,7 @@ constexpr float kFirstButtonY = 420;
 constexpr float kButtonStep = 132;
 constexpr Vec2 kRowSize{640, 150};
 constexpr Vec2 kRoundCell{144, 144};
-constexpr float kRowSpacing = 36;
+constexpr float kRowSpacing = 20;
 // A drawer row in view, and out of view below the screen.
 constexpr Vec2 kRowShown{0, -118};
 constexpr Vec2 kRowHidden{0, 220};
@@ -151,6 +151,7 @@ void GameplayMenu::BuildServices(SceneObject& menu, UIManager& screens) {
     Round("SettingBtn", row, ScreenColors::kQuiet, PictureNames::SettingsIcon, ScreenButtons::Clicking(&UIManager::SettingBtn));
     Round("CharacterBtn", row, ScreenColors::kReward, PictureNames::ShopIcon,
           ScreenButtons::Clicking(&UIManager::CharacterBtn));
+    Round("RecordsBtn", row, ScreenColors::kGo, PictureNames::CheckIcon, ScreenButtons::Clicking(&UIManager::RecordsBtn));
     SceneObject& rate = Round("RateBtn", row, ScreenColors::kGold, PictureNames::StarIcon, {});
     Rate_Control& rating = rate.AddComponent<Rate_Control>();
     rate.GetComponent<engine::UiButton>()->AddOnClick(ScreenButtons::Clicking([&rating](UIManager&) { rating.btnRate(); }));

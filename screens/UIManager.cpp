@@ -7,7 +7,7 @@
 #include "ads/AdsManager.h"
 #include "audio/SoundManager.h"
 #include "economy/CoinManager.h"
-#include "economy/DailyMissions.h"
+#include "economy/PlayReport.h"
 #include "economy/DailyRewardManager.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/SceneObject.h"
@@ -25,6 +25,7 @@
 #include "game/StateManager.h"
 #include "screens/FailureCue.h"
 #include "screens/MissionBoard.h"
+#include "screens/RecordsPanel.h"
 
 namespace {
 
@@ -201,6 +202,10 @@ void UIManager::CharacterBtn() {
     if (GameManager* game = GameManager::Instance()) game->LoadScene(kShopScene, kShopLoadDelay);
 }
 
+void UIManager::RecordsBtn() {
+    if (recordsPanel) recordsPanel->Open();
+}
+
 void UIManager::SettingBtn() {
     PlayState(servicesAnim, servicesBtns_Hide);
     PlayState(settingAnim, settingBtns_Show);
@@ -230,7 +235,7 @@ void UIManager::DailyRewardBtn() {
     store.WriteTogether([&] {
         reward->ResetNextRewardTime();
         if (wallet) wallet->AddCoins(amount);
-        QuillmereGames::DailyMissions::ReportIfPresent(PlayFact::DailyRewardTaken);
+        PlayReport::Tell(PlayFact::DailyRewardTaken);
     });
     store.Flush();
     if (wallet) wallet->CountUp(amount, kRewardCoinsDelay);

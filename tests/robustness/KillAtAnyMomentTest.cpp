@@ -88,7 +88,8 @@ std::string Complaints(const std::string& err) {
 }
 
 // Waits as a kill of this round asks, then kills. Most kills land in play, after a random
-// number of the run's writes and a random pause of up to 3 ms, often inside a write; one in
+// number of the run's write events (up to 120, some ten stage ends: each writes the missions'
+// progress and the totals) and a random pause of up to 3 ms, often inside a write; one in
 // five lands at a random moment from the start, which may fall while the store is opened
 // or first made.
 void KillWhenDue(ProgramChild& child, std::mt19937& random) {
@@ -96,7 +97,7 @@ void KillWhenDue(ProgramChild& child, std::mt19937& random) {
     if (std::uniform_int_distribution<int>(0, 4)(random) == 0) {
         std::this_thread::sleep_for(microseconds(std::uniform_int_distribution<int>(0, 700'000)(random)));
     } else {
-        const std::size_t writes = std::uniform_int_distribution<std::size_t>(1, 40)(random);
+        const std::size_t writes = std::uniform_int_distribution<std::size_t>(1, 120)(random);
         const auto giveUp = steady_clock::now() + seconds(5);
         while (WriteTrace::CountIn(child.ErrSoFar()) < writes && steady_clock::now() < giveUp)
             std::this_thread::sleep_for(microseconds(200));

@@ -65,19 +65,20 @@ TEST(MenuFocus, ArrowsMoveAVisibleFocusAmongTheButtons) {
     EXPECT_EQ(focus.Focused()->Object().Name(), "PlayBtn");
     EXPECT_FALSE(RingShown(d)) << "not before a key is used";
     PressKey(d, Key::Down);
-    EXPECT_EQ(focus.Focused()->Object().Name(), "SettingBtn");
+    EXPECT_EQ(focus.Focused()->Object().Name(), "CharacterBtn") << "the middle of the row";
     EXPECT_TRUE(RingShown(d));
     PressKey(d, Key::Right);
-    EXPECT_EQ(focus.Focused()->Object().Name(), "CharacterBtn");
+    EXPECT_EQ(focus.Focused()->Object().Name(), "RecordsBtn");
     d.harness.Step();
-    EXPECT_EQ(CentreOf(d, "FocusRing"), CentreOf(d, "CharacterBtn")) << "the ring is over it";
+    EXPECT_EQ(CentreOf(d, "FocusRing"), CentreOf(d, "RecordsBtn")) << "the ring is over it";
     PressKey(d, Key::Right);
-    EXPECT_EQ(focus.Focused()->Object().Name(), "CharacterBtn") << "nothing further that way";
+    EXPECT_EQ(focus.Focused()->Object().Name(), "RecordsBtn") << "nothing further that way";
     PressKey(d, Key::Up);
     EXPECT_EQ(focus.Focused()->Object().Name(), "PlayBtn");
     d.TapAt({20, 20});  // a tap on no button
     EXPECT_FALSE(RingShown(d));
     PressKey(d, Key::Down);
+    PressKey(d, Key::Left);
     PressKey(d, Key::Space);
     UIManager& screens = *UIManager::Instance();
     EXPECT_EQ(screens.settingAnim->CurrentState(), screens.settingBtns_Show.name) << "Space pressed settings";
@@ -145,6 +146,8 @@ TEST(MenuFocus, TheFocusStaysWhereThePlayerLeftIt) {
     d.harness.Step(2);
     MenuFocus& focus = *MenuFocus::Instance();
     PressKey(d, Key::Down);
+    ASSERT_EQ(focus.Focused()->Object().Name(), "CharacterBtn") << "the middle of the row";
+    PressKey(d, Key::Left);
     ASSERT_EQ(focus.Focused()->Object().Name(), "SettingBtn");
     PressKey(d, Key::Space);
     d.harness.StepSeconds(0.5f);
@@ -154,6 +157,34 @@ TEST(MenuFocus, TheFocusStaysWhereThePlayerLeftIt) {
     EXPECT_EQ(focus.Focused()->Object().Name(), "SoundOffBtn");
     PressKey(d, Key::Tab);
     EXPECT_EQ(focus.Focused()->Object().Name(), "MusicOnBtn");
+}
+
+// The records open by keys as by a tap, and their tabs, pages and back take keys too.
+TEST(MenuFocus, TheRecordsAreReachedAndLeftByKeys) {
+    GameplayScreensDriver d;
+    d.Start();
+    d.harness.Step(2);
+    MenuFocus& focus = *MenuFocus::Instance();
+    PressKey(d, Key::Down);
+    PressKey(d, Key::Right);
+    ASSERT_EQ(focus.Focused()->Object().Name(), "RecordsBtn");
+    PressKey(d, Key::Enter);
+    d.harness.Step();
+    EXPECT_TRUE(d.Shown("RecordsPanel"));
+    bool reachedStats = false, reachedBack = false;
+    for (int i = 0; i < 8; ++i) {
+        PressKey(d, Key::Tab);
+        reachedStats |= focus.Focused()->Object().Name() == "StatsTab";
+        reachedBack |= focus.Focused()->Object().Name() == "RecordsBackBtn";
+        EXPECT_TRUE(focus.Focused()->Object().ActiveInHierarchy()) << "only the records' own buttons";
+    }
+    EXPECT_TRUE(reachedStats);
+    ASSERT_TRUE(reachedBack);
+    while (focus.Focused()->Object().Name() != "RecordsBackBtn") PressKey(d, Key::Tab);
+    PressKey(d, Key::Enter);
+    d.harness.Step();
+    EXPECT_FALSE(d.Shown("RecordsPanel"));
+    EXPECT_TRUE(d.Shown("PlayBtn"));
 }
 
 } // namespace

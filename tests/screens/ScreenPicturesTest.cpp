@@ -91,6 +91,18 @@ void ToTheShop(GameplayScreensDriver& d) {
     d.harness.Step();
 }
 
+// The game-over panel's records, after stage 1 cleared and stage 2 lost: the achievements'
+// first page (a few unlocked), and the totals.
+void ToTheAchievements(GameplayScreensDriver& d) {
+    ASSERT_NO_FATAL_FAILURE(ToTheGameOverPanel(d));
+    ASSERT_TRUE(d.Press("RecordsBtn"));
+}
+
+void ToTheStats(GameplayScreensDriver& d) {
+    ASSERT_NO_FATAL_FAILURE(ToTheAchievements(d));
+    ASSERT_TRUE(d.Press("StatsTab"));
+}
+
 class ScreenPictures : public ::testing::TestWithParam<Picture> {};
 
 // Each picture is the frame as the program draws it. RIMSHOT_UPDATE_SCREENS=1 draws them anew.
@@ -120,7 +132,8 @@ TEST_P(ScreenPictures, TheScreenLooksAsTheReadmeShowsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Readme, ScreenPictures,
                          ::testing::Values(Picture{"revive", ToTheReviveOffer}, Picture{"gameover", ToTheGameOverPanel},
-                                           Picture{"shop", ToTheShop}),
+                                           Picture{"shop", ToTheShop}, Picture{"achievements", ToTheAchievements},
+                                           Picture{"stats", ToTheStats}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
