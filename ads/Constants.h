@@ -15,6 +15,9 @@ public:
     // The store page of this build's listing, where the player rates the game; set by the
     // program before the scenes are built. Empty: this build has no store page.
     inline static engine::ProcessValue<std::string> StorePageUrl{""};
+    // Whether advertisements are drawn for the player (--ads, the page's ?ads): only then do
+    // the buttons that offer one show a video icon. Set by the program before the scenes.
+    inline static engine::ProcessValue<bool> AdsDrawn{false};
 
     // The store page this object opens: StorePageUrl as it was when the object was made.
     std::string IOS_urlRate = StorePageUrl;

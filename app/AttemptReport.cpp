@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "economy/CoinManager.h"
+#include "engine/platform/EndRequest.h"
 #include "engine/platform/ShownText.h"
 #include "engine/core/Time.h"
 #include "game/GameManager.h"
@@ -18,11 +20,12 @@ std::unique_ptr<AttemptReport> AttemptReport::Create(const std::string& path, st
         if (file) std::fclose(file);
         return nullptr;
     }
-    return std::unique_ptr<AttemptReport>(new AttemptReport(file));
+    return std::unique_ptr<AttemptReport>(new AttemptReport(file, path));
 }
 
-AttemptReport::AttemptReport(std::FILE* file)
-    : file_(file), phase_(GameManager::GameStateChanged.Scoped(this, &AttemptReport::OnGameStateChanged)) {}
+AttemptReport::AttemptReport(std::FILE* file, std::string path)
+    : file_(file), path_(std::move(path)),
+      phase_(GameManager::GameStateChanged.Scoped(this, &AttemptReport::OnGameStateChanged)) {}
 
 AttemptReport::~AttemptReport() {
     SettleLoss("lost");
@@ -37,7 +40,7 @@ void AttemptReport::Observe() {
         balance_ = balance;
     }
     GameManager* game = GameManager::Instance();
-    if (!game) return;
+    if (!game) return;  // the shop, or between loads
     if (loss_ && lostUnder_.Get() != game) SettleLoss("lost");
     const int left = game->KnifeCount();
     if (game == watched_.Get() && left < knivesLeft_) knives_ += knivesLeft_ - left;
@@ -85,7 +88,15 @@ void AttemptReport::SettleLoss(const char* outcome) {
 }
 
 void AttemptReport::Write(const Line& line) {
-    std::fprintf(file_, "%d,%d,%s,%lld,%.3f,%d,%lld\n", line.stage, line.boss ? 1 : 0, line.outcome,
-                 static_cast<long long>(line.knives), line.seconds, line.coins, static_cast<long long>(line.collected));
-    std::fflush(file_);
+    if (failed_) return;
+    const bool written = std::fprintf(file_, "%d,%d,%s,%lld,%.3f,%d,%lld\n", line.stage, line.boss ? 1 : 0, line.outcome,
+                                      static_cast<long long>(line.knives), line.seconds, line.coins,
+                                      static_cast<long long>(line.collected)) >= 0 &&
+                         std::fflush(file_) == 0;
+    if (written) return;
+    // A report cut short would read as a shorter run: the run ends instead, saying why.
+    failed_ = true;
+    std::fprintf(stderr, "rimshot: cannot write the report '%s': %s; the run ends\n", engine::ShownText::Of(path_).c_str(),
+                 std::strerror(errno));
+    engine::EndRequest::Make(1);
 }

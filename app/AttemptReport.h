@@ -22,7 +22,8 @@ class CoinManager;
 // seconds of game time since the previous line (so the column adds up to the time played,
 // menus and rewards included), the wallet at the attempt's end, and the coins paid into it
 // since the previous line. A loss waits for what follows: a continue on the same stage
-// makes it "continued"; a new stage, or the end of the run, "lost".
+// makes it "continued"; a new stage, or the end of the run, "lost". A line that cannot be
+// written (a full disk) ends the run: a message on stderr and an EndRequest of status 1.
 class AttemptReport {
 public:
     // Creates (or empties) the file and writes the header; null, with `error` saying why,
@@ -36,7 +37,7 @@ public:
     void Observe();
 
 private:
-    explicit AttemptReport(std::FILE* file);
+    AttemptReport(std::FILE* file, std::string path);
     struct Line {
         int stage = 0;
         bool boss = false;
@@ -54,6 +55,8 @@ private:
     void SettleLoss(const char* outcome);
 
     std::FILE* file_;
+    std::string path_;
+    bool failed_ = false;  // a line could not be written: the run is asked to end with status 1
     engine::Subscription phase_;
     engine::Ref<GameManager> watched_;
     int knivesLeft_ = 0;

@@ -25,7 +25,7 @@ void Autoplayer::Feed(engine::InputState& input) {
 std::optional<engine::Vec2> Autoplayer::NextTap() {
     GameManager* game = GameManager::Instance();
     UIManager* screens = UIManager::Instance();
-    if (!game || !screens) return std::nullopt;
+    if (!game || !screens) return std::nullopt;  // the shop, or between loads: nothing to play
     if (game->GameState() != GameState::Playing) {
         tapAt_.reset();
         forecast_.Forget();

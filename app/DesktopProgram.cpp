@@ -61,6 +61,7 @@ int DesktopProgram::Run(const Options& options, std::shared_ptr<AttemptReport> r
     settings.width = options.desktop.width;
     settings.height = options.desktop.height;
     settings.fullscreen = options.desktop.fullscreen;
+    settings.growsScreen = true;
     settings.icon = std::make_shared<const engine::Picture>(art::ArtLibrary::AppIcon(64));
     std::string error;
     std::unique_ptr<engine::SdlApp> app = engine::SdlApp::Open(settings, error);

@@ -69,5 +69,6 @@ void GameSession::Start(engine::Runtime& runtime, const Options& options, std::s
     for (const SceneEntry& scene : kScenes) scene.registerIn(runtime);
     PlayerController::SetDebugKeys(options.debugKeys);
     Constants::StorePageUrl = RIMSHOT_STORE_URL;
+    Constants::AdsDrawn = options.desktop.ads;
     runtime.LoadNow(options.scene.empty() ? kFirstScene : options.scene);
 }

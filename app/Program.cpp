@@ -3,7 +3,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "app/AttemptReport.h"
 #include "app/CommandLine.h"
@@ -11,10 +14,12 @@
 #include "app/DataFolderLock.h"
 #include "app/DesktopProgram.h"
 #include "app/GameSession.h"
+#include "app/OutputPath.h"
 #include "app/ProductName.h"
 #include "app/RunTally.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/ManualClock.h"
+#include "engine/platform/EndRequest.h"
 #include "engine/render/PictureLibrary.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
@@ -79,6 +84,21 @@ std::optional<int> InstallServices(const Options& options) {
     return std::nullopt;
 }
 
+// 2 when a file to write (--screenshot, --report) is the store's, its lock's, or no regular
+// file, said on stderr.
+std::optional<int> RefuseOutputPaths(const Options& options) {
+    const std::string folder = DataFolder::Pick(options.dataDir).folder;
+    const std::string store = folder.empty() ? "" : engine::PreferenceStore::FileInFolder(folder);
+    const std::string lock = folder.empty() ? "" : (std::filesystem::path(folder) / DataFolderLock::kFileName).string();
+    for (const auto& [option, path] : {std::pair{"--screenshot", options.desktop.screenshot}, std::pair{"--report", options.report}}) {
+        const std::string refusal = path.empty() ? "" : OutputPath::Refusal(option, path, store, lock);
+        if (refusal.empty()) continue;
+        std::fprintf(stderr, "rimshot: %s\n", refusal.c_str());
+        return 2;
+    }
+    return std::nullopt;
+}
+
 // A catalogue that breaks a condition of play is a fault of the build, reported at once.
 bool CatalogueIsPlayable() {
     std::vector<std::string> problems = GameplayScene::CatalogueProblems();
@@ -96,6 +116,7 @@ constexpr std::int64_t kFirstTickMillis = 5000;
 int Program::Main(const std::vector<std::string>& args) {
     engine::Log::SetProgramName(ProductName::kCommand);
     engine::Log::SetEchoDebug(std::getenv(ProductName::kDebugVariable) != nullptr);
+    engine::EndRequest::CatchSignals();
     CommandLine::Result parsed = CommandLine::Parse(args);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "rimshot: %s\n", parsed.error.c_str());
@@ -112,6 +133,7 @@ int Program::Main(const std::vector<std::string>& args) {
     }
     if (!CatalogueIsPlayable()) return 1;
     if (std::optional<int> stop = InstallServices(options)) return *stop;
+    if (std::optional<int> stop = RefuseOutputPaths(options)) return *stop;
     if (!options.desktop.screenshot.empty()) return DesktopProgram::Screenshot(options);
     std::shared_ptr<AttemptReport> report;
     if (!options.report.empty()) {
@@ -122,7 +144,10 @@ int Program::Main(const std::vector<std::string>& args) {
             return 2;
         }
     }
-    if (!options.headless) return DesktopProgram::Run(options, report);
+    if (!options.headless) {
+        const int status = DesktopProgram::Run(options, report);
+        return status != 0 ? status : engine::EndRequest::Status();
+    }
     return RunHeadless(options, std::move(report));
 }
 
@@ -143,7 +168,8 @@ int Program::RunHeadless(const Options& options, std::shared_ptr<AttemptReport> 
     std::optional<std::int64_t> frameLimit = options.frames;
     if (!frameLimit && !options.stages) frameLimit = kDefaultFrames;
     std::int64_t frames = 0;
-    while ((!frameLimit || frames < *frameLimit) && (!options.stages || tally.StagesEnded() < *options.stages)) {
+    while ((!frameLimit || frames < *frameLimit) && (!options.stages || tally.StagesEnded() < *options.stages) &&
+           !engine::EndRequest::Made()) {
         runtime.Frame(1.0f / 60.0f);
         engine::Platform::Ads().AdvanceVirtual(runtime.Clock().UnscaledDeltaTime());
         tally.Observe();
@@ -151,5 +177,5 @@ int Program::RunHeadless(const Options& options, std::shared_ptr<AttemptReport> 
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("%s\n", tally.Json(frames, runtime.Clock().Time(), wall).c_str());
-    return 0;
+    return engine::EndRequest::Status();
 }

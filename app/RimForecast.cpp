@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/EdgeCollider.h"
 #include "field/DynamicKnifeController.h"
+#include "field/FinishTag.h"
 #include "field/TargetController.h"
 #include "game/GameManager.h"
 
@@ -18,7 +19,6 @@ using engine::Vec2;
 namespace {
 
 constexpr double kSpeedWindow = 0.1;
-constexpr const char* kFinishTag = "Finish";
 
 // p turned about c by degrees, counter-clockwise.
 Vec2 TurnedAbout(Vec2 p, Vec2 c, float degrees) {
@@ -47,7 +47,7 @@ void RimForecast::Watch(GameManager& game) {
         seen_.clear();
         watched_.Reset(&game);
     }
-    if (!game.targetControl) return;
+    if (!game.targetControl) return;  // no target to forecast
     const double now = engine::Time::SinceStart();
     float angle = game.targetControl->Object().EulerAngles().z;
     if (!seen_.empty()) {

@@ -24,7 +24,7 @@ void RunTally::OnGameStateChanged(GameState state) {
 void RunTally::Observe() {
     ObserveWallet();
     GameManager* game = GameManager::Instance();
-    if (!game) return;
+    if (!game) return;  // the shop, or between loads
     int left = game->KnifeCount();
     if (game == watched_.Get() && left < knivesLeft_) knivesThrown_ += knivesLeft_ - left;
     watched_.Reset(game);
@@ -35,7 +35,7 @@ void RunTally::Observe() {
 // first seen (after its first frame, when it has read the store) was not.
 void RunTally::ObserveWallet() {
     QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
-    if (!wallet) return;
+    if (!wallet) return;  // before the wallet's first scene
     int balance = wallet->Coins();
     if (wallet == wallet_.Get() && balance > balance_) coinsCollected_ += balance - balance_;
     wallet_.Reset(wallet);

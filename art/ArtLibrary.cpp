@@ -130,12 +130,13 @@ void AddField(std::vector<Maker>& makers) {
         makers.push_back({{PictureNames::Backdrops[static_cast<std::size_t>(sky)]},
                           [sky] { return Pictures{BackdropArt::Picture(sky)}; },
                           sky == 0});
-    makers.push_back({{PictureNames::Obstacle}, [] {
-                          Canvas apple(64, 64);
-                          ObstacleArt::Draw(apple);
-                          return Pictures{std::move(apple).ToPicture(PictureNames::Obstacle, kWorld)};
-                      },
-                      true});
+    for (int kind = 0; kind < ObstacleArt::kKinds; ++kind)
+        makers.push_back({{PictureNames::Obstacles[static_cast<std::size_t>(kind)]}, [kind] {
+                              Canvas obstacle(64, 64);
+                              ObstacleArt::Draw(obstacle, static_cast<ObstacleArt::Kind>(kind));
+                              return Pictures{std::move(obstacle).ToPicture(PictureNames::Obstacles[static_cast<std::size_t>(kind)], kWorld)};
+                          },
+                          kind == 0});
     makers.push_back(One(PictureNames::Spark, ParticleArt::Spark, false));
     makers.push_back(One(PictureNames::Chip, ParticleArt::Chip, false));
     makers.push_back(One(PictureNames::Shard, ParticleArt::Shard, false));

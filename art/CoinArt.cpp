@@ -19,6 +19,9 @@ void CoinArt::Draw(Canvas& canvas, engine::Vec2 o, float r) {
     canvas.Fill(star, Palette::GoldDark);
     Shading::Bevel(canvas, star, {-1, -1}, 0.08f * r, engine::Color::Hex(0xFFF3B0, 0.8f), engine::Color::Hex(0x8A4E00, 0.4f));
     Shading::Bevel(canvas, disc, {-1, -1}, 0.18f * r, engine::Color::Hex(0xFFFFFF, 0.5f), Palette::Shadow);
+    // A dark edge: where gold and wood come out alike (tritanopia turns both pink, a red-green
+    // deficiency both olive), the coin still stands apart from the target by lightness.
+    canvas.Fill(Ring(o, 0.94f * r, 0.12f * r), Palette::Ink);
 }
 
 } // namespace art

@@ -46,12 +46,13 @@ void Notes(Canvas& canvas) {
 
 } // namespace
 
-const std::array<IconArt::Icon, 14>& IconArt::All() {
-    static const std::array<Icon, 14> icons{{
+const std::array<IconArt::Icon, 16>& IconArt::All() {
+    static const std::array<Icon, 16> icons{{
         {PictureNames::PlayIcon, Play},         {PictureNames::RestartIcon, Restart},
         {PictureNames::ShopIcon, Shop},         {PictureNames::SettingsIcon, Settings},
         {PictureNames::SoundOnIcon, SoundOn},   {PictureNames::SoundOffIcon, SoundOff},
         {PictureNames::MusicOnIcon, MusicOn},   {PictureNames::MusicOffIcon, MusicOff},
+        {PictureNames::MotionOnIcon, MotionOn}, {PictureNames::MotionOffIcon, MotionOff},
         {PictureNames::StarIcon, Star},         {PictureNames::GiftIcon, Gift},
         {PictureNames::VideoIcon, Video},       {PictureNames::BackIcon, Back},
         {PictureNames::LockIcon, Lock},         {PictureNames::CheckIcon, Check},
@@ -107,6 +108,18 @@ void IconArt::MusicOn(Canvas& canvas) { Notes(canvas); }
 void IconArt::MusicOff(Canvas& canvas) {
     Notes(canvas);
     // The slash, with a clear margin cut round it so it stands apart from the notes.
+    Vec2 from{14, 14}, to{82, 82};
+    canvas.Erase(Capsule(from, to, kStroke + 10));
+    Line(canvas, from, to, 9);
+}
+
+void IconArt::MotionOn(Canvas& canvas) {
+    canvas.Fill(Circle({62, 48}, 18), kInk);
+    for (float y : {34.0f, 48.0f, 62.0f}) Line(canvas, {14, y}, {y == 48 ? 34.0f : 30.0f, y}, 8);
+}
+
+void IconArt::MotionOff(Canvas& canvas) {
+    canvas.Fill(Circle(kMiddle, 20), kInk);
     Vec2 from{14, 14}, to{82, 82};
     canvas.Erase(Capsule(from, to, kStroke + 10));
     Line(canvas, from, to, 9);

@@ -15,7 +15,7 @@ public:
         const char* name;  // from PictureNames
         void (*draw)(Canvas&);
     };
-    static const std::array<Icon, 14>& All();
+    static const std::array<Icon, 16>& All();
 
     static void Play(Canvas& canvas);
     static void Restart(Canvas& canvas);
@@ -25,6 +25,9 @@ public:
     static void SoundOff(Canvas& canvas);
     static void MusicOn(Canvas& canvas);
     static void MusicOff(Canvas& canvas);
+    // Full motion: a ball with speed lines behind it; reduced: the ball still, struck out.
+    static void MotionOn(Canvas& canvas);
+    static void MotionOff(Canvas& canvas);
     static void Star(Canvas& canvas);
     static void Gift(Canvas& canvas);
     static void Video(Canvas& canvas);

@@ -25,7 +25,7 @@ namespace art {
 //                  the rim, is the middle of the top edge: 77 px = 0.6 units straight
 //                  above the pivot. Knife is the same picture as KnifeSkin(0); StuckKnife
 //                  is the muted knife already in the target when a stage begins.
-//   Obstacle       64 x 64 (0.5 units), an apple.
+//   Obstacles      64 x 64 (0.5 units): an apple (Obstacle, the scene's own), a stone, a nut.
 //   Coin           58 x 58 (0.45 units).
 //   Spark, Chip, Shard, Dot, Square
 //                  particles: Spark and Chip for a knife's hit, Chip and Shard for
@@ -60,6 +60,8 @@ public:
     static constexpr int KnifeSkins = 24;
     static constexpr const char* StuckKnife = "knife_stuck";
     static constexpr const char* Obstacle = "obstacle";
+    // The kinds of obstacle (ObstacleArt::Kind order), the scene's own first.
+    static constexpr std::array<const char*, 3> Obstacles{Obstacle, "obstacle_stone", "obstacle_nut"};
     static constexpr const char* Coin = "coin";
     static constexpr int CoinPieces = 3;
 
@@ -86,6 +88,8 @@ public:
     static constexpr const char* SoundOffIcon = "icon_sound_off";
     static constexpr const char* MusicOnIcon = "icon_music_on";
     static constexpr const char* MusicOffIcon = "icon_music_off";
+    static constexpr const char* MotionOnIcon = "icon_motion_on";
+    static constexpr const char* MotionOffIcon = "icon_motion_off";
     static constexpr const char* StarIcon = "icon_star";
     static constexpr const char* GiftIcon = "icon_gift";
     static constexpr const char* VideoIcon = "icon_video";

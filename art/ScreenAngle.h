@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 
+#include "engine/core/Angle.h"
 #include "engine/core/Vec2.h"
 
 namespace art {
@@ -9,15 +10,13 @@ namespace art {
 // counter-clockwise, in degrees.
 class ScreenAngle {
 public:
-    static constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
-
     static engine::Vec2 Direction(float degrees) {
-        float r = degrees * kRadiansPerDegree;
+        float r = degrees * engine::kRadiansPerDegree;
         return {std::cos(r), -std::sin(r)};
     }
     // v turned counter-clockwise on screen.
     static engine::Vec2 Turn(engine::Vec2 v, float degrees) {
-        float r = degrees * kRadiansPerDegree;
+        float r = degrees * engine::kRadiansPerDegree;
         float c = std::cos(r), s = std::sin(r);
         return {v.x * c + v.y * s, -v.x * s + v.y * c};
     }

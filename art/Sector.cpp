@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "art/ScreenAngle.h"
+#include "engine/core/Angle.h"
 
 namespace art {
 
 Sector::Sector(engine::Vec2 centre, float innerRadius, float outerRadius, float startDegrees, float sweepDegrees)
     : centre_(centre), inner_(innerRadius), outer_(outerRadius) {
     bisector_ = ScreenAngle::Direction(startDegrees + sweepDegrees * 0.5f);
-    float half = std::clamp(sweepDegrees, 0.0f, 360.0f) * 0.5f * ScreenAngle::kRadiansPerDegree;
+    float half = std::clamp(sweepDegrees, 0.0f, 360.0f) * 0.5f * engine::kRadiansPerDegree;
     half_ = {std::sin(half), std::cos(half)};
 }
 

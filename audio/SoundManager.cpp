@@ -40,7 +40,7 @@ SoundManager& SoundManager::CreateIn(engine::Runtime& runtime) {
 }
 
 void SoundManager::FillFromClipLibrary() {
-    const std::array<std::pair<std::string_view, Sound SoundManager::*>, 12> sounds{{
+    const std::array<std::pair<std::string_view, Sound SoundManager::*>, 13> sounds{{
         {sound::names::kBackground, &SoundManager::background},
         {sound::names::kButton, &SoundManager::button},
         {sound::names::kThrowKnife, &SoundManager::throwKnife},
@@ -53,6 +53,7 @@ void SoundManager::FillFromClipLibrary() {
         {sound::names::kUnlock, &SoundManager::unlock},
         {sound::names::kTick, &SoundManager::tick},
         {sound::names::kLoseStage, &SoundManager::loseStage},
+        {sound::names::kGameOverTune, &SoundManager::gameOverTune},
     }};
     std::string missing;
     for (const auto& [name, member] : sounds) {

@@ -69,6 +69,7 @@ public:
     Sound unlock;
     Sound tick;         // each second of the revive offer's countdown
     Sound loseStage;    // the failure cue, once the failed knife is out of view
+    Sound gameOverTune;  // the game over, as its panel comes up
 
     // The source on the manager's own object, looked up when first needed (and again in a
     // copy, which must not play through its original's); null when it has none.

@@ -8,6 +8,7 @@
 #include "economy/CharacterInfo.h"
 #include "economy/CharacterManager.h"
 #include "economy/CoinManager.h"
+#include "engine/core/Check.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/SceneObject.h"
@@ -44,7 +45,8 @@ void CharacterHandler::Start() {
 
 void CharacterHandler::BuildGrid() {
     const CharacterManager* skins = CharacterManager::Instance();
-    if (!skins || !contentGrid) return;
+    ENGINE_CHECK(skins, "the shop is built with no CharacterManager: the shop scene makes the skin catalogue first");
+    if (!skins || !contentGrid) return;  // a grid the scene leaves out is skipped
     for (std::size_t i = 0; i < skins->characters.size(); ++i) {
         engine::SceneObject& entry =
             engine::SceneObject::Instantiate(*skins->characters[i], {}, {}, &contentGrid->Object());
@@ -57,6 +59,7 @@ void CharacterHandler::OpenOnSelected() {
     const CharacterManager* skins = CharacterManager::Instance();
     engine::SceneObject* entry = skins ? skins->SelectedCharacter() : nullptr;
     CharacterInfo* info = entry ? entry->GetComponent<CharacterInfo>() : nullptr;
+    ENGINE_CHECK(info, "the shop opens on no skin: the scene needs a CharacterManager whose entries carry a CharacterInfo");
     if (!info) return;
     engine::UiImage* knife = info->FindKnifeImage();
     SetSelectedKnife(knife ? knife->GetPicture() : nullptr, *info);
@@ -92,7 +95,8 @@ void CharacterHandler::SetSelectedKnife(std::shared_ptr<const engine::Picture> s
 // many.
 void CharacterHandler::ShowUnlock(const CharacterInfo& info) {
     const bool bought = info.IsUnlocked();
-    const int missing = info.characterPrice - Coins();
+    // Reckoned wide: neither a price nor a balance can make it overflow.
+    const long long missing = static_cast<long long>(info.characterPrice) - Coins();
     Show(unlockBtn, !bought && !info.IsBossDrop());
     if (auto* button = unlockBtn ? unlockBtn->GetComponent<engine::UiButton>() : nullptr)
         button->SetInteractable(missing <= 0);
@@ -133,7 +137,7 @@ void CharacterHandler::SetNormalColor() {
 
 // A skin bought is equipped at once.
 void CharacterHandler::UnlockBtn() {
-    if (!selectedCharInfo || !selectedCharInfo->Unlock()) return;
+    if (!selectedCharInfo || !selectedCharInfo->Unlock()) return;  // nothing current, or too few coins
     CharacterManager::SetSelectedIndex(selectedCharInfo->characterSequenceNumber);
     SoundManager::PlayIfPresent(&SoundManager::unlock);
     // A burst played again starts over, so the earlier one must not hide it.

@@ -5,6 +5,7 @@
 #include "economy/CharacterManager.h"
 #include "economy/CoinManager.h"
 #include "economy/SkinPicker.h"
+#include "engine/core/Check.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/Preferences.h"
@@ -29,6 +30,7 @@ bool CharacterInfo::IsUnlocked() const {
 bool CharacterInfo::Unlock() {
     if (IsUnlocked()) return true;
     auto* wallet = QuillmereGames::CoinManager::Instance();
+    ENGINE_CHECK(wallet, "a skin is bought in a scene with no CoinManager: the shop scene makes the wallet first");
     if (IsBossDrop() || !wallet || wallet->Coins() < characterPrice) return false;
     // The skin and its price in one commit: a kill can leave neither or both.
     engine::PreferenceStore& store = engine::Preferences::Current();
@@ -47,6 +49,7 @@ void CharacterInfo::Grant() {
 }
 
 void CharacterInfo::HandleOnClick() {
+    ENGINE_CHECK(charHandler, "a skin entry was clicked outside the shop: entries are clicked in the shop's grid only");
     if (!charHandler) return;
     charHandler->SetSelectedKnife(knifeImg ? knifeImg->GetPicture() : nullptr, *this);
     charHandler->SetNormalColor();

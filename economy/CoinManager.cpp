@@ -2,11 +2,13 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Log.h"
 #include "engine/prefs/Preferences.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <string>
 
 namespace QuillmereGames {
 
@@ -55,14 +57,22 @@ void CoinManager::AddCoins(int amount) {
 
 void CoinManager::RemoveCoins(int amount) { SetCoins(static_cast<std::int64_t>(currentCoins) - amount); }
 
-void CoinManager::ResetCoins() { currentCoins = engine::Preferences::Current().GetInt(PPK_COINS, initialCoins); }
+// The game never stores a balance below 0: one (a tampered store) reads as 0, with a warning
+// the first time it is met.
+void CoinManager::ResetCoins() {
+    const int stored = engine::Preferences::Current().GetInt(PPK_COINS, initialCoins);
+    if (stored < 0 && stored != reportedCoins_)
+        engine::Log::Warning("The stored wallet of " + std::to_string(stored) + " coins is below 0; it reads as 0");
+    if (stored < 0) reportedCoins_ = stored;
+    currentCoins = std::max(stored, 0);
+}
 
 bool CoinManager::FreeCoinsOffered() const { return FreeCoinsPlayed() >= kFreeCoinsPlaySeconds; }
 
 float CoinManager::FreeCoinsWait() const { return std::max(0.0f, kFreeCoinsPlaySeconds - FreeCoinsPlayed()); }
 
 void CoinManager::TakeFreeCoins(int amount) {
-    if (!FreeCoinsOffered()) return;
+    if (!FreeCoinsOffered()) return;  // not due yet: a second tap pays nothing
     freeCoinsPlayedBefore_ = 0;
     freeCoinsCountFrom_ = engine::Time::SinceStart();
     // The coins and the wait begun again in one commit, so a kill never pays them twice.

@@ -14,7 +14,8 @@ namespace QuillmereGames {
 // initialCoins when none is stored); until then Coins reads 0.
 //
 // The balance may go negative (callers that spend check it first); it saturates at the
-// 32-bit limits instead of wrapping round.
+// 32-bit limits instead of wrapping round. A stored balance below 0 (a tampered store) loads
+// as 0, with a warning.
 class CoinManager : public engine::Cloneable<CoinManager, engine::Behaviour> {
 public:
     static CoinManager* Instance() { return instance_.Get(); }
@@ -71,6 +72,7 @@ private:
     void SetCoins(std::int64_t coins);
 
     int currentCoins = 0;
+    int reportedCoins_ = 0;     // the stored balance below 0 last warned about
     int runEarned_ = 0;
     int countingUp_ = 0;        // coins credited that the counter does not show yet
     float countUpWait_ = 0;     // game time before the counter starts catching up

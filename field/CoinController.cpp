@@ -3,11 +3,13 @@
 #include "audio/SoundManager.h"
 #include "economy/CoinManager.h"
 #include "economy/PlayReport.h"
+#include "engine/core/Check.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
+#include "field/FinishTag.h"
 #include "field/Launch.h"
 #include "game/GameManager.h"
 
@@ -15,7 +17,6 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-constexpr const char* kFinishTag = "Finish";
 // Launches, as a change of velocity (units/s) and of turn (rad/s).
 constexpr float kStruckPieceImpulse = 10;
 constexpr float kStruckPieceTorque = 5;
@@ -52,6 +53,7 @@ void CoinController::Start() { target.Reset(Object().Parent()); }
 
 void CoinController::OnTriggerEnter(engine::Collider& other) {
     GameManager* game = GameManager::Instance();
+    ENGINE_CHECK(game, "a coin was struck in a scene with no GameManager: the gameplay scene's GameManager places the coins");
     if (!game || game->GameState() != GameState::Playing || !Struck(other)) return;
     PlayHitCoin();
     if (auto* wallet = QuillmereGames::CoinManager::Instance()) wallet->AddCoins(1);

@@ -4,6 +4,7 @@
 
 #include "audio/SoundManager.h"
 #include "economy/PlayReport.h"
+#include "engine/core/Check.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "field/FinishTag.h"
 #include "field/Launch.h"
 #include "field/TargetController.h"
 #include "game/GameManager.h"
@@ -21,13 +23,10 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-constexpr const char* kFinishTag = "Finish";
 constexpr float kRayLength = 10;
 constexpr float kFailTorque = 10;
 // A tenth of the screen beyond an edge, in viewport terms.
 constexpr float kViewMargin = 0.1f;
-
-Vec2 Lerp(Vec2 from, Vec2 to, float k) { return from + (to - from) * k; }
 
 bool OutOfView(Vec3 position) {
     engine::Camera* camera = engine::Camera::Main();
@@ -46,14 +45,19 @@ void DynamicKnifeController::Awake() {
 
 void DynamicKnifeController::MoveToPosition(Vec2 pos, float time) {
     if (originalPos.Dot(originalPos) < 1e-10f) originalPos = Object().Position().xy();
-    StartSequence(MovingToPos(pos, time));
+    move_ = StartSequence(MovingToPos(pos, time));
+}
+
+void DynamicKnifeController::PlaceAt(engine::Vec2 pos) {
+    StopSequence(move_);
+    Object().SetPosition(Vec3{pos});
 }
 
 engine::Sequence DynamicKnifeController::MovingToPos(Vec2 pos, float time) {
     const Vec2 startPos = Object().Position().xy();
     for (float t = 0; t < time;) {
         t += engine::Time::DeltaTime();
-        Object().SetPosition(Vec3{Lerp(startPos, pos, std::clamp(t / time, 0.0f, 1.0f))});
+        Object().SetPosition(Vec3{Vec2::Lerp(startPos, pos, std::clamp(t / time, 0.0f, 1.0f))});
         co_await engine::NextFrame();
     }
 }
@@ -101,7 +105,7 @@ engine::Sequence DynamicKnifeController::MovingUp(float speed, Aim hit) {
     const float movingTime = Vec3::Distance(Object().Position(), Vec3{endPos}) / speed;
     for (float t = 0; t < movingTime;) {
         t += engine::Time::DeltaTime();
-        Object().SetPosition(Vec3{Lerp(startPos, endPos, std::clamp(t / movingTime, 0.0f, 1.0f))});
+        Object().SetPosition(Vec3{Vec2::Lerp(startPos, endPos, std::clamp(t / movingTime, 0.0f, 1.0f))});
         co_await engine::NextFrame();
     }
     SceneObject* met = hit.met.Get();
@@ -128,8 +132,10 @@ void DynamicKnifeController::Stick(SceneObject& met) {
     if (TargetController* target = targetControl.Get()) target->BounceTarget();
     PlayReport::Tell(PlayFact::KnifeStuck);
     GameManager* game = GameManager::Instance();
+    ENGINE_CHECK(game, "a knife stuck in a scene with no GameManager: the gameplay scene's GameManager makes the knives");
     if (!game) return;
     game->PlayHitTargetParticle(Object().Position().xy());
+    game->KnifeStuck();
     if (!game->IsOutOfKnifeCount()) {
         game->MoveKnifeToKnifePosition();
         forceUp = normalKnifeForceUp;

@@ -45,6 +45,8 @@ public:
     // Moves the knife in a straight line to pos over time seconds; the first move records
     // the spawn point.
     void MoveToPosition(engine::Vec2 pos, float time);
+    // Puts the knife at pos at once, ending a move under way.
+    void PlaceAt(engine::Vec2 pos);
     // Throws the knife at speed world units per second.
     void MoveUp(float speed);
     // Whether a throw now would stick in the target: what the throw's own rays say.
@@ -65,6 +67,8 @@ private:
     bool CastUp(engine::Vec2 origin, Aim& aim) const;
     engine::Vec2 PointAboveView(engine::Vec2 from) const;
     engine::Sequence MovingToPos(engine::Vec2 pos, float time);
+    // The move into place under way, if any.
+    engine::SequenceId move_{};
     engine::Sequence MovingUp(float speed, Aim hit);
     void Fail();
     void Stick(engine::SceneObject& met);

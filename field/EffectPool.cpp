@@ -11,7 +11,7 @@ using engine::Vec3;
 engine::ParticleEffect* EffectPool::Free(SceneObject* effectTemplate) {
     for (engine::ParticleEffect* effect : effects_)
         if (!effect->Object().ActiveInHierarchy()) return effect;
-    if (!effectTemplate) return nullptr;
+    if (!effectTemplate) return nullptr;  // a scene without this effect shows none
     SceneObject& object = SceneObject::Instantiate(*effectTemplate, Vec3{}, Vec3{});
     auto* effect = object.GetComponent<engine::ParticleEffect>();
     if (!effect) return nullptr;
@@ -22,7 +22,7 @@ engine::ParticleEffect* EffectPool::Free(SceneObject* effectTemplate) {
 
 void EffectPool::Play(engine::Behaviour& owner, SceneObject* effectTemplate, engine::Vec2 pos) {
     engine::ParticleEffect* par = Free(effectTemplate);
-    if (!par) return;
+    if (!par) return;  // no effect to play
     par->Object().SetPosition({pos.x, pos.y, 0});
     par->Object().SetEulerAngles({180, 0, 0});
     par->Object().SetActive(true);
@@ -30,10 +30,10 @@ void EffectPool::Play(engine::Behaviour& owner, SceneObject* effectTemplate, eng
 }
 
 void EffectPool::PlayOnce(engine::Behaviour& owner, SceneObject* effectTemplate, engine::Vec2 pos) {
-    if (!effectTemplate) return;
+    if (!effectTemplate) return;  // a scene without this effect shows none
     SceneObject& object = SceneObject::Instantiate(*effectTemplate, Vec3{pos.x, pos.y, 0}, Vec3{});
     auto* par = object.GetComponent<engine::ParticleEffect>();
-    if (!par) return;
+    if (!par) return;  // a template that is no effect plays nothing
     object.SetPosition({pos.x, pos.y, 0});
     owner.StartSequence(PlayParticle(par));
 }

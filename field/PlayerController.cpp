@@ -24,6 +24,9 @@ void PlayerController::Update() {
     GameManager* game = GameManager::Instance();
     if (!debugKeys_ || !game || game->GameState() != GameState::Playing || !engine::Input::KeyPressed(engine::Key::O))
         return;
+    // Only while a knife waits to be thrown: not while one flies, nor once the last one is
+    // thrown (the stage is decided, cleared or lost).
+    if (game->TouchLocked() || game->IsOutOfKnifeCount()) return;
     SetPlayerState(::PlayerState::Die);
     game->Revive();
 }

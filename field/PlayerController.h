@@ -7,8 +7,8 @@
 #include "game/GameState.h"
 
 // The player's life state: Prepare with the Prepare phase, Living with Playing; Die at
-// creation and through the debug key: O pressed while playing kills the player and opens
-// the revive phase. The key answers only in a run started with debug keys (--debug-keys),
+// creation and through the debug key: O pressed while playing, with a knife waiting to be
+// thrown, kills the player and opens the revive phase. The key answers only in a run started with debug keys (--debug-keys),
 // so that a player who misses P does not end the stage. Nothing else in the game reads the
 // state. The newest controller wins:
 // a newcomer destroys the older one's whole object at once.

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "field/EasyType.h"
 #include "field/Launch.h"
+#include "field/ReducedMotion.h"
 #include "game/GameManager.h"
 
 using engine::Vec2;
@@ -25,6 +26,7 @@ constexpr float kBounceHeight = 0.1f;
 constexpr float kBounceTime = 0.05f;
 constexpr float kPieceImpulse = 10;
 constexpr float kPieceTorque = 5;
+constexpr float kGentleShare = 0.5f;
 
 bool Playing() {
     GameManager* game = GameManager::Instance();
@@ -39,8 +41,6 @@ Vec3 Wrapped(Vec3 euler) {
     };
     return {wrap(euler.x), wrap(euler.y), wrap(euler.z)};
 }
-
-Vec2 Lerp(Vec2 from, Vec2 to, float k) { return from + (to - from) * k; }
 
 // Counts a bounce in progress for the life of its sequence, however that ends.
 struct BounceCount {
@@ -111,7 +111,9 @@ engine::Sequence TargetController::RotatingTarget() {
         engine::Random::Seed(static_cast<std::uint32_t>(engine::Time::TickCount()));
         const Vec3 currentAngles = Wrapped(Object().EulerAngles());
         const int angle = engine::Random::Range(minRotatingAngle, maxRotatingAngle);
-        const bool counterClockwise = engine::Random::Value() <= 0.5f;
+        const bool drawn = engine::Random::Value() <= 0.5f;
+        const bool counterClockwise = std::exchange(reverse_, false) ? !lastCounterClockwise_ : drawn;
+        lastCounterClockwise_ = counterClockwise;
         const Vec3 endAngles{0, 0, currentAngles.z + (counterClockwise ? angle : -angle)};
         const float rotatingTime = static_cast<float>(angle) / speed;
         const LerpType lerpType = DrawLerpType();
@@ -122,7 +124,7 @@ engine::Sequence TargetController::RotatingTarget() {
             float k = rotatingTime > 0 ? std::clamp(EasyType::MatchedLerpType(lerpType, t / rotatingTime), 0.0f, 1.0f) : 1;
             Object().SetEulerAngles(currentAngles + (endAngles - currentAngles) * k);
             co_await engine::NextFrame();
-        } while (t < rotatingTime && Playing());
+        } while (t < rotatingTime && Playing() && !reverse_);
     }
 }
 
@@ -135,7 +137,7 @@ engine::Sequence TargetController::Bouncing() {
     for (auto [from, to] : {std::pair{startPos, endPos}, std::pair{endPos, startPos}}) {
         for (float t = 0; t < kBounceTime;) {
             t += engine::Time::DeltaTime();
-            Object().SetPosition(Vec3{Lerp(from, to, std::clamp(t / kBounceTime, 0.0f, 1.0f))});
+            Object().SetPosition(Vec3{Vec2::Lerp(from, to, std::clamp(t / kBounceTime, 0.0f, 1.0f))});
             co_await engine::NextFrame();
         }
     }
@@ -150,12 +152,16 @@ engine::Sequence TargetController::PlayBrokenEffect() {
         game->PlayBossExplodeParticle(Object().Position().xy());
         co_return;
     }
+    // With reduced motion the pieces drift apart: half the push and no added spin.
+    const bool gentle = ReducedMotion::On();
+    const float impulse = gentle ? kPieceImpulse * kGentleShare : kPieceImpulse;
+    const float torque = gentle ? 0 : kPieceTorque;
     for (const engine::Ref<engine::RigidBody>& piece : brokenPieces) {
         if (!piece) continue;
         Launch::FreePiece(*piece);
         const Vec3 centre = Object().Position();
         Vec2 d = Launch::Away(centre, Launch::PieceCentre(*piece));
-        Launch::Release(*piece, {kPieceImpulse * d.x, std::fabs(kPieceImpulse * d.y)}, centre.xy(), kPieceTorque);
+        Launch::Release(*piece, {impulse * d.x, std::fabs(impulse * d.y)}, centre.xy(), torque);
         engine::SceneObject::Destroy(&piece->Object(), Launch::kLifetime);
         co_await engine::NextFrame();
     }

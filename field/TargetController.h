@@ -43,6 +43,8 @@ public:
     void SetTargetSprite(const std::string& sp);
     // A short rise of 0.1 units and back, 0.05 s each way.
     void BounceTarget();
+    // Ends the turn under way at once; the next one goes the other way.
+    void ReverseTurn() { reverse_ = true; }
 
     void Awake() override;
 
@@ -54,6 +56,8 @@ private:
     engine::Sequence PlayBrokenEffect();
 
     bool turning_ = false;
+    bool reverse_ = false;
+    bool lastCounterClockwise_ = false;
     int bounces_ = 0;
     engine::Vec2 bounceRest_;
 };

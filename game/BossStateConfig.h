@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "field/LerpType.h"
+#include "game/BossBehaviour.h"
 
 // One boss stage, fought after the stage FinishedState is cleared; FinishedState also names
 // the boss in the stored boss point. Its counts are exact; only its speed is drawn
@@ -19,4 +20,7 @@ struct BossStateConfig {
     int StaticKnifeNumber = 0;
     int ObstacleNumber = 0;
     std::vector<LerpType> LerpTypes;
+    BossBehaviour Behaviour = BossBehaviour::None;
+    // The behaviour told in one line under the name on the boss's banner; empty for none.
+    std::string BehaviourLine;
 };

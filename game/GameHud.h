@@ -14,6 +14,8 @@ public:
     virtual void UpdateKnifesImg(int knifeCount, engine::Color disableColor, engine::Color enableColor) = 0;
     // Shows the boss banner with this name.
     virtual void SetBossName(const std::string& bossName) = 0;
+    // The line under the boss's name that tells how it plays; empty hides it.
+    virtual void SetBossBehaviour(const std::string& line) = 0;
     // Keeps the game-over panel out of the way while reward coins are paid.
     virtual void DisableGameOverUI() = 0;
     virtual std::shared_ptr<const engine::LifeToken> Token() const = 0;

@@ -1,6 +1,7 @@
 #include "game/GameManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "ads/AdsManager.h"
 #include "audio/MusicCue.h"
@@ -9,6 +10,7 @@
 #include "economy/CoinManager.h"
 #include "economy/PlayReport.h"
 #include "economy/SkinGoals.h"
+#include "engine/core/Check.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -24,6 +26,7 @@
 #include "field/DynamicKnifeController.h"
 #include "field/TargetController.h"
 #include "game/RimGeometry.h"
+#include "game/StageCatalogueValidator.h"
 #include "game/StageSelector.h"
 #include "game/StateManager.h"
 
@@ -39,6 +42,8 @@ constexpr float kPrepareTouchLock = 1.0f;
 constexpr float kTouchAfterMove = 0.01f;
 constexpr float kMusicDelay = 0.5f;
 constexpr float kKnifeInPlaceTolerance = 1e-3f;
+constexpr float kSpeedUpPerKnife = 1.06f;
+constexpr float kSecondPhaseSpeed = 1.3f;
 
 // The viewport point at depth 0 in world terms; the origin when there is no camera.
 Vec3 ViewportToWorld(float x, float y) {
@@ -81,12 +86,14 @@ void GameManager::SetGameState(::GameState value) {
 
 void GameManager::Update() {
     if (gameState == ::GameState::Playing) PlayReport::PlayedFor(engine::Time::DeltaTime());
+    FollowTheScreen();
     if (gameState != ::GameState::Playing || !ThrowAsked() || disableTouch) return;
     // A lock opened by the stage preparation's timer while a knife flies must not throw
     // that knife again: only a knife waiting at the throwing position is thrown.
     if (!KnifeInPlace()) return;
     SoundManager::PlayIfPresent(&SoundManager::throwKnife);
     disableTouch = true;
+    knifeWaiting = false;
     --knifeCount;
     currentDynamicKnifeControl->MoveUp(knifeUpSpeed);
     PlayReport::Tell(PlayFact::KnifeThrown);
@@ -153,7 +160,9 @@ void GameManager::DressKnifeTemplate() {
 // The waiting knife stands on the safe area's bottom edge, its handle clear of a phone's
 // home indicator.
 void GameManager::ComputeKnifePosition() {
-    const float screenHeight = engine::UiCanvas::ScreenRect().height;
+    laidOutScreen = engine::UiCanvas::ScreenRect();
+    laidOutSafeArea = engine::UiCanvas::SafeArea();
+    const float screenHeight = laidOutScreen.height;
     const float inset = screenHeight > 0 ? engine::UiCanvas::SafeArea().bottom / screenHeight : 0;
     Vec3 bottom = ViewportToWorld(0.5f, inset);
     auto* box = dynamicKnifeTemplate ? dynamicKnifeTemplate->GetComponent<engine::BoxCollider>() : nullptr;
@@ -161,7 +170,18 @@ void GameManager::ComputeKnifePosition() {
     knifePosition = {bottom.x, bottom.y + h * 0.5f};
 }
 
+// A turned phone or a resized window: the throwing position follows the new screen's bottom
+// in the same frame, and so does a knife waiting there (or on its way up to it), which would
+// otherwise wait off screen or over the hint for the rest of the stage.
+void GameManager::FollowTheScreen() {
+    if (engine::UiCanvas::ScreenRect() == laidOutScreen && engine::UiCanvas::SafeArea() == laidOutSafeArea) return;
+    ComputeKnifePosition();
+    DynamicKnifeController* knife = currentDynamicKnifeControl.Get();
+    if (knifeWaiting && knife && knife->Object().ActiveInHierarchy()) knife->PlaceAt(knifePosition);
+}
+
 void GameManager::ComputeRimPositions() {
+    ENGINE_CHECK(targetControl, "the GameManager has no target: the gameplay scene gives it targetControl");
     if (!targetControl) return;
     auto* circle = targetControl->Object().GetComponent<engine::CircleCollider>();
     std::vector<Vec2> rim = RimGeometry::Positions(targetControl->Object().Position().xy(), circle ? circle->Radius() : 0);
@@ -183,6 +203,12 @@ void GameManager::CreateState(NormalStateConfig o) {
     targetRotatingSpeed = static_cast<float>(engine::Random::Range(o.MinTargetRotatingSpeed, o.MaxTargetRotatingSpeed));
     CreateKnives();
     engine::Random::Seed(static_cast<std::uint32_t>(engine::Time::TickCount()));
+    obstacleSprite = o.ObstacleSprite;
+    if (!o.Layouts.empty() && engine::Random::Value() <= o.LayoutFrequency) {
+        const RimLayout& layout = o.Layouts[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(o.Layouts.size())))];
+        StartSequence(CreateLayout(layout, engine::Random::Range(0, RimGeometry::kPlaces)));
+        return;
+    }
     int coins = ObjectCountDraw(o.CoinFrequency, o.minCoinNumber, o.maxCoinNumber);
     int staticKnives = ObjectCountDraw(o.StaticKnifeFrequency, o.minStaticKnifeNumber, o.maxStaticKnifeNumber);
     int obstacles = ObjectCountDraw(o.ObstacleFrequency, o.minObstacleNumber, o.maxObstacleNumber);
@@ -192,12 +218,16 @@ void GameManager::CreateState(NormalStateConfig o) {
 void GameManager::CreateBossState(BossStateConfig o) {
     isBossState = true;
     bossPicture = o.BossSprite;
+    bossBehaviour = o.Behaviour;
+    if (GameHud* screens = hud.Get()) screens->SetBossBehaviour(o.BehaviourLine);
     if (targetControl) targetControl->SetTargetSprite(o.BossSprite);
     knifeCount = o.KnifeNumber;
     CreateKnifeCountImages();
     if (GameHud* screens = hud.Get()) screens->SetBossName(o.BossName);
     targetRotatingSpeed = static_cast<float>(engine::Random::Range(o.MinRotatingSpeed, o.MaxRotatingSpeed));
     listLerpType = o.LerpTypes;
+    stageKnives = knifeCount;
+    speedCap = std::max(StageCatalogueValidator::SpeedCap(listLerpType), targetRotatingSpeed);
     CreateKnives();
     StartSequence(CreateObjects(o.CoinNumber, o.StaticKnifeNumber, o.ObstacleNumber));
 }
@@ -212,6 +242,7 @@ void GameManager::CreateKnifeCountImages() {
 
 // The knives wait inactive a tenth of the screen below its bottom edge.
 void GameManager::CreateKnives() {
+    ENGINE_CHECK(dynamicKnifeTemplate, "the GameManager has no knife template: the gameplay scene gives it dynamicKnifeTemplate");
     if (!dynamicKnifeTemplate) return;
     Vec3 spawn = ViewportToWorld(0.5f, -0.1f);
     for (int i = 0; i < knifeCount; ++i) {
@@ -235,15 +266,51 @@ engine::Sequence GameManager::CreateObjects(int coinNumber, int staticKnifeNumbe
     EndLayout();
 }
 
-// A free rim position drawn at random, the object there facing outward, riding the target.
+// A designed layout, turned on by `turn` places, one object per frame in order of angle.
+// A place already taken (or a rim without a target) is passed over.
+engine::Sequence GameManager::CreateLayout(RimLayout layout, int turn) {
+    for (std::size_t place = 0; place < layout.Places.size(); ++place) {
+        SceneObject* objectTemplate = TemplateFor(layout.Places[place]);
+        if (!objectTemplate || !targetControl) continue;
+        const float degrees = 90 + RimGeometry::kPlaceDegrees * static_cast<float>(static_cast<int>(place) + turn);
+        const std::optional<std::size_t> index =
+            RimGeometry::NearestFree(targetControl->Object().Position().xy(), listTargetPos, degrees);
+        if (!index) continue;
+        PlaceAt(objectTemplate, *index);
+        co_await engine::NextFrame();
+    }
+    EndLayout();
+}
+
+SceneObject* GameManager::TemplateFor(char place) const {
+    switch (place) {
+    case RimLayout::kKnife: return staticKnifeTemplate;
+    case RimLayout::kObstacle: return obstacleTemplate;
+    case RimLayout::kCoin: return coinTemplate;
+    default: return nullptr;
+    }
+}
+
+// A free rim position drawn at random.
 void GameManager::PlaceOnRim(SceneObject* objectTemplate) {
-    std::size_t i = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(listTargetPos.size())));
-    Vec2 p = listTargetPos[i];
+    PlaceAt(objectTemplate, static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(listTargetPos.size()))));
+}
+
+// The object at that free position, facing outward, riding the target; the position is
+// taken. An obstacle shows the stage's obstacle picture.
+void GameManager::PlaceAt(SceneObject* objectTemplate, std::size_t index) {
+    Vec2 p = listTargetPos[index];
     listTargetPos.erase(std::find(listTargetPos.begin(), listTargetPos.end(), p));
+    ENGINE_CHECK(objectTemplate && targetControl,
+                 "the GameManager places a rim object with no template or target: the gameplay scene gives it both");
     if (!objectTemplate || !targetControl) return;
     SceneObject& target = targetControl->Object();
     float z = RimGeometry::OutwardAngle(target.Position().xy(), p);
-    SceneObject::Instantiate(*objectTemplate, Vec3{p.x, p.y, 0}, Vec3{0, 0, z}).SetParent(&target, true);
+    SceneObject& placed = SceneObject::Instantiate(*objectTemplate, Vec3{p.x, p.y, 0}, Vec3{0, 0, z});
+    placed.SetParent(&target, true);
+    if (objectTemplate == obstacleTemplate && !obstacleSprite.empty())
+        for (SceneObject* child : placed.Children())
+            if (auto* sprite = child->GetComponent<engine::SpriteRenderer>()) sprite->SetPicture(obstacleSprite);
 }
 
 // Once play has begun (the play button pressed during the placements) the target stays
@@ -279,8 +346,9 @@ engine::Sequence GameManager::CreatingCoins(int coinNumber, float delay) {
 void GameManager::MoveKnifeToKnifePosition() {
     if (knifeCount < 1 || static_cast<std::size_t>(knifeCount) > listDynamicKnifeControl.size()) return;
     DynamicKnifeController* knife = listDynamicKnifeControl[static_cast<std::size_t>(knifeCount - 1)].Get();
-    if (!knife) return;
+    if (!knife) return;  // destroyed with its stage
     currentDynamicKnifeControl.Reset(knife);
+    knifeWaiting = true;
     knife->Object().SetActive(true);
     knife->MoveToPosition(knifePosition, knifeDelayTime);
     StartSequence(EnableTouch(knifeDelayTime + kTouchAfterMove));
@@ -312,7 +380,9 @@ void GameManager::ReportClear() const {
     PlayReport::Tell(PlayFact::StageCleared);
 }
 
+// A knife still waiting to be thrown goes with the play: the panel is shown over the field.
 void GameManager::GameOver() {
+    if (KnifeInPlace()) currentDynamicKnifeControl->Object().SetActive(false);
     SetGameState(::GameState::GameOver);
     StopBackgroundMusic(kMusicDelay);
     isRestart_ = true;
@@ -353,6 +423,25 @@ void GameManager::SetContinueGame() {
 }
 
 // ----- effects
+
+// A sixth faster with each knife; a sudden start among the turns and a third faster at
+// half the knives; a reversal on every hit. Never past the speed cap of the curves.
+void GameManager::KnifeStuck() {
+    switch (bossBehaviour) {
+    case BossBehaviour::None: return;
+    case BossBehaviour::SpeedsUpWithEachKnife:
+        targetRotatingSpeed = std::min(targetRotatingSpeed * kSpeedUpPerKnife, speedCap);
+        return;
+    case BossBehaviour::ReversesOnEveryHit:
+        if (targetControl) targetControl->ReverseTurn();
+        return;
+    case BossBehaviour::SecondPhaseAtHalf:
+        if (stageKnives - knifeCount != (stageKnives + 1) / 2) return;
+        targetRotatingSpeed = std::min(targetRotatingSpeed * kSecondPhaseSpeed, speedCap);
+        listLerpType.push_back(LerpType::EaseOutQuad);
+        return;
+    }
+}
 
 void GameManager::PlayHitTargetParticle(Vec2 pos) { listHitTargetParticle.Play(*this, hitTargetParticleTemplate, pos); }
 

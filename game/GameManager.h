@@ -9,6 +9,8 @@
 #include "engine/core/ProcessValue.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
+#include "engine/ui/PixelRect.h"
+#include "engine/ui/UiInsets.h"
 #include "field/EffectPool.h"
 #include "field/LerpType.h"
 #include "game/BossStateConfig.h"
@@ -109,6 +111,8 @@ public:
 
     // --- effects
     void PlayHitTargetParticle(engine::Vec2 pos);
+    // A thrown knife has stuck: the boss's behaviour answers it.
+    void KnifeStuck();
     void PlayCoinExplodeParticle(engine::Vec2 pos);
     void PlayBossExplodeParticle(engine::Vec2 pos);
 
@@ -130,6 +134,7 @@ private:
     StageCatalogue Catalogue() const;
     void DressKnifeTemplate();
     void ComputeKnifePosition();
+    void FollowTheScreen();
     void HandleState(const StageSelector& selector);
     void CreateState(NormalStateConfig o);
     void CreateBossState(BossStateConfig o);
@@ -137,7 +142,10 @@ private:
     void CreateKnives();
     void ComputeRimPositions();
     engine::Sequence CreateObjects(int coinNumber, int staticKnifeNumber, int obstacleNumber);
+    engine::Sequence CreateLayout(RimLayout layout, int turn);
+    engine::SceneObject* TemplateFor(char place) const;
     void PlaceOnRim(engine::SceneObject* objectTemplate);
+    void PlaceAt(engine::SceneObject* objectTemplate, std::size_t index);
     void EndLayout();
     engine::Sequence CreatingCoins(int coinNumber, float delay);
 
@@ -146,6 +154,10 @@ private:
     void StopBackgroundMusic(float delay);
 
     float targetRotatingSpeed = 0;
+    std::string obstacleSprite;  // the stage's obstacle picture; empty: the template's
+    BossBehaviour bossBehaviour = BossBehaviour::None;
+    int stageKnives = 0;   // the knives the stage began with
+    float speedCap = 0;    // the fastest mean speed the stage's curves allow under the cap
     std::vector<LerpType> listLerpType;
     bool isRevived = false;
     bool isBossState = false;
@@ -158,6 +170,12 @@ private:
     EffectPool listcoinExplodeParticle;
     engine::Ref<DynamicKnifeController> currentDynamicKnifeControl;
     engine::Vec2 knifePosition;
+    // The screen and safe area knifePosition was computed for.
+    engine::PixelRect laidOutScreen;
+    engine::UiInsets laidOutSafeArea;
+    // The current knife has been brought up and not thrown: it waits at knifePosition, or
+    // is on its way there.
+    bool knifeWaiting = false;
     int knifeCount = 0;
     bool disableTouch = false;
     // The stage number a game over reset, for a continue to play on under it.

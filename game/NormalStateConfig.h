@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "field/LerpType.h"
+#include "game/RimLayout.h"
 
 // A range of normal stages, MinState <= n < MaxState, with the bounds of the stage's random
 // draws. Integer draws take the lower bound and stop below the upper one (equal bounds give
@@ -26,7 +27,13 @@ struct NormalStateConfig {
     int maxObstacleNumber = 0;
     // The easing curves the target may turn along; never empty.
     std::vector<LerpType> LerpTypes;
-    // The range's look: the target's and the backdrop's pictures; empty keeps the scene's.
+    // The range's look: the target's, the backdrop's and the obstacles' pictures; empty
+    // keeps the scene's.
     std::string TargetSprite;
     std::string BackdropSprite;
+    std::string ObstacleSprite;
+    // With this chance (when there are layouts) the rim is one of the designed layouts,
+    // drawn at random, in place of the random coins, knives and obstacles.
+    float LayoutFrequency = 0;
+    std::vector<RimLayout> Layouts;
 };

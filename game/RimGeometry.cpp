@@ -51,3 +51,18 @@ float RimGeometry::OutwardAngle(Vec2 centre, Vec2 p) {
     float a = AngleFromUp(Normalised(p - centre));
     return p.x > centre.x ? 360 - a : a;
 }
+
+std::optional<std::size_t> RimGeometry::NearestFree(Vec2 centre, const std::vector<Vec2>& free, float degrees) {
+    std::optional<std::size_t> nearest;
+    float best = kPlaceDegrees / 2;
+    for (std::size_t i = 0; i < free.size(); ++i) {
+        const Vec2 d = free[i] - centre;
+        const float angle = std::atan2(d.y, d.x) * 57.29578f;
+        const float off = std::fabs(std::remainder(angle - degrees, 360.0f));
+        if (off < best) {
+            best = off;
+            nearest = i;
+        }
+    }
+    return nearest;
+}

@@ -31,12 +31,12 @@ constexpr Anchor kAnchors[] = {
     {1, 4, 50, 0, 0, 0, 0, 1, 0.5f},
     {6, 5, 64, 1.5f, 0.8f, 0, 0, 2, 0.6f},
     {11, 5, 64, 1.5f, 0.8f, 1, 0.2f, 2, 0.6f},
-    {21, 5.8f, 76, 1.5f, 0.8f, 1, 0.4f, 3, 0.7f},
-    {31, 6.3f, 80, 1.7f, 0.8f, 1.2f, 0.5f, 3, 0.7f},
-    {41, 6.9f, 87, 2, 0.8f, 1.5f, 0.6f, 3, 0.7f},
-    {51, 7.3f, 92, 2, 0.8f, 1.7f, 0.65f, 3, 0.7f},
-    {61, 7.6f, 96, 2, 0.8f, 2, 0.7f, 3, 0.7f},
-    {ShippedStageCatalogue::kHardestFrom, 7.6f, 96, 2, 0.8f, 2, 0.7f, 4, 0.8f},
+    {21, 5.4f, 70, 1.5f, 0.8f, 1, 0.4f, 3, 0.7f},
+    {31, 6.3f, 78, 2, 0.8f, 1.2f, 0.5f, 3, 0.7f},
+    {41, 7.2f, 86, 2, 0.8f, 1.4f, 0.6f, 3, 0.7f},
+    {51, 7.4f, 92, 2, 0.8f, 1.7f, 0.65f, 3, 0.7f},
+    {61, 7.4f, 95, 2, 0.8f, 2, 0.7f, 3, 0.7f},
+    {ShippedStageCatalogue::kHardestFrom, 7.4f, 95, 2, 0.8f, 2, 0.7f, 4, 0.8f},
 };
 
 Anchor At(int stage) {
@@ -60,15 +60,15 @@ Anchor At(int stage) {
 int Whole(float x) { return static_cast<int>(std::lround(x)); }
 
 // The curves of the turns, a new trick at a time: eased both ways while the player learns
-// (no jump in turning speed between frames), a steeper ease in four turns from 16, a sudden start among
-// six turns from 21, a steeper ease still from 41, a sudden stop from 61 and from 81 a
-// linear turn, which reverses at full speed.
+// (no jump in turning speed between frames), a steeper ease from 16, a sudden start among
+// six turns from 26, a steeper ease still and a sudden stop from 61 and from 81 a linear
+// turn, which reverses at full speed.
 std::vector<L> Curves(int stage) {
     if (stage <= 15) return {L::EaseInOutQuad};
-    if (stage <= 20) return {L::EaseInOutQuad, L::EaseInOutQuad, L::EaseInOutQuad, L::EaseInOutCubic};
+    if (stage <= 25) return {L::EaseInOutQuad, L::EaseInOutCubic};
     if (stage <= 40) return {L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseOutQuad};
     if (stage <= 60)
-        return {L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuart, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseOutQuad};
+        return {L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseInOutCubic, L::EaseInOutQuad, L::EaseOutQuad};
     if (stage <= 80)
         return {L::EaseInOutQuad,  L::EaseInOutCubic, L::EaseInOutQuart, L::EaseInOutCubic,
                 L::EaseInOutQuad, L::EaseOutQuad,    L::EaseInOutQuad,  L::EaseInOutCubic, L::EaseInQuad};
@@ -79,10 +79,36 @@ std::vector<L> Curves(int stage) {
 // The upper end of a speed draw (exclusive) that starts at `least`, 15 wide, held down so
 // that no turn along the curves goes faster than the cap at its steepest.
 int SpeedEnd(int least, const std::vector<L>& curves) {
-    constexpr float kProbe = 100;  // the steepest frame grows with the speed, in proportion
-    const float steepest = StageCatalogueValidator::GreatestTurnSpeed(kProbe, curves) / kProbe;
-    const int capped = static_cast<int>(StageCatalogueValidator::TurnSpeedLimit / steepest);
+    const int capped = static_cast<int>(StageCatalogueValidator::SpeedCap(curves));
     return std::min(least + 15, capped) + 1;
+}
+
+// The designed rims, each brought in at its stage, mixed in with the random ones from
+// stage 21: knives only first, then obstacles, then coins, then knives and obstacles
+// together, then the tight ones.
+struct DesignedRim {
+    int from;
+    RimLayout layout;
+};
+const std::vector<DesignedRim>& DesignedRims() {
+    static const std::vector<DesignedRim> rims = {
+        {21, {"two opposite", "K.......K......."}},       {21, {"a ring of four", "K...K...K...K..."}},
+        {21, {"a fan of three", "K.K.K..........."}},     {21, {"three apart", "K....K....K....."}},
+        {31, {"two walls", "O.......O......."}},          {31, {"four walls", "O...O...O...O..."}},
+        {31, {"halves", "OO......KK......"}},             {51, {"alternating", "K.O.K.O.K.O....."}},
+        {51, {"pairs", "KO......KO......"}},              {61, {"two guarded", "OKO.....OKO....."}},
+        {61, {"a narrow gap", "KK.KK..........."}},       {41, {"a ring of coins", "C.C.C.C.C.C.C.C."}},
+        {41, {"coins between", "K.C.K.C.K.C....."}},
+    };
+    return rims;
+}
+constexpr float kLayoutChance = 0.3f;
+
+std::vector<RimLayout> LayoutsFor(int stage) {
+    std::vector<RimLayout> layouts;
+    for (const DesignedRim& rim : DesignedRims())
+        if (rim.from <= stage) layouts.push_back(rim.layout);
+    return layouts;
 }
 
 // One to `most` objects with that chance; none at all without a chance (a frequency of 0
@@ -111,6 +137,10 @@ NormalStateConfig Range(int first, int end) {
     const int range = (first - 1) / kStagesPerLook;
     r.TargetSprite = art::PictureNames::Targets[static_cast<std::size_t>(range % kLooks)];
     r.BackdropSprite = art::PictureNames::Backdrops[static_cast<std::size_t>((range + range / kLooks) % kLooks)];
+    // The obstacles change kind every twenty stages.
+    r.ObstacleSprite = art::PictureNames::Obstacles[static_cast<std::size_t>(range / 2) % art::PictureNames::Obstacles.size()];
+    r.Layouts = LayoutsFor(first);
+    r.LayoutFrequency = r.Layouts.empty() ? 0 : kLayoutChance;
     return r;
 }
 
@@ -120,8 +150,8 @@ std::vector<NormalStateConfig> NormalStages() {
         stages.push_back(Range(first, first + kStagesPerRange));
     const int last = stages.back().MaxState;
     // The rest at the hardest settings, still changing their look every ten stages up to
-    // the last boss; beyond it one record goes on for ever.
-    for (int first = last; first <= ShippedStageCatalogue::kLastBoss; first += kStagesPerRange)
+    // kLooksUntil; beyond it one record goes on for ever.
+    for (int first = last; first <= ShippedStageCatalogue::kLooksUntil; first += kStagesPerRange)
         stages.push_back(Range(first, first + kStagesPerRange));
     NormalStateConfig endless = Range(stages.back().MaxState, INT_MAX);
     stages.push_back(endless);
@@ -151,6 +181,30 @@ std::string BossName(std::size_t index) {
     return name + ", " + kRoundTitles[(round - 1) % std::size(kRoundTitles)];
 }
 
+// The bosses' ways of playing, each brought in at its stage and then taken in turn with
+// those before it; the bosses before the first play by their counts alone.
+struct BossWay {
+    int from;
+    BossBehaviour behaviour;
+    const char* line;
+};
+constexpr BossWay kBossWays[] = {
+    {25, BossBehaviour::SpeedsUpWithEachKnife, "Turns faster with every knife"},
+    {45, BossBehaviour::ReversesOnEveryHit, "Turns back at every hit"},
+    {65, BossBehaviour::SecondPhaseAtHalf, "Speeds up at half its knives"},
+};
+
+void SetWay(BossStateConfig& b, std::size_t index) {
+    std::vector<const BossWay*> open;
+    for (const BossWay& way : kBossWays)
+        if (way.from <= b.FinishedState) open.push_back(&way);
+    if (open.empty()) return;
+    // The newest way first when it comes in, then all of them in turn.
+    const BossWay& way = *open[(index + open.size() - 1) % open.size()];
+    b.Behaviour = way.behaviour;
+    b.BehaviourLine = way.line;
+}
+
 // A step harder than the range it ends: two knives more to throw (one from stage 45, where
 // a knife counts for more), about as many knives and obstacles on the rim as the range has
 // on average (one knife at least; from stage 65, where the range's own turns are hard, half
@@ -165,8 +219,11 @@ BossStateConfig Boss(std::size_t index) {
     b.FinishedState = stage;
     b.KnifeNumber = Whole(a.knives) + (stage <= 40 ? 2 : 1);
     b.LerpTypes = Curves(stage - kStagesPerRange + 1);
-    b.MaxRotatingSpeed = SpeedEnd(Whole(a.speed * 1.05f), b.LerpTypes);
-    b.MinRotatingSpeed = std::min(Whole(a.speed * 1.05f), b.MaxRotatingSpeed - 1);
+    SetWay(b, index);
+    // A boss with a way of its own is hard enough at the range's speed.
+    const float speed = a.speed * (b.Behaviour == BossBehaviour::None ? 1.05f : 1.0f);
+    b.MaxRotatingSpeed = SpeedEnd(Whole(speed), b.LerpTypes);
+    b.MinRotatingSpeed = std::min(Whole(speed), b.MaxRotatingSpeed - 1);
     b.CoinNumber = std::min(8, 3 + stage / 20);
     b.StaticKnifeNumber = std::max(1, Whole((1 + a.stuck) / 2 * a.stuckChance));
     b.ObstacleNumber = Whole(a.obstacles * a.obstacleChance + (stage <= 60 ? 0.2f : -0.3f));
@@ -181,5 +238,8 @@ StageCatalogue ShippedStageCatalogue::Create() {
         catalogue.listBossStateConfig.push_back(Boss(i));
         catalogue.listSavedState.push_back(catalogue.listBossStateConfig.back().FinishedState);
     }
+    // Past the last boss a loss still goes back only to the last fifth stage cleared.
+    for (int stage = kLastBoss + kStagesPerRange; stage <= kLooksUntil; stage += kStagesPerRange)
+        catalogue.listSavedState.push_back(stage);
     return catalogue;
 }

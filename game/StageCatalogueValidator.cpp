@@ -86,6 +86,13 @@ float StageCatalogueValidator::GreatestTurnSpeed(float speed, const std::vector<
     return greatest;
 }
 
+// The steepest frame grows with the speed in proportion, so one probe speed tells it.
+float StageCatalogueValidator::SpeedCap(const std::vector<LerpType>& curves) {
+    constexpr float kProbe = 100;
+    const float steepest = GreatestTurnSpeed(kProbe, curves) / kProbe;
+    return steepest > 0 ? TurnSpeedLimit / steepest : 0;
+}
+
 void StageCatalogueValidator::CheckSpeed(const std::string& name, int greatestSpeed, const std::vector<LerpType>& curves,
                                          std::vector<std::string>& problems) {
     const float fastest = GreatestTurnSpeed(static_cast<float>(greatestSpeed), curves);
@@ -94,6 +101,19 @@ void StageCatalogueValidator::CheckSpeed(const std::string& name, int greatestSp
     std::snprintf(figure, sizeof figure, "%.0f", fastest);
     problems.push_back(name + " turns at up to " + figure + " degrees a second, over the " +
                        std::to_string(static_cast<int>(TurnSpeedLimit)) + " the eye can follow");
+}
+
+void StageCatalogueValidator::CheckLayout(const std::string& name, const RimLayout& layout,
+                                          std::vector<std::string>& problems) {
+    const std::string what = name + ": layout \"" + layout.Name + "\"";
+    if (layout.Places.size() != RimPositions)
+        problems.push_back(what + " has " + std::to_string(layout.Places.size()) + " places, not the rim's " +
+                           std::to_string(RimPositions));
+    for (char place : layout.Places)
+        if (place != RimLayout::kKnife && place != RimLayout::kObstacle && place != RimLayout::kCoin && place != RimLayout::kFree) {
+            problems.push_back(what + " has a place '" + std::string(1, place) + "' that is none of K, O, C and .");
+            break;
+        }
 }
 
 void StageCatalogueValidator::CheckTurns(const std::string& name, int greatestSpeed, const std::vector<LerpType>& curves,
@@ -141,6 +161,7 @@ void StageCatalogueValidator::CheckNormal(const NormalStateConfig& r, std::size_
     if (LeastDraw(r.MinKnifeNumber, r.MaxKnifeNumber) < 1) problems.push_back(name + " may draw no knife");
     if (r.LerpTypes.empty()) problems.push_back(name + " has no easing curve");
     CheckSpeed(name, GreatestDraw(r.MinTargetRotatingSpeed, r.MaxTargetRotatingSpeed), r.LerpTypes, problems);
+    for (const RimLayout& layout : r.Layouts) CheckLayout(name, layout, problems);
     int rim = GreatestDraw(r.minCoinNumber, r.maxCoinNumber) +
               GreatestDraw(r.minStaticKnifeNumber, r.maxStaticKnifeNumber) +
               GreatestDraw(r.minObstacleNumber, r.maxObstacleNumber);
@@ -157,6 +178,12 @@ void StageCatalogueValidator::CheckBoss(const StageCatalogue& catalogue, std::si
     if (index > 0 && r.FinishedState <= catalogue.listBossStateConfig[index - 1].FinishedState)
         problems.push_back(name + " does not come after the boss before it");
     if (r.KnifeNumber < 1) problems.push_back(name + " has no knife");
+    if (r.BossName.size() > LongestBossName)
+        problems.push_back(name + ": its name is longer than the " + std::to_string(LongestBossName) +
+                           " characters the banner fits");
+    if (r.BehaviourLine.size() > LongestBehaviourLine)
+        problems.push_back(name + ": its behaviour line is longer than the " + std::to_string(LongestBehaviourLine) +
+                           " characters the banner fits");
     if (r.LerpTypes.empty()) problems.push_back(name + " has no easing curve");
     CheckSpeed(name, GreatestDraw(r.MinRotatingSpeed, r.MaxRotatingSpeed), r.LerpTypes, problems);
     int rim = r.CoinNumber + r.StaticKnifeNumber + r.ObstacleNumber;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 //   target's turning speed never changes by more than TurnJumpLimit degrees a second
 //   from one frame to the next, at the fastest speed of the record's draw over the
 //   smallest turn, within a turn and where one hands over to the next (either way);
+// - every boss's name and behaviour line fit the banner (LongestBossName, LongestBehaviourLine);
+// - every designed rim layout has exactly the 16 places of the rim, each K, O, C or '.';
 // - no stage, bosses included, turns faster than TurnSpeedLimit degrees a second in any
 //   frame, at the fastest speed of its draw along the steepest of its curves.
 class StageCatalogueValidator {
@@ -30,6 +33,9 @@ public:
     static constexpr int SmallestTurn = 50;
     // Beyond this the eye no longer follows the rim: a stage is a lottery, not a test.
     static constexpr float TurnSpeedLimit = 480;
+    // The longest boss name and behaviour line the banner fits at its smallest size.
+    static constexpr std::size_t LongestBossName = 48;
+    static constexpr std::size_t LongestBehaviourLine = 40;
     // The target's largest turn in degrees (maxRotatingAngle): the longest turns come
     // nearest a curve's steepest point.
     static constexpr int LargestTurn = 360;
@@ -43,6 +49,10 @@ public:
     // `speed` degrees a second along any of the curves, played at 60 frames a second.
     static float GreatestTurnSpeed(float speed, const std::vector<LerpType>& curves, float turn = LargestTurn);
 
+    // The fastest mean speed (degrees a second) at which no turn along the curves goes past
+    // TurnSpeedLimit in any frame; 0 for no curve.
+    static float SpeedCap(const std::vector<LerpType>& curves);
+
     // One line per broken condition, naming the record; empty for a sound catalogue.
     static std::vector<std::string> Problems(const StageCatalogue& catalogue);
     // Logs every problem as an error; true when there is none.
@@ -54,6 +64,7 @@ private:
     static void CheckCoverage(const std::vector<NormalStateConfig>& records, std::vector<std::string>& problems);
     static void CheckTurns(const std::string& name, int greatestSpeed, const std::vector<LerpType>& curves,
                            std::vector<std::string>& problems);
+    static void CheckLayout(const std::string& name, const RimLayout& layout, std::vector<std::string>& problems);
     static void CheckSpeed(const std::string& name, int greatestSpeed, const std::vector<LerpType>& curves,
                            std::vector<std::string>& problems);
 };

@@ -56,6 +56,7 @@ private:
 
     int currentState_ = 0;
     int highestState_ = 0;
+    int reportedBest_ = 0;  // the stored best stage below 0 last warned about
     int runStartBest_ = 0;
     bool hasNewBestState_ = false;
     HeldStage held_ = HeldStage::None;

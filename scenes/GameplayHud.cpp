@@ -2,10 +2,13 @@
 
 #include "art/PictureNames.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UiAppear.h"
 #include "engine/ui/UiGridLayout.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "field/ReducedMotion.h"
 #include "scenes/GameplayMenu.h"
 #include "scenes/MissionLayout.h"
 #include "scenes/RecordsLayout.h"
@@ -14,6 +17,7 @@
 #include "scenes/UiPieces.h"
 #include "screens/CoinCounter.h"
 #include "screens/FailureCue.h"
+#include "screens/StageCard.h"
 #include "screens/StagePips.h"
 #include "screens/UIManager.h"
 
@@ -27,12 +31,13 @@ namespace {
 constexpr Vec2 kTop{0.5f, 0};
 constexpr Vec2 kTopRight{1, 0};
 constexpr Vec2 kBottomLeft{0, 1};
-constexpr Vec2 kLeft{0, 0.5f};
-constexpr Vec2 kRight{1, 0.5f};
 // The knife icons stand in a column, each over the handle of the one below.
 constexpr Vec2 kKnifeCell{24, 93};
 constexpr float kKnifeSpacing = -40;
+constexpr int kBossNameFloor = 18;
 constexpr float kHintWidth = 520;  // from x 100, clear of the column at 26..86
+constexpr float kCardPopSeconds = 0.3f;
+constexpr float kCardPopsFrom = 0.6f;
 
 } // namespace
 
@@ -44,6 +49,7 @@ UIManager& GameplayHud::Build() {
     canvas.AddComponent<CoinCounter>().text = screens.coinsTxt;
     BuildFailureCue(canvas, screens);
     screens.gameplayPanel = &UiPieces::Image(UiPieces::Stretched("GameplayPanel", canvas), "", ScreenColors::kCover);
+    BuildStageCard(canvas);
     RevivePanel::Build(canvas, screens);
     GameplayMenu::Build(canvas, screens);
     BuildRewardPop(canvas, screens);
@@ -99,14 +105,8 @@ void GameplayHud::BuildStagePips(SceneObject& stage, UIManager& screens) {
 }
 
 void GameplayHud::BuildCoins(SceneObject& hud, UIManager& screens) {
-    SceneObject& coins = UiPieces::Element("CoinUI", hud, kTopRight, {-124, 60}, {208, 80});
-    UiPieces::Image(coins, PictureNames::Button, ScreenColors::kPill);
-    screens.coinUI = &coins;
-    UiPieces::Icon("CoinIcon", coins, kRight, {-42, -3}, {60, 60}, PictureNames::CoinIcon);
-    screens.coinsTxt = &UiPieces::Text(UiPieces::Element("CoinsTxt", coins, kLeft, {74, -3}, {120, 80}), "0", 42,
-                                       UiAlign::Right, true);
-    screens.coinsTxt->SetColor(ScreenColors::kGold);
-
+    screens.coinsTxt = &UiPieces::CoinPill("CoinUI", "CoinsTxt", hud, kTopRight, {-124, 60});
+    screens.coinUI = screens.coinsTxt->Object().Parent();
 }
 
 void GameplayHud::BuildBossBanner(SceneObject& hud, UIManager& screens) {
@@ -119,7 +119,30 @@ void GameplayHud::BuildBossBanner(SceneObject& hud, UIManager& screens) {
     screens.bossNameTxt =
         &UiPieces::Text(UiPieces::Element("BossNameTxt", boss, kTop, {0, 122}, {600, 64}), "", 46, UiAlign::Centre, true);
     screens.bossNameTxt->SetColor(ScreenColors::kGold);
+    // The longest titled names shrink to two lines of less than half the size.
+    screens.bossNameTxt->SetMinFontSize(kBossNameFloor);
+    screens.bossBehaviourTxt =
+        &UiPieces::Text(UiPieces::Element("BossBehaviourTxt", boss, kTop, {0, 178}, {600, 44}), "", 30, UiAlign::Centre, false);
+    screens.bossBehaviourTxt->SetMinFontSize(kBossNameFloor);
+    screens.bossBehaviourTxt->Object().SetActive(false);
     boss.SetActive(false);
+}
+
+// Over the cover, which fades in and out behind it.
+void GameplayHud::BuildStageCard(SceneObject& canvas) {
+    StageCard& between = canvas.AddComponent<StageCard>();
+    SceneObject& card = UiPieces::Element("StageCard", canvas, {0.5f, 0.5f}, {0, -40}, {600, 260});
+    card.AddComponent<engine::UiGroup>();
+    between.card = &card;
+    SceneObject& face = UiPieces::Stretched("StageCardFace", card);
+    between.pop = &face.AddComponent<engine::UiAppear>();
+    between.pop->seconds = kCardPopSeconds;
+    between.pop->fromScale = ReducedMotion::On() ? 1 : kCardPopsFrom;
+    between.stageTxt = &UiPieces::Text(UiPieces::Element("StageCardTxt", face, kTop, {0, 75}, {600, 130}), "", 110,
+                                       UiAlign::Centre, true);
+    between.stageTxt->SetColor(ScreenColors::kGold);
+    between.lineTxt = &UiPieces::Text(UiPieces::Element("StageCardLineTxt", face, kTop, {0, 195}, {600, 80}), "", 60,
+                                      UiAlign::Centre, true);
 }
 
 // What the daily reward paid, large where the panel was while its coins come in.
@@ -148,4 +171,7 @@ void GameplayHud::BuildKnifeColumn(SceneObject& hud, UIManager& screens) {
     grid.SetStartCorner(engine::UiGridLayout::Corner::BottomLeft);
     grid.SetChildAlignment(UiAlign::Bottom);
     screens.knifeCountUI = &knives;
+    screens.knifeCountTxt = &UiPieces::Text(UiPieces::Element("KnifeCountTxt", hud, kBottomLeft, {140, -84}, {88, 56}),
+                                            "", 40, UiAlign::Left, true);
+    screens.knifeCountTxt->Object().SetActive(false);
 }

@@ -12,6 +12,7 @@
 #include "scenes/ScreenColors.h"
 #include "scenes/UiPieces.h"
 #include "screens/NextGoal.h"
+#include "screens/CoinCounter.h"
 #include "screens/Rate_Control.h"
 #include "screens/UIManager.h"
 
@@ -29,14 +30,16 @@ constexpr Vec2 kListCell{420, 112};
 // The title's and the game-over's panels sit low, under today's missions; the game-over's
 // reaches down to the buttons' row.
 constexpr float kTitleLower = 0;
+constexpr float kBestLineRoom = 60;
+constexpr float kWalletRoom = 100;
 constexpr Vec2 kGameOverPlace{0, 50};
 constexpr Vec2 kGameOverSize{560, 780};
 // The game-over panel's buttons, from the top of the panel down.
 constexpr float kFirstButtonY = 420;
 constexpr float kButtonStep = 132;
-constexpr Vec2 kRowSize{640, 150};
+constexpr Vec2 kRowSize{680, 150};
 constexpr Vec2 kRoundCell{144, 144};
-constexpr float kRowSpacing = 20;
+constexpr float kRowSpacing = 24;
 // A drawer row in view, and out of view below the screen.
 constexpr Vec2 kRowShown{0, -118};
 constexpr Vec2 kRowHidden{0, 220};
@@ -71,18 +74,28 @@ void GameplayMenu::Build(SceneObject& canvas, UIManager& screens) {
     screens.missionBoard = &MissionLayout::BuildBoard(menu);
     BuildServices(menu, screens);
     BuildSettings(menu, screens);
+    UiPieces::EasesIn(menu, {screens.titlePanel, screens.gameOverPanel});
 }
 
-// The title panel: the logo over the game's name, and play.
+// The title panel: the logo over the game's name, the best stage (once there is one), play,
+// and the wallet.
 void GameplayMenu::BuildTitlePanel(SceneObject& menu, UIManager& screens) {
-    SceneObject& panel = UiPieces::Element("TitlePanel", menu, kMiddle, {0, kTitleLower}, {560, 540});
+    // Room for the best stage's line under the name and the wallet under play, the panel's
+    // top where it was.
+    constexpr float kRoom = kBestLineRoom + kWalletRoom;
+    SceneObject& panel = UiPieces::Element("TitlePanel", menu, kMiddle, {0, kTitleLower + kRoom / 2}, {560, 540 + kRoom});
     UiPieces::Panel(panel, ScreenColors::kPanel);
     screens.titlePanel = &panel;
     screens.gameNameTxt =
         &UiPieces::Text(UiPieces::Element("GameNameTxt", panel, kTop, {0, 330}, kListCell), "RIMSHOT", 96, UiAlign::Centre, true);
     BuildLogo(screens.gameNameTxt->Object());
-    screens.playBtn = &UiPieces::Button("PlayBtn", panel, kTop, {0, 452}, Wide(ScreenColors::kPlay, PictureNames::PlayIcon),
+    screens.titleBestTxt = &UiPieces::Text(UiPieces::Element("TitleBestTxt", panel, kTop, {0, 414}, {520, 48}), "", 36,
+                                           UiAlign::Centre, true);
+    screens.titleBestTxt->SetColor(ScreenColors::kGold);
+    screens.playBtn = &UiPieces::Button("PlayBtn", panel, kTop, {0, 512}, Wide(ScreenColors::kPlay, PictureNames::PlayIcon),
                                         "PLAY", ScreenButtons::Clicking(&UIManager::PlayBtn));
+    screens.menuCoinsTxt = &UiPieces::CoinPill("MenuCoinUI", "MenuCoinsTxt", panel, kTop, {0, 626});
+    panel.AddComponent<CoinCounter>().text = screens.menuCoinsTxt;
 }
 
 // The game-over panel: a heading, the stage reached and the best, what the run earned and
@@ -161,7 +174,7 @@ void GameplayMenu::BuildServices(SceneObject& menu, UIManager& screens) {
 }
 
 // Each switch has its on look and its off look; the screen controller shows the one that
-// matches the sound manager's switch.
+// matches the sound manager's switch (and the reduced-motion setting's).
 void GameplayMenu::BuildSettings(SceneObject& menu, UIManager& screens) {
     SceneObject& row = UiPieces::Row("SettingBtns", menu, kBottom, kRowHidden, kRowSize, kRoundCell, kRowSpacing);
     auto sound = ScreenButtons::Clicking(&UIManager::ToggleSound);
@@ -170,8 +183,12 @@ void GameplayMenu::BuildSettings(SceneObject& menu, UIManager& screens) {
     screens.soundOffBtn = &Round("SoundOffBtn", row, ScreenColors::kQuiet, PictureNames::SoundOffIcon, sound);
     screens.musicOnBtn = &Round("MusicOnBtn", row, ScreenColors::kPlay, PictureNames::MusicOnIcon, music);
     screens.musicOffBtn = &Round("MusicOffBtn", row, ScreenColors::kQuiet, PictureNames::MusicOffIcon, music);
+    auto motion = ScreenButtons::Clicking(&UIManager::ToggleMotion);
+    screens.motionOnBtn = &Round("MotionOnBtn", row, ScreenColors::kPlay, PictureNames::MotionOnIcon, motion);
+    screens.motionOffBtn = &Round("MotionOffBtn", row, ScreenColors::kQuiet, PictureNames::MotionOffIcon, motion);
     screens.soundOffBtn->SetActive(false);
     screens.musicOffBtn->SetActive(false);
+    screens.motionOffBtn->SetActive(false);
     Round("BackBtn", row, ScreenColors::kQuiet, PictureNames::BackIcon, ScreenButtons::Clicking(&UIManager::BackBtn));
     screens.settingAnim = &Drawer(row, screens.settingBtns_Show, screens.settingBtns_Hide, "SettingBtns_Show",
                                   "SettingBtns_Hide");

@@ -12,6 +12,7 @@
 #include "engine/ui/UiRect.h"
 #include "field/CoinController.h"
 #include "field/DynamicKnifeController.h"
+#include "field/FinishTag.h"
 #include "field/ObstacleController.h"
 #include "field/StaticKnifeController.h"
 #include "scenes/SortingOrders.h"

@@ -19,8 +19,6 @@ struct GameplayTemplates {
 
     static GameplayTemplates Get();
 
-    // The tag of every object a throw fails against; a coin is struck only by it.
-    static constexpr const char* kFinishTag = "Finish";
     // The knife's collider: its width gives the edge rays of a throw, its length the seat.
     static constexpr float kKnifeWidth = 0.24f;
     static constexpr float kKnifeLength = 1.2f;

@@ -50,6 +50,7 @@ SceneObject& Overlay(SceneObject& canvas) {
                    true);
     UiPieces::Button("ResumeBtn", panel, kMiddle, {0, 10}, "RESUME", [] { WithMenu(&PauseMenu::Resume); });
     UiPieces::Button("PauseRestartBtn", panel, kMiddle, {0, 170}, "RESTART", [] { WithMenu(&PauseMenu::Restart); });
+    UiPieces::EasesIn(overlay, {&panel});
     return overlay;
 }
 

@@ -46,6 +46,7 @@ void RevivePanel::Build(SceneObject& canvas, UIManager& screens) {
                    true);
     BuildCountdown(panel, screens);
     BuildChoices(panel, screens);
+    UiPieces::EasesIn(revive, {&panel});
     screens.reviveUI = &revive;
     revive.SetActive(false);
 }

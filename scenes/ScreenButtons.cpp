@@ -1,5 +1,6 @@
 #include "scenes/ScreenButtons.h"
 
+#include "engine/core/Check.h"
 #include "screens/UIManager.h"
 
 std::function<void()> ScreenButtons::Clicking(void (UIManager::*handler)()) {
@@ -9,6 +10,7 @@ std::function<void()> ScreenButtons::Clicking(void (UIManager::*handler)()) {
 std::function<void()> ScreenButtons::Clicking(std::function<void(UIManager&)> handler) {
     return [handler = std::move(handler)] {
         UIManager* screens = UIManager::Instance();
+        ENGINE_CHECK(screens, "a screen button was clicked in a scene with no UIManager: build its buttons with the screens");
         if (!screens) return;
         screens->PlayButtonSound();
         handler(*screens);

@@ -3,12 +3,15 @@
 #include "art/PictureNames.h"
 #include "art/UiArt.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UiAppear.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiGridLayout.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "field/ReducedMotion.h"
+#include "scenes/ScreenColors.h"
 
 using engine::SceneObject;
 
@@ -19,6 +22,7 @@ constexpr engine::Color kButtonColor = engine::Color::Hex(0x2E86DE);
 constexpr engine::Vec2 kRoundButtonSize{144, 144};
 constexpr float kIconShare = 0.55f;  // of a button's height
 constexpr float kIconMargin = 26;
+constexpr float kPanelGrowsFrom = 0.9f;
 
 // A button may be given its handler later.
 SceneObject& Clickable(SceneObject& button, std::function<void()> onClick) {
@@ -81,6 +85,27 @@ engine::UiImage& UiPieces::Panel(SceneObject& object, engine::Color color) {
     engine::UiImage& image = Image(object, art::PictureNames::Panel, color);
     image.SetBorder(art::UiArt::kPanelBorder);
     return image;
+}
+
+// The digits right-aligned, 12 pixels clear of the icon.
+engine::UiText& UiPieces::CoinPill(const char* name, const char* textName, SceneObject& parent, engine::Vec2 anchor,
+                                   engine::Vec2 offset) {
+    SceneObject& coins = Element(name, parent, anchor, offset, {208, 80});
+    Image(coins, art::PictureNames::Button, ScreenColors::kPill);
+    Icon("CoinIcon", coins, {1, 0.5f}, {-42, -3}, {60, 60}, art::PictureNames::CoinIcon);
+    engine::UiText& digits =
+        Text(Element(textName, coins, {0, 0.5f}, {68, -3}, {112, 80}), "0", 42, engine::UiAlign::Right, true);
+    digits.SetColor(ScreenColors::kGold);
+    return digits;
+}
+
+void UiPieces::EasesIn(SceneObject& overlay, std::initializer_list<SceneObject*> panels) {
+    overlay.AddComponent<engine::UiAppear>().leaves = true;
+    for (SceneObject* panel : panels) {
+        auto& grows = panel->AddComponent<engine::UiAppear>();
+        grows.fromScale = ReducedMotion::On() ? 1 : kPanelGrowsFrom;
+        grows.fades = false;
+    }
 }
 
 SceneObject& UiPieces::Button(const std::string& name, SceneObject& parent, engine::Vec2 anchor, engine::Vec2 offset,

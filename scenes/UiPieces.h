@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -25,8 +26,15 @@ public:
     static engine::UiText& Text(engine::SceneObject& object, const std::string& text, int fontSize,
                                 engine::UiAlign alignment = engine::UiAlign::Centre, bool bold = false);
     static engine::UiImage& Image(engine::SceneObject& object, const std::string& picture, engine::Color color);
+    // The wallet's pill, 208 x 80 (the HUD's, the title's); answers its digits.
+    static engine::UiText& CoinPill(const char* name, const char* textName, engine::SceneObject& parent,
+                                    engine::Vec2 anchor, engine::Vec2 offset);
     // A panel's background over the whole object: the panel picture, sliced.
     static engine::UiImage& Panel(engine::SceneObject& object, engine::Color color);
+    // Whenever it is shown, an overlay fades in (its dim with it) and each of its panels
+    // grows into place from a little smaller (with reduced motion it does not grow), in a
+    // fifth of a second, and it eases out the same way when hidden (UiAppear).
+    static void EasesIn(engine::SceneObject& overlay, std::initializer_list<engine::SceneObject*> panels);
     // A button with a picture and a label on it.
     static engine::SceneObject& Button(const std::string& name, engine::SceneObject& parent, engine::Vec2 anchor,
                                        engine::Vec2 offset, const std::string& label, std::function<void()> onClick);

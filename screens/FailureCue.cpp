@@ -1,9 +1,13 @@
 #include "screens/FailureCue.h"
 
+#include "field/ReducedMotion.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "audio/SoundManager.h"
+#include "engine/core/Angle.h"
+#include "engine/core/Check.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -14,7 +18,7 @@ namespace {
 constexpr float kShakeUnits = 0.16f;  // at the start, in world units
 constexpr float kShakeHz = 21;
 constexpr float kFlashAlpha = 0.42f;
-constexpr float kTwoPi = 6.2831853f;
+constexpr float kTwoPi = 2 * engine::kPi;
 
 engine::SceneObject* CameraObject() {
     engine::Camera* camera = engine::Camera::Main();
@@ -23,8 +27,10 @@ engine::SceneObject* CameraObject() {
 
 } // namespace
 
+// With reduced motion the sound plays alone: no shake, no flash.
 void FailureCue::Play() {
     QuillmereGames::SoundManager::PlayIfPresent(&QuillmereGames::SoundManager::loseStage);
+    if (ReducedMotion::On()) return;
     if (!playing_) {
         if (engine::SceneObject* camera = CameraObject()) cameraHome_ = camera->LocalPosition();
     }
@@ -53,6 +59,7 @@ engine::Vec3 FailureCue::ShakeAt(float t) {
 }
 
 void FailureCue::ShowFlash(float strength) {
+    ENGINE_CHECK(flash, "the failure cue has no flash: the gameplay scene gives it its full-screen image");
     if (!flash) return;
     flash->Object().SetActive(strength > 0);
     flash->SetColor(flash->GetColor().WithAlpha(kFlashAlpha * std::clamp(strength, 0.0f, 1.0f)));

@@ -11,7 +11,7 @@ class UiImage;
 // shakes (the main camera is jolted about its place, less and less), a red flash over it
 // fades out, and the loseStage sound plays. It lasts kSeconds of game time; the camera is
 // back in its place at the end. Playing it again while it plays starts it over from the
-// same place.
+// same place. With reduced motion (ReducedMotion) only the sound plays.
 class FailureCue : public engine::Cloneable<FailureCue, engine::Behaviour> {
 public:
     static constexpr float kSeconds = 0.35f;

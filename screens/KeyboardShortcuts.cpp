@@ -62,7 +62,7 @@ void KeyboardShortcuts::Back() {
 
 void KeyboardShortcuts::TogglePause() {
     PauseMenu* pause = PauseMenu::Instance();
-    if (!pause) return;
+    if (!pause) return;  // a scene without play (the shop) has nothing to pause
     if (pause->IsPaused()) pause->Resume();
     else pause->Pause();
 }

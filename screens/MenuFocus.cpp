@@ -7,6 +7,7 @@
 
 #include "art/PictureNames.h"
 #include "art/UiArt.h"
+#include "engine/core/Check.h"
 #include "engine/core/Input.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -105,7 +106,7 @@ void MenuFocus::Update() {
     }
     ShowRing();
     engine::UiButton* focused = focused_.Get();
-    if (!focused || !press) return;
+    if (!focused || !press) return;  // nothing focused, or no press to give it
     for (Key key : kPressKeys) Input::UseUpKey(key);
     focused->Click();
 }
@@ -138,7 +139,7 @@ bool MenuFocus::CycleFocus(const std::vector<engine::UiButton*>& buttons) {
 }
 
 bool MenuFocus::MoveFocus(const std::vector<engine::UiButton*>& buttons) {
-    if (!focused_.Get()) return false;
+    if (!focused_.Get()) return false;  // nothing to move from: the caller focuses the first
     bool moved = false;
     const struct {
         Key key;
@@ -170,10 +171,11 @@ engine::UiButton* MenuFocus::Toward(const std::vector<engine::UiButton*>& button
 
 // The ring goes round the focused button: a round one for a round button, else sliced.
 void MenuFocus::ShowRing() {
+    ENGINE_CHECK(ring, "the menu focus has no ring: the scene that makes MenuFocus gives it its ring image");
     if (!ring) return;
     engine::UiButton* focused = keysInUse_ ? focused_.Get() : nullptr;
     ring->Object().SetActive(focused != nullptr);
-    if (!focused) return;
+    if (!focused) return;  // no key used yet, or nothing to focus
     const engine::PixelRect rect = RectOf(*focused);
     auto* place = ring->Object().GetComponent<engine::UiRect>();
     place->SetAnchor({0, 0});

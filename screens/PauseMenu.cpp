@@ -6,6 +6,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "game/GameManager.h"
+#include "screens/UIManager.h"
 
 using QuillmereGames::SoundManager;
 
@@ -62,7 +63,7 @@ void PauseMenu::Pause() {
 }
 
 void PauseMenu::Resume() {
-    if (!paused_) return;
+    if (!paused_) return;  // nothing to resume
     paused_ = false;
     engine::Time::SetTimeScale(heldScale_);
     if (SoundManager* sounds = MusicOn()) sounds->ResumeMusic();
@@ -70,9 +71,11 @@ void PauseMenu::Resume() {
     ShowButton();
 }
 
+// Given up, not lost: no failure cue before the reload.
 void PauseMenu::Restart() {
-    if (!paused_) return;
+    if (!paused_) return;  // restarts from the pause only
     Resume();
+    if (UIManager* screens = UIManager::Instance()) screens->GiveUpQuietly();
     if (GameManager* game = GameManager::Instance()) {
         game->GameOver();
         game->LoadScene(engine::Scenes::ActiveName(), 0);

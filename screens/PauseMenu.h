@@ -9,7 +9,7 @@ class SceneObject;
 // The pause overlay of the gameplay scene. During play, Pause holds the game (time scale
 // 0, the music paused) and shows the overlay; Resume hides it and gives the game back the
 // time scale it had; Restart gives the stage up as a loss does (the run begins again at the
-// checkpoint) and reloads the scene. The program losing the focus or going to the
+// checkpoint), but quietly (no failure cue), and reloads the scene. The program losing the focus or going to the
 // background (Key::FocusLost) pauses too, and the overlay stays until the player resumes.
 // Outside play Pause does nothing. The pause button, shown only while a game plays, is
 // the way in for a touch screen. The newest menu wins. References the layout leaves

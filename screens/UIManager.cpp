@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ads/AdsManager.h"
+#include "ads/Constants.h"
 #include "audio/SoundManager.h"
 #include "economy/CoinManager.h"
 #include "economy/PlayReport.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/UiAnimator.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "field/DynamicKnifeController.h"
+#include "field/ReducedMotion.h"
 #include "field/TargetController.h"
 #include "game/GameManager.h"
 #include "game/StageSelector.h"
@@ -35,6 +38,7 @@ constexpr float kFinishFadeDelay = 1.5f;
 constexpr float kFadingTime = 1.0f;
 constexpr float kRewardPanelPause = 3.0f;
 constexpr float kRewardCoinsDelay = 0.5f;
+constexpr float kTickPulseSeconds = 0.25f;
 constexpr int kFreeCoins = 10;
 constexpr const char* kShopScene = "Character";
 constexpr float kShopLoadDelay = 0.5f;
@@ -75,6 +79,7 @@ void UIManager::Awake() {
 }
 
 void UIManager::Start() {
+    ShowVideoIcons();
     Show(reviveUI, false);
     if (GameManager::IsRestart()) {
         Show(gameOverUI, false);
@@ -90,7 +95,20 @@ void UIManager::Start() {
     Show(freeCoinsBtn, false);
     Show(restartBtn, false);
     Show(playBtn, true);
+    ShowTitleBest();
     if (missionBoard) missionBoard->ShowStreak(true);
+}
+
+void UIManager::ShowTitleBest() {
+    QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
+    const int best = progress ? progress->HighestState() : 0;
+    ShowText(titleBestTxt, best > 0);
+    SetText(titleBestTxt, "BEST STATE " + std::to_string(best));
+}
+
+void UIManager::ShowVideoIcons() {
+    for (engine::SceneObject* button : {reviveBtn, freeCoinsBtn})
+        if (engine::SceneObject* icon = button ? button->Find("Icon") : nullptr) icon->SetActive(Constants::AdsDrawn);
 }
 
 void UIManager::Update() {
@@ -111,7 +129,7 @@ void UIManager::ShowFreeCoinsWait() {
 
 // A keyboard's player is told the key too; a phone's (or a phone's browser's) only the tap.
 void UIManager::ShowHint() {
-    if (!hintTxt) return;
+    if (!hintTxt) return;  // a reference the scene leaves empty is skipped
     const bool shown = engine::Preferences::Current().GetInt(kFirstStickKey, 0) != 1;
     hintTxt->Object().SetActive(shown);
     const std::string& system = engine::Platform::SystemName();
@@ -123,7 +141,8 @@ void UIManager::ShowHint() {
 void UIManager::WatchForTheFirstStick() {
     if (!hintTxt || !hintTxt->Object().ActiveSelf()) return;
     GameManager* game = GameManager::Instance();
-    if (!game || !game->targetControl) return;
+    if (!game || !game->targetControl)
+        return engine::Log::WarningOnce("Screens: no GameManager with a target in the scene; the hint stays");
     for (const engine::Ref<DynamicKnifeController>& knife : game->Knives()) {
         if (!knife || knife->Object().Parent() != &game->targetControl->Object()) continue;
         engine::Preferences::Current().SetInt(kFirstStickKey, 1);
@@ -133,8 +152,9 @@ void UIManager::WatchForTheFirstStick() {
 }
 
 void UIManager::ShowSwitches() {
+    ShowPair(motionOnBtn, motionOffBtn, !ReducedMotion::On());
     SoundManager* sounds = SoundManager::Instance();
-    if (!sounds) return;
+    if (!sounds) return engine::Log::WarningOnce("Screens: no SoundManager in the scene; the sound switches show nothing");
     ShowPair(musicOnBtn, musicOffBtn, !sounds->IsMusicOff());
     ShowPair(soundOnBtn, soundOffBtn, !sounds->IsMuted());
 }
@@ -142,7 +162,7 @@ void UIManager::ShowSwitches() {
 // "Grap" while the reward is due; otherwise the wait as hours:minutes:seconds, days left out.
 void UIManager::ShowDailyReward() {
     QuillmereGames::DailyRewardManager* reward = QuillmereGames::DailyRewardManager::Instance();
-    if (!reward) return;
+    if (!reward) return engine::Log::WarningOnce("Screens: no DailyRewardManager in the scene; the daily reward shows nothing");
     bool due = reward->CanRewardNow();
     if (due) {
         SetText(dailyRewardText, "Grap");
@@ -155,19 +175,26 @@ void UIManager::ShowDailyReward() {
 }
 
 void UIManager::UpdateKnifesImg(int knifeCount, engine::Color disableColor, engine::Color enableColor) {
-    if (!knifeCountUI) return;
+    if (!knifeCountUI) return;  // a reference the scene leaves empty is skipped
     int n = static_cast<int>(knifeCountUI->ChildCount());
     int k = std::clamp(n - knifeCount, 0, n);
     for (int i = 0; i < n; ++i) {
         if (auto* image = knifeCountUI->Child(static_cast<std::size_t>(i))->GetComponent<engine::UiImage>())
             image->SetColor(i < k ? disableColor : enableColor);
     }
+    ShowText(knifeCountTxt, n > kKnivesCountedFrom);
+    SetText(knifeCountTxt, "\u00D7" + std::to_string(n - k));
 }
 
 void UIManager::SetBossName(const std::string& name) {
     std::string upper = name;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     SetText(bossNameTxt, upper);
+}
+
+void UIManager::SetBossBehaviour(const std::string& line) {
+    SetText(bossBehaviourTxt, line);
+    if (bossBehaviourTxt) bossBehaviourTxt->Object().SetActive(!line.empty());
 }
 
 void UIManager::DisableGameOverUI() { StartSequence(DisableAndEnableGameOverUI()); }
@@ -224,9 +251,11 @@ void UIManager::ToggleMusic() {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->ToggleMusic();
 }
 
+void UIManager::ToggleMotion() { ReducedMotion::Toggle(); }
+
 void UIManager::DailyRewardBtn() {
     QuillmereGames::DailyRewardManager* reward = QuillmereGames::DailyRewardManager::Instance();
-    if (!reward) return;
+    if (!reward) return engine::Log::WarningOnce("Screens: no DailyRewardManager in the scene; the daily reward pays nothing");
     QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
     const int amount = reward->GetRandomReward();
     // The coins are the wallet's in the same commit that takes the reward (with a mission's
@@ -245,7 +274,7 @@ void UIManager::DailyRewardBtn() {
 
 void UIManager::FreeCoinsBtn() {
     QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
-    if (!wallet || !wallet->FreeCoinsOffered()) return;
+    if (!wallet || !wallet->FreeCoinsOffered()) return;  // no wallet, or not offered yet
     AskForInterstitial();
     Show(freeCoinsBtn, false);
     wallet->TakeFreeCoins(kFreeCoins);
@@ -270,7 +299,7 @@ void UIManager::HandleGameStateChanged(GameState state) {
     const bool lost = lastPhase_ == GameState::Playing && (state == GameState::Revive || state == GameState::GameOver);
     lastPhase_ = state;
     if (lost) {
-        if (failureCue) failureCue->Play();
+        if (failureCue && !quietLoss_) failureCue->Play();
         QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
         stageReached_ = progress ? progress->CurrentState() : 0;
     }
@@ -321,6 +350,7 @@ void UIManager::ShowPlayingHud() {
 
 engine::Sequence UIManager::ShowGameOverUI(float delay) {
     co_await engine::Wait(delay);
+    SoundManager::PlayIfPresent(&SoundManager::gameOverTune);
     Show(gameplayUI, false);
     Show(gameOverUI, true);
     Show(titlePanel, false);
@@ -359,14 +389,27 @@ engine::Sequence UIManager::ReviveCountDown() {
             co_return;
         }
         if (!reviveUI || !reviveUI->ActiveInHierarchy()) co_return;
-        TickEachSecond(before, t);
+        if (TickEachSecond(before, t)) StartSequence(PulseCountdown());
         if (reviveCoverImg) reviveCoverImg->SetFillAmount(1 - std::clamp(t / wait, 0.0f, 1.0f));
         co_await engine::NextFrame();
     }
 }
 
-void UIManager::TickEachSecond(float before, float after) {
-    if (std::floor(after) > std::floor(before)) SoundManager::PlayIfPresent(&SoundManager::tick);
+bool UIManager::TickEachSecond(float before, float after) {
+    if (std::floor(after) <= std::floor(before)) return false;
+    SoundManager::PlayIfPresent(&SoundManager::tick);
+    return true;
+}
+
+// Seen as well as heard: the ring lights up white and goes back to its colour.
+engine::Sequence UIManager::PulseCountdown() {
+    if (!reviveCoverImg) co_return;
+    const engine::Color colour = reviveCoverImg->GetColor();
+    for (float t = 0; t < kTickPulseSeconds; t += engine::Time::DeltaTime()) {
+        reviveCoverImg->SetColor(engine::Color::Lerp(engine::Color::White(), colour, t / kTickPulseSeconds));
+        co_await engine::NextFrame();
+    }
+    reviveCoverImg->SetColor(colour);
 }
 
 engine::Sequence UIManager::FadingOutGameplayPanel() {

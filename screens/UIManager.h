@@ -51,7 +51,12 @@ public:
     engine::UiText* coinsTxt = nullptr;
     engine::SceneObject* bossFightUI = nullptr;
     engine::UiText* bossNameTxt = nullptr;
+    engine::UiText* bossBehaviourTxt = nullptr;
     engine::SceneObject* knifeCountUI = nullptr;
+    // The knives left as a number beside the column, once the column is too long to count
+    // at a glance (more than kKnivesCountedFrom icons).
+    engine::UiText* knifeCountTxt = nullptr;
+    static constexpr int kKnivesCountedFrom = 6;
     // The first-play hint ("TAP TO THROW"), shown in play until a knife first sticks on
     // this store (kFirstStickKey), then never again.
     engine::UiText* hintTxt = nullptr;
@@ -64,6 +69,10 @@ public:
     engine::SceneObject* titlePanel = nullptr;
     engine::SceneObject* gameOverPanel = nullptr;
     engine::UiText* gameNameTxt = nullptr;
+    // The title's best stage ("BEST STATE 185"), hidden before any stage was reached, and its
+    // wallet.
+    engine::UiText* titleBestTxt = nullptr;
+    engine::UiText* menuCoinsTxt = nullptr;
     engine::UiText* highestStateTxt = nullptr;
     // The stage the run reached, on the game-over panel, the coins it earned ("+12 COINS"),
     // and the mark shown when it moved the best stage.
@@ -90,6 +99,9 @@ public:
     engine::SceneObject* soundOffBtn = nullptr;
     engine::SceneObject* musicOnBtn = nullptr;
     engine::SceneObject* musicOffBtn = nullptr;
+    // The reduced-motion switch (ReducedMotion): the on look while the game moves fully.
+    engine::SceneObject* motionOnBtn = nullptr;
+    engine::SceneObject* motionOffBtn = nullptr;
     // Only their names are used, as the animators' state names.
     engine::UiAnimationClip servicesBtns_Show;
     engine::UiAnimationClip servicesBtns_Hide;
@@ -104,6 +116,7 @@ public:
     // The last knifeCount icons take the enable colour, the ones before the disable colour.
     void UpdateKnifesImg(int knifeCount, engine::Color disableColor, engine::Color enableColor) override;
     void SetBossName(const std::string& name) override;
+    void SetBossBehaviour(const std::string& line) override;
     // Keeps the game-over panel out of the way for 3 s while reward coins are paid.
     void DisableGameOverUI() override;
     std::shared_ptr<const engine::LifeToken> Token() const override { return Behaviour::Token(); }
@@ -118,6 +131,7 @@ public:
     void BackBtn();
     void ToggleSound();
     void ToggleMusic();
+    void ToggleMotion();
     // The reward becomes due one period from now; its coins come in half a second later,
     // what it pays shown large meanwhile.
     void DailyRewardBtn();
@@ -129,6 +143,9 @@ public:
     // right after.
     void ReviveBtn();
     void SkipBtn();
+    // The next loss is the player's own choice (the pause panel's restart): it comes with no
+    // failure cue, as the scene reloads at once.
+    void GiveUpQuietly() { quietLoss_ = true; }
 
     void Awake() override;
     void Start() override;
@@ -145,20 +162,25 @@ private:
     void ShowDailyReward();
     void ShowFreeCoinsWait();
     void ShowHint();
+    void ShowTitleBest();
+    // The advertisement's video icon on the buttons that offer one, only where they are drawn.
+    void ShowVideoIcons();
     void WatchForTheFirstStick();
     engine::Sequence ShowGameOverUI(float delay);
     engine::Sequence ShowReviveUI(float delay);
     engine::Sequence DisableAndEnableGameOverUI();
     engine::Sequence ShowRewardPop(int amount);
     engine::Sequence ReviveCountDown();
-    // The tick of each second the countdown begins.
-    static void TickEachSecond(float before, float after);
+    // The tick of each second the countdown begins; true when one played.
+    static bool TickEachSecond(float before, float after);
+    engine::Sequence PulseCountdown();
     engine::Sequence FadingOutGameplayPanel();
     engine::Sequence FadingInGameplayPanel(float delay);
     // One frame of a cover fade: t moves on by the frame time; answers the new t.
     float StepCoverFade(float t, engine::Color start, float endAlpha);
 
     bool isWatchAdToContinue_ = false;
+    bool quietLoss_ = false;
     GameState lastPhase_ = GameState::Prepare;
     int stageReached_ = 0;  // as the last loss found it, before the game over reset it
     // As the game over found them, before the run's counts began again.

@@ -15,6 +15,7 @@
 #include "sound/effects/HitTargetSound.h"
 #include "sound/effects/RewardedSound.h"
 #include "sound/effects/ThrowKnifeSound.h"
+#include "sound/effects/GameOverTuneSound.h"
 #include "sound/effects/LoseStageSound.h"
 #include "sound/effects/TickSound.h"
 #include "sound/effects/UnlockSound.h"
@@ -58,7 +59,8 @@ const std::vector<Maker>& Makers() {
         Effect(names::kRewarded, RewardedSound::Render),
         Effect(names::kUnlock, UnlockSound::Render),
         Effect(names::kTick, TickSound::Render),
-        Effect(names::kLoseStage, LoseStageSound::Render)};
+        Effect(names::kLoseStage, LoseStageSound::Render),
+        Effect(names::kGameOverTune, GameOverTuneSound::Render)};
     return makers;
 }
 

@@ -17,10 +17,11 @@ inline constexpr std::string_view kRewarded = "rewarded";
 inline constexpr std::string_view kUnlock = "unlock";
 inline constexpr std::string_view kTick = "tick";
 inline constexpr std::string_view kLoseStage = "loseStage";
+inline constexpr std::string_view kGameOverTune = "gameOverTune";
 
 // Every effect: all the names but the music's.
-inline constexpr std::array<std::string_view, 11> kEffects{kButton,      kThrowKnife,  kHitTarget, kHitCoin,
+inline constexpr std::array<std::string_view, 12> kEffects{kButton,      kThrowKnife,  kHitTarget, kHitCoin,
                                                            kFinishState, kBossExplode, kGameOver,  kRewarded,
-                                                           kUnlock,      kTick,        kLoseStage};
+                                                           kUnlock,      kTick,        kLoseStage, kGameOverTune};
 
 } // namespace sound::names

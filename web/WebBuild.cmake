@@ -12,13 +12,10 @@ endforeach()
 
 # Emscripten's C++ library has only <experimental/coroutine> (engine/core/Coroutine.h picks
 # it), which its clang marks as going away in a later release than the one the build uses.
-foreach(target rimshot_engine rimshot_engine_sdl rimshot_media rimshot_services rimshot_play rimshot_scenes rimshot_app)
+foreach(target rimshot_engine_platform rimshot_engine_core rimshot_engine_physics rimshot_engine_prefs
+               rimshot_engine_audio rimshot_engine_render rimshot_engine_ui rimshot_engine_headless rimshot_engine_sdl rimshot_media rimshot_services rimshot_play rimshot_scenes rimshot_app)
   target_compile_options(${target} PRIVATE -Wno-deprecated-experimental-coroutine)
 endforeach()
-
-# art/Polygon.cpp names std::to_string without <string>, which g++'s library brings in
-# through other headers and Emscripten's does not.
-target_compile_options(rimshot_media PRIVATE -include string)
 
 set(page_dir ${PROJECT_BINARY_DIR}/page)
 set(font_dir ${PROJECT_BINARY_DIR}/fonts)
@@ -50,7 +47,7 @@ target_link_options(rimshot_web PRIVATE
   --pre-js ${PROJECT_SOURCE_DIR}/web/pre.js
   --embed-file ${font_dir}@/fonts)
 
-set(page_sources index.html old-store-reader.js store.js sw.js manifest.webmanifest)
+set(page_sources index.html loader.js style.css old-store-reader.js store.js mixer.js mixer-worklet.js sw.js manifest.webmanifest)
 set(page_files "")
 foreach(name IN LISTS page_sources)
   add_custom_command(OUTPUT ${page_dir}/${name}

@@ -2,12 +2,17 @@
 // touch screen (390 × 844 CSS pixels, three device pixels each). It serves the built page on
 // 127.0.0.1 and lets the page reach nothing else. It checks
 // - the installed game: the manifest's addresses resolve to the site's root, and the start
-//   address plays online and offline, on nginx under a path and on a naive host;
+//   address plays online, offline and on a network that hangs, on nginx under a path (under
+//   its Content-Security-Policy) and on a naive host; with scripts off the page says why;
+// - the first visit as nginx sends it, brotli and gzip: the figure make-dist.py prints;
 // - the first visit: what it transfers (at most 1.5 MB); the time to its first frame is printed;
 //   a notch's and a home bar's safe area reaches the UI;
 // - play: a tap on the play button starts a stage, taps throw knives (the count drops), the
 //   stage is cleared and the best stage goes up; sound runs once the player has tapped;
-// - the game's screen has the page's aspect (no letterbox bars) and follows a resize;
+// - the game's screen has the page's aspect (no letterbox bars) and follows a resize; a phone
+//   turned sideways pauses behind a card, a tablet plays on;
+// - the sound is mixed in an audio worklet: no underrun while the main thread is blocked for
+//   100 ms, and a tap's sound is heard within the output latency plus a frame;
 // - a page hidden in play holds the game with its pause overlay up; shown, it lets the game go
 //   on and the overlay resumes it;
 // - the best stage is in the browser's storage as soon as it is set, and there after a reload,
@@ -15,6 +20,7 @@
 // - a profile that blocks site data, a full storage, a storage that does not answer: the page
 //   says so and the game still plays; the earlier build's store (a real one, web/fixtures) is
 //   carried over once and is the store from then on;
+// - a batch of writes (a payout and what it consumes) is kept whole or not at all;
 // - a double tap neither zooms nor scrolls the page.
 // It reads the game through window.rimshot (app/web/WebStateProbe.h) and waits on it, with
 // time limits, never on fixed sleeps alone.
@@ -28,9 +34,11 @@ import { check, kPhone, load, openBrowser, results, startServer, tapCanvas, wait
 import { printFigures } from './test/figures.mjs';
 import { checkFailedLoads } from './test/load-failures.mjs';
 import { checkInstalled } from './test/installed.mjs';
+import { checkFirstVisitTransfer } from './test/transfer.mjs';
 import { checkNewVersion, checkOffline } from './test/offline.mjs';
+import { checkTheSound } from './test/sound.mjs';
 import { checkTheFolder, checkTheServer } from './test/site.mjs';
-import { kStorageCases, playsWithStorageCase } from './test/storage.mjs';
+import { keepsABatchWhole, kStorageCases, playsWithStorageCase } from './test/storage.mjs';
 import { checkOneTab } from './test/tabs.mjs';
 
 const pageDir = process.argv[2];
@@ -146,8 +154,8 @@ async function clearAStage(page) {
     if (state.phase !== 'Playing') continue;
     const left = state.knivesLeft;
     await tapCanvas(page, {x: state.screen.width / 2, y: state.screen.height * 0.85});
-    state = await waitFor(page, 'the throw', `window.rimshot.knivesLeft < ${left} || window.rimshot.phase !== 'Playing'`,
-                          3000);
+    state = await waitFor(page, 'the throw', (count) => window.rimshot.knivesLeft < count || window.rimshot.phase !== 'Playing',
+                          3000, left);
     if (!dropped && state.knivesLeft < left) {
       dropped = check(true, 'a tap throws a knife', `${left} → ${state.knivesLeft}`);
       const black = blackAtTopAndBottom(await page.screenshot({path: screenshot}));  // a knife in the target
@@ -157,7 +165,7 @@ async function clearAStage(page) {
     }
   }
   if (!dropped) check(false, 'a tap throws a knife');
-  state = await waitFor(page, 'a stage cleared', `window.rimshot.best > ${before.best}`, 20000);
+  state = await waitFor(page, 'a stage cleared', (best) => window.rimshot.best > best, 20000, before.best);
   check(state.best > before.best, 'a stage is cleared and the best stage goes up', `${before.best} → ${state.best}`);
   const vibrations = await page.evaluate(() => window.vibrations);
   check(vibrations.includes(12), 'a stuck knife gives the phone a light tick', JSON.stringify(vibrations.slice(0, 8)));
@@ -172,7 +180,7 @@ async function staysPut(page) {
   await page.touchscreen.tap(20, 20);
   await page.touchscreen.tap(20, 20);
   const frame = (await page.evaluate(() => window.rimshot)).frame;
-  await waitFor(page, 'frames after the double tap', `window.rimshot.frame >= ${frame + 20}`, 5000);
+  await waitFor(page, 'frames after the double tap', (until) => window.rimshot.frame >= until, 5000, frame + 20);
   const view = await page.evaluate(() => {
     const canvas = getComputedStyle(document.getElementById('canvas'));
     return {scale: visualViewport.scale, scrollY: scrollY, touchAction: canvas.touchAction, userSelect: canvas.userSelect};
@@ -231,11 +239,35 @@ async function pausesInTheBackground(page) {
 async function followsTheResize(page) {
   const size = {width: 360, height: 800};
   await page.setViewportSize(size);
-  await waitFor(page, 'the new screen', `window.rimshot.screen.height === ${Math.round(720 * size.height / size.width)}`,
-                3000)
+  await waitFor(page, 'the new screen', (height) => window.rimshot.screen.height === height,
+                3000, Math.round(720 * size.height / size.width))
     .then((state) => check(fillsPage(state.screen, size.width, size.height), 'the game\'s screen follows a resized page',
                            `${state.screen.width} x ${state.screen.height}`),
           (error) => check(false, error.message));
+}
+
+// A phone turned sideways in play: the game pauses behind the card that asks for it upright;
+// turned back, the card goes and the game's pause overlay waits. A tablet held sideways
+// plays on in its wider field.
+async function turnsSideways(page) {
+  const seen = () => page.evaluate(() => ({card: !document.getElementById('turn').hidden, ...window.rimshot}));
+  await waitFor(page, 'play', () => window.rimshot.phase === 'Playing' && !window.rimshot.menuPaused);
+  await page.setViewportSize({width: kPhone.viewport.height, height: kPhone.viewport.width});
+  const sideways = await waitFor(page, 'the pause', () => window.rimshot.paused, 3000).then(seen, seen);
+  check(sideways.card && sideways.paused && sideways.menuPaused, 'a phone turned sideways pauses the game behind a card',
+        `card ${sideways.card}, paused ${sideways.paused}, overlay ${sideways.menuPaused}`);
+  await page.setViewportSize(kPhone.viewport);
+  const upright = await waitFor(page, 'the return', () => !window.rimshot.paused, 3000).then(seen, seen);
+  check(!upright.card && !upright.paused && upright.menuPaused, 'turned upright, the card goes and the pause overlay waits',
+        `card ${upright.card}, paused ${upright.paused}, overlay ${upright.menuPaused}`);
+  await tapCanvas(page, {x: upright.screen.width / 2, y: upright.screen.height / 2 + 10});
+  await waitFor(page, 'the resume', () => window.rimshot.menuPaused === false, 3000);
+  await page.setViewportSize({width: 1024, height: 768});
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const tablet = await seen();
+  check(!tablet.card && !tablet.paused && tablet.screen.width > tablet.screen.height,
+        'a tablet held sideways plays on in its wider field', `card ${tablet.card}, ${tablet.screen.width} x ${tablet.screen.height}`);
+  await page.setViewportSize(kPhone.viewport);
 }
 
 // The page's console: the game's info lines at the log level, its warnings as warnings, and the
@@ -261,7 +293,7 @@ async function quietWhenMuted(base, blocked) {
     await tapCanvas(page, state.play);
     state = await waitFor(page, 'a clear throw', () => window.rimshot.phase === 'Playing' && window.rimshot.throwClear);
     await tapCanvas(page, {x: state.screen.width / 2, y: state.screen.height * 0.85});
-    await waitFor(page, 'the throw', `window.rimshot.knivesLeft < ${state.knivesLeft}`, 3000);
+    await waitFor(page, 'the throw', (count) => window.rimshot.knivesLeft < count, 3000, state.knivesLeft);
     await new Promise((resolve) => setTimeout(resolve, 500));  // the knife's flight
     const vibrations = await page.evaluate(() => window.vibrations);
     check(vibrations.length === 0, 'with the sound off a stuck knife gives no tick', JSON.stringify(vibrations));
@@ -282,14 +314,17 @@ async function main() {
     checkTheFolder(site);
     await checkTheServer(base, site);
     await checkInstalled(site, blocked);
+    await checkFirstVisitTransfer(site, blocked);
 
     let context = await openBrowser(profile, base, blocked);
     let page = await load(context, base, kScreenInsets);
     await firstVisit(page);
     const {best} = await clearAStage(page);
+    await checkTheSound(page);
     logsAtTheirLevels(page);
     await pausesInTheBackground(page);
     await followsTheResize(page);
+    await turnsSideways(page);
 
     await page.reload();
     let state = await waitFor(page, 'the reloaded game', () => window.rimshot && window.rimshot.play);
@@ -307,6 +342,7 @@ async function main() {
     await context.close();
 
     await quietWhenMuted(base, blocked);
+    await keepsABatchWhole(base, blocked);
     for (const setup of kStorageCases) await playsWithStorageCase(setup, base, blocked);
     await checkFailedLoads(base, site, blocked);
     check(blocked.length === 0, 'the page asks for nothing but its own server', blocked.join(' '));

@@ -6,7 +6,8 @@ It prints "Serving http://HOST:PORT/" once it listens.
 HTTP/1.1 with keep-alive; GET and HEAD only. A path that leaves ROOT, names a hidden file, the
 _headers note or a precompressed copy, or is no regular file is 404. A file with a brotli
 (.br) or gzip (.gz) copy beside it is sent in the form the browser accepts (brotli first).
-The cache rules are those of ROOT/_headers: files under assets/ (whose names carry their
+The cache rules are those of ROOT/_headers, and the headers it gives every path (the
+Content-Security-Policy among them) are sent with every answer: files under assets/ (whose names carry their
 content's hash) are cached for a year and immutable, everything else is revalidated on every
 use. Every answer has an ETag (of the form sent) and a Last-Modified date; a request that
 names them (If-None-Match, If-Modified-Since) is answered 304 when the file has not changed."""
@@ -23,7 +24,8 @@ import urllib.parse
 
 TYPES = {".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
          ".wasm": "application/wasm", ".png": "image/png", ".json": "application/json",
-         ".webmanifest": "application/manifest+json", ".txt": "text/plain; charset=utf-8"}
+         ".webmanifest": "application/manifest+json", ".txt": "text/plain; charset=utf-8",
+         ".css": "text/css; charset=utf-8"}
 IMMUTABLE = "public, max-age=31536000, immutable"
 REVALIDATE = "no-cache"
 ENCODINGS = [("br", ".br"), ("gzip", ".gz")]
@@ -32,6 +34,7 @@ ENCODINGS = [("br", ".br"), ("gzip", ".gz")]
 class SiteHandler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"  # keep-alive: every answer has a Content-Length
     root = ""
+    everywhere = []  # (name, value): the headers _headers gives every path ("/*")
     tags = {}  # path -> ((mtime, size), etag)
     lock = threading.Lock()
     server_version = "RimshotSite"
@@ -121,7 +124,8 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         self.send_header("ETag", etag)
         self.send_header("Last-Modified", email.utils.formatdate(modified, usegmt=True))
         self.send_header("Vary", "Accept-Encoding")
-        self.send_header("X-Content-Type-Options", "nosniff")
+        for name, value in self.everywhere:
+            self.send_header(name, value)
         if encoding:
             self.send_header("Content-Encoding", encoding)
 
@@ -137,6 +141,22 @@ class SiteServer(http.server.ThreadingHTTPServer):
         """A browser that drops a connection (a reload, a closed tab) is no error of the site."""
         if not isinstance(sys.exc_info()[1], (ConnectionError, TimeoutError)):
             super().handle_error(request, client_address)
+
+
+def headers_everywhere(root):
+    """The headers of the "/*" rule of ROOT/_headers, as (name, value) pairs."""
+    try:
+        lines = open(os.path.join(root, "_headers"), encoding="utf-8").read().split("\n")
+    except FileNotFoundError:
+        return []
+    found, inside = [], False
+    for line in lines:
+        if line.strip() and not line.startswith(("#", " ", "\t")):
+            inside = line.strip() == "/*"
+        elif inside and ":" in line:
+            name, value = line.strip().split(":", 1)
+            found.append((name.strip(), value.strip()))
+    return found
 
 
 def listen(host, port):
@@ -157,6 +177,7 @@ def main():
     parser.add_argument("--port", type=int, default=8080)
     options = parser.parse_args()
     SiteHandler.root = os.path.realpath(options.root)
+    SiteHandler.everywhere = headers_everywhere(SiteHandler.root)
     if not os.path.isfile(os.path.join(SiteHandler.root, "index.html")):
         sys.exit("serve: no index.html in " + SiteHandler.root)
     server = listen(options.host, options.port)

@@ -1,53 +1,48 @@
-// The service worker of the game's site. make-dist.py fills in the version and the hashed
-// files. On install it keeps every file of the version in a cache of its own, so the game
-// starts and plays with no network; the files, whose names carry their content's hash, are
-// answered from that cache, the page itself from the network first (so a new version is
-// taken on the visit after it is put up) and from the cache when the network fails or is
-// slow. An activated version deletes the caches of older ones.
-'use strict';
-var kVersion = 'dev';
-var kFiles = [];
-var kCache = 'rimshot-' + kVersion;
-var kPage = './';
-var kPageWaitMs = 3000;
+// The service worker of the game's site. make-dist.py fills in the version and the files it
+// keeps. On install it keeps the page and every file the game needs in a cache of the
+// version's own, so the game starts and plays with no network, and starts at once on a network
+// that hangs: the page and the files are answered from that cache, never waiting on the
+// network. The page is checked in the background all the same: the browser fetches this
+// worker anew on every visit (it is revalidated, never cached), and a new version installs
+// beside the running one and is taken on the next visit. What the cache does not hold (the
+// icons a browser asks for when installing) comes from the network. An activated version
+// deletes the caches of older ones.
+const kVersion = 'dev';
+const kFiles = [];
+const kCache = `rimshot-${kVersion}`;
+const kPage = './';
 
-self.addEventListener('install', function (event) {
-  event.waitUntil(caches.open(kCache).then(function (cache) {
-    return cache.addAll(kFiles.concat([kPage]));
-  }).then(function () { return self.skipWaiting(); }));
+self.addEventListener('install', (event) => {
+  event.waitUntil((async () => {
+    const cache = await caches.open(kCache);
+    // A hashed file never changes: the copy the page has just loaded is taken from the
+    // browser's cache rather than moved again. The page is revalidated.
+    await cache.addAll([...kFiles.map((file) => new Request(file, {cache: 'force-cache'})), kPage]);
+    await self.skipWaiting();
+  })());
 });
 
-self.addEventListener('activate', function (event) {
-  event.waitUntil(caches.keys().then(function (names) {
-    return Promise.all(names.filter(function (name) { return name.indexOf('rimshot-') === 0 && name !== kCache; })
-                            .map(function (name) { return caches.delete(name); }));
-  }).then(function () { return self.clients.claim(); }));
+self.addEventListener('activate', (event) => {
+  event.waitUntil((async () => {
+    const names = await caches.keys();
+    await Promise.all(names.filter((name) => name.startsWith('rimshot-') && name !== kCache).map((name) => caches.delete(name)));
+    await self.clients.claim();
+  })());
 });
 
-// The page from the network, kept for next time; the kept one when the network fails or
-// takes longer than kPageWaitMs.
-function page(request) {
-  var fromNetwork = fetch(request).then(function (response) {
-    if (response.ok) {
-      var copy = response.clone();
-      caches.open(kCache).then(function (cache) { cache.put(kPage, copy); });
-    }
-    return response;
-  });
-  var kept = new Promise(function (resolve) { setTimeout(resolve, kPageWaitMs); }).then(function () {
-    return caches.match(kPage);
-  });
-  return new Promise(function (resolve, reject) {
-    fromNetwork.then(resolve, function (error) {
-      caches.match(kPage).then(function (response) { return response ? resolve(response) : reject(error); });
-    });
-    kept.then(function (response) { if (response) resolve(response); });
-  });
+const kPagePaths = [new URL(kPage, location).pathname, new URL('index.html', location).pathname];
+
+// The kept answer to a request (the page for a visit to the site's root, whatever its query),
+// else the network's.
+async function answer(request) {
+  const cache = await caches.open(kCache);
+  const isPage = request.mode === 'navigate' && kPagePaths.includes(new URL(request.url).pathname);
+  const kept = await cache.match(isPage ? kPage : request, {ignoreSearch: true});
+  return kept || fetch(request);
 }
 
-self.addEventListener('fetch', function (event) {
-  var request = event.request;
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== location.origin) return;
-  if (request.mode === 'navigate') return event.respondWith(page(request));
-  event.respondWith(caches.match(request, {ignoreSearch: true}).then(function (kept) { return kept || fetch(request); }));
+  event.respondWith(answer(request));
 });

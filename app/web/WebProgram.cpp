@@ -9,6 +9,7 @@
 #include "app/GameSession.h"
 #include "app/ProductName.h"
 #include "app/web/HapticAudioBackend.h"
+#include "app/web/WorkletAudioBackend.h"
 #include "art/ArtLibrary.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Log.h"
@@ -30,6 +31,8 @@ int WebProgram::Start() {
     if (!problems.empty()) return Fail("stage catalogue: " + problems.front());
     UseStore();
     engine::Platform::SetSystemName(BrowserSystem());
+    engine::Platform::SetSystemReducesMotion(
+        EM_ASM_INT({ return matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; }) != 0);
     engine::Platform::UseUrlOpener(std::make_unique<engine::SdlUrlOpener>());
     // The pictures here, the window and the rest in a task of their own (Open): neither task
     // grows long, and the browser, which shows a frame between tasks once the page has a
@@ -57,11 +60,15 @@ void WebProgram::Open() {
         return;
     }
     app->SetPauseCallback(&engine::Audio::PauseAll);  // music and effects stop while the page is hidden
-    engine::Audio::UseBackend(std::make_unique<HapticAudioBackend>(std::make_unique<engine::SdlAudioBackend>()));
+    WorkletAudioBackend* worklet = nullptr;
+    engine::Audio::UseBackend(std::make_unique<HapticAudioBackend>(PageSound(&worklet)));
     static std::unique_ptr<WebProgram> program;  // the page ends without returning to us
     program.reset(new WebProgram(std::move(app), std::move(ui)));
+    program->worklet_ = worklet;
     program->screen_.Update();  // the first frame is drawn on the page's screen
-    GameSession::Start(program->runtime_, Options{}, nullptr, GameSession::Sounds::Later);
+    Options options;
+    options.desktop.ads = PageAsksForAds();
+    GameSession::Start(program->runtime_, options, nullptr, GameSession::Sounds::Later);
     engine::BrowserFrameLoop::Start(*program->app_, program->runtime_, [] { program->AfterFrame(); });
 }
 
@@ -108,7 +115,15 @@ int WebProgram::Fail(const std::string& why) {
     return 1;
 }
 
+std::unique_ptr<engine::AudioBackend> WebProgram::PageSound(WorkletAudioBackend** worklet) {
+    if (!WorkletAudioBackend::Available()) return std::make_unique<engine::SdlAudioBackend>();
+    auto backend = std::make_unique<WorkletAudioBackend>();
+    *worklet = backend.get();
+    return backend;
+}
+
 void WebProgram::AfterFrame() {
+    if (worklet_) worklet_->AfterFrame();
     sounds_.AfterFrame();
     screen_.Update();
     probe_.Publish(sounds_.Done());

@@ -5,6 +5,7 @@
 #include "app/web/LaterSounds.h"
 #include "app/web/PageScreen.h"
 #include "app/web/WebStateProbe.h"
+#include "app/web/WorkletAudioBackend.h"
 #include "engine/core/Runtime.h"
 #include "engine/sdl/SdlAdsOverlay.h"
 #include "engine/sdl/SdlApp.h"
@@ -36,6 +37,9 @@ private:
     // "iOS" or "Android" as the browser tells, else "Web".
     static std::string BrowserSystem();
     static int Fail(const std::string& why);
+    // The page's mixer where the browser runs its worklet, else SDL's on the page; the
+    // worklet's backend is kept in *worklet to be fed each frame.
+    static std::unique_ptr<engine::AudioBackend> PageSound(WorkletAudioBackend** worklet);
     void AfterFrame();
 
     std::unique_ptr<engine::SdlApp> app_;
@@ -45,4 +49,5 @@ private:
     PageScreen screen_;
     LaterSounds sounds_;
     WebStateProbe probe_;
+    WorkletAudioBackend* worklet_ = nullptr;  // owned by engine::Audio
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Angle.h"
 #include "engine/core/ObjectHost.h"
 #include "engine/platform/Log.h"
 
@@ -14,7 +15,7 @@ struct SceneObject::Affine {
     float tx = 0, ty = 0, tz = 0;
 
     static Affine Local(Vec3 position, float degrees, Vec3 scale) {
-        float r = degrees * 3.14159265358979f / 180.0f;
+        float r = degrees * kPi / 180.0f;
         float cs = std::cos(r), sn = std::sin(r);
         return {cs * scale.x, -sn * scale.y, sn * scale.x, cs * scale.y, position.x, position.y, position.z};
     }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cmath>
 
+#include "engine/core/Angle.h"
+
 namespace engine {
 
 // A 2D vector of world units (or pixels, where a caller says so).
@@ -25,11 +27,13 @@ struct Vec2 {
     Vec2 Normalized() const { float l = Length(); return l > 0 ? Vec2{x / l, y / l} : Vec2{}; }
     // Counter-clockwise rotation by degrees.
     Vec2 Rotated(float degrees) const {
-        float r = degrees * 3.14159265358979f / 180.0f;
+        float r = degrees * kPi / 180.0f;
         float c = std::cos(r), s = std::sin(r);
         return {x * c - y * s, x * s + y * c};
     }
     static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
+    // From `from` at t = 0 to `to` at t = 1, along the straight line; t is not clamped.
+    static constexpr Vec2 Lerp(Vec2 from, Vec2 to, float t) { return from + (to - from) * t; }
 };
 
 } // namespace engine

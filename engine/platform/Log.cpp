@@ -30,6 +30,10 @@ void Log::Write(Level level, std::string_view text) {
                  static_cast<int>(text.size()), text.data());
 }
 
+void Log::WarningOnce(std::string_view text) {
+    if (PlatformContext::Get().warnedOnce.emplace(text).second) Warning(text);
+}
+
 const std::vector<Log::Line>& Log::Lines() { return Kept(); }
 
 bool Log::Contains(std::string_view text, Level level) {

@@ -21,6 +21,9 @@ public:
     static void Warning(std::string_view text) { Write(Level::Warning, text); }
     static void Error(std::string_view text) { Write(Level::Error, text); }
     static void Write(Level level, std::string_view text);
+    // A warning said once for the process, however often it is met (a wiring fault met
+    // every frame); EngineContext::Reset() forgets which were said.
+    static void WarningOnce(std::string_view text);
 
     static const std::vector<Line>& Lines();
     // True when some kept line of that level contains the text.

@@ -90,4 +90,8 @@ const std::string& Platform::SystemName() { return HeldSystemName(); }
 
 void Platform::SetSystemName(std::string name) { HeldSystemName() = std::move(name); }
 
+bool Platform::SystemReducesMotion() { return PlatformContext::Get().systemReducesMotion; }
+
+void Platform::SetSystemReducesMotion(bool reduces) { PlatformContext::Get().systemReducesMotion = reduces; }
+
 } // namespace engine

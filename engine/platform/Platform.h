@@ -32,6 +32,10 @@ public:
     // sets another.
     static const std::string& SystemName();
     static void SetSystemName(std::string name);
+    // Whether the system asks for reduced motion (a page's prefers-reduced-motion); false
+    // until a program that can read it says so.
+    static bool SystemReducesMotion();
+    static void SetSystemReducesMotion(bool reduces);
 };
 
 } // namespace engine

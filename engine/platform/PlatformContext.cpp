@@ -18,10 +18,12 @@ void PlatformContext::Reset() {
     context.urlOpener.reset();
     context.ads.reset();
     context.logLines.clear();
+    context.warnedOnce.clear();
     context.logEcho = true;
     context.logEchoesDebug = false;
     context.programName.clear();
     context.systemName.clear();
+    context.systemReducesMotion = false;
 }
 
 } // namespace engine

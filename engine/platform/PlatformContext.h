@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,16 +24,18 @@ struct PlatformContext {
 
     static PlatformContext& Get();
     // No opener or advertising service, the build's system name, an empty log that echoes
-    // (debug lines not), no program name.
+    // (debug lines not) and has warned of nothing once, no program name.
     static void Reset();
 
     std::vector<LogLine> logLines;
     bool logEcho = true;
     bool logEchoesDebug = false;
     std::string programName;
+    std::set<std::string, std::less<>> warnedOnce;  // Log::WarningOnce's texts
     std::unique_ptr<UrlOpener> urlOpener;
     std::unique_ptr<AdsSdk> ads;
     std::string systemName;  // empty: the build's
+    bool systemReducesMotion = false;
 };
 
 } // namespace engine

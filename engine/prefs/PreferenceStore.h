@@ -18,6 +18,9 @@ public:
     // The desktop's file store in the folder (SqlitePreferenceStore::OpenInFolder says how it
     // opens and what it does with a file it cannot read). Not in the web build.
     static std::unique_ptr<PreferenceStore> OpenInFolder(const std::string& folder);
+    // The file OpenInFolder keeps the store in (its journals are this name and a suffix:
+    // "-wal", "-shm", "-journal"). Not in the web build.
+    static std::string FileInFolder(const std::string& folder);
 
     PreferenceStore() = default;
     virtual ~PreferenceStore() = default;

@@ -1,7 +1,9 @@
 #include "engine/sdl/SdlApp.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/platform/EndRequest.h"
 #include "engine/platform/Log.h"
+#include "engine/render/ScreenSize.h"
 
 namespace engine {
 
@@ -10,7 +12,17 @@ std::unique_ptr<SdlApp> SdlApp::Open(const SdlWindowSettings& settings, std::str
     if (!video) return nullptr;
     std::unique_ptr<SdlWindow> window = SdlWindow::Open(settings, error);
     if (!window) return nullptr;
-    return std::unique_ptr<SdlApp>(new SdlApp(std::move(video), std::move(window)));
+    std::unique_ptr<SdlApp> app(new SdlApp(std::move(video), std::move(window)));
+    app->growsScreen_ = settings.growsScreen;
+    app->FollowWindowSize();
+    return app;
+}
+
+void SdlApp::FollowWindowSize() {
+    if (!growsScreen_) return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_->Window(), &width, &height);
+    ScreenSize::ExpandTo(static_cast<float>(width), static_cast<float>(height));
 }
 
 SdlApp::SdlApp(std::unique_ptr<SdlVideo> video, std::unique_ptr<SdlWindow> window)
@@ -21,7 +33,7 @@ SdlApp::SdlApp(std::unique_ptr<SdlVideo> video, std::unique_ptr<SdlWindow> windo
 
 void SdlApp::Run(Runtime& runtime, std::optional<std::int64_t> frames) {
     Attach(runtime);
-    for (std::int64_t done = 0; !quit_ && (!frames || done < *frames); ++done) {
+    for (std::int64_t done = 0; !quit_ && !EndRequest::Made() && (!frames || done < *frames); ++done) {
         Step(runtime, pacer_.Next(runtime.Clock().TargetFrameRate()));
         Rest();
     }
@@ -105,8 +117,11 @@ void SdlApp::HandleWindowEvent(const SDL_WindowEvent& event) {
         hidden_ = false;
         drawer_.Invalidate();
         break;
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: drawer_.Invalidate(); break;
+    case SDL_WINDOWEVENT_EXPOSED: drawer_.Invalidate(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        FollowWindowSize();
+        drawer_.Invalidate();
+        break;
     case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
     default: break;
     }

@@ -47,7 +47,8 @@ public:
     // (music pauses through this).
     void SetPauseCallback(std::function<void(bool paused)> callback) { pause_.SetCallback(std::move(callback)); }
 
-    // Runs frames until the window closes, or until `frames` frames have been presented.
+    // Runs frames until the window closes, an EndRequest is made, or `frames` frames have been
+    // presented.
     // The runtime's input source and render stage are this app's during the call.
     void Run(Runtime& runtime, std::optional<std::int64_t> frames = std::nullopt);
 
@@ -67,6 +68,8 @@ public:
 private:
     SdlApp(std::unique_ptr<SdlVideo> video, std::unique_ptr<SdlWindow> window);
     void HandleWindowEvent(const SDL_WindowEvent& event);
+    // With growsScreen (SdlWindowSettings): the screen grown to the window's aspect.
+    void FollowWindowSize();
     void Rest();
     static void WaitForEvent(int milliseconds);
 
@@ -82,6 +85,7 @@ private:
     BackgroundPause pause_;
     FramePacer pacer_;
     bool quit_ = false;
+    bool growsScreen_ = false;
     bool presented_ = false;
     bool hidden_ = false;     // minimised or hidden: nobody sees the window
     bool drawnLast_ = false;  // the last frame was drawn and presented

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/platform/UrlOpener.h"
 
 namespace engine {

@@ -13,8 +13,9 @@ namespace engine {
 
 // The game's window, titled "Rimshot", resizable and high-DPI aware, with its renderer.
 // The renderer draws the 720 × 1280 reference canvas (ReferenceScreen) scaled to fit the
-// window and letterboxed, so pointer events arrive in reference pixels (a page's window
-// shows the screen grown to its aspect, which SdlFrameDrawer keeps it to). It is accelerated
+// window and letterboxed, so pointer events arrive in reference pixels (a screen grown to
+// the window's aspect, by the page or by SdlApp with growsScreen, fills it instead: the frame
+// drawer keeps the logical size to ScreenSize). It is accelerated
 // (with vsync) where the machine has a graphics device and SDL such a renderer, SDL's
 // software renderer otherwise (SDL_RENDER_DRIVER still picks one by name); the software
 // renderer writes to the window's own framebuffer, never through OpenGL.

@@ -13,6 +13,10 @@ struct SdlWindowSettings {
     int width = 450;
     int height = 800;
     bool fullscreen = false;
+    // The screen grows to the window's aspect whenever its size changes (ScreenSize), as a
+    // page grows it, so a tall or fullscreen window shows more backdrop, not bars. A page
+    // sets the screen from the page itself and leaves this off.
+    bool growsScreen = false;
     std::shared_ptr<const Picture> icon;  // none: the system's default icon
 };
 

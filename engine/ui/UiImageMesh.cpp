@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Angle.h"
+
 namespace engine {
 namespace {
-constexpr float kPi = 3.14159265358979f;
 
 // Where a ray from the centre of the unit square, `degrees` clockwise from straight up,
 // leaves the square.

@@ -5,13 +5,13 @@
 namespace sound {
 
 StereoBuffer TickSound::Render() {
-    return Click::Render({.seconds = 0.05f,
-                          .startHz = 2600,
-                          .endHz = 2200,
-                          .pingTimeConstant = 0.006f,
-                          .pingGain = 0.25f,
-                          .hissTimeConstant = 0.0015f,
-                          .hissGain = 0.08f,
+    return Click::Render({.seconds = 0.09f,
+                          .startHz = 1900,
+                          .endHz = 1600,
+                          .pingTimeConstant = 0.016f,
+                          .pingGain = 0.9f,
+                          .hissTimeConstant = 0.002f,
+                          .hissGain = 0.25f,
                           .hissHighPassHz = 3000});
 }
 

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/Angle.h"
+
 namespace sound {
 
 // A mono stretch of sound as floats in -1..1 at the clip sample rate. Generators return
@@ -10,7 +12,7 @@ namespace sound {
 using Signal = std::vector<float>;
 
 inline constexpr float kSampleRate = 44100.0f;
-inline constexpr float kPi = 3.14159265358979f;
+using engine::kPi;
 
 // Whole frames in a span of time (rounded to the nearest frame, never negative).
 inline std::size_t FramesOf(float seconds) {

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -116,6 +117,38 @@ TEST(ProgramDataFolder, AFreshFolderIsCreatedWithTheStoreInIt) {
     ProgramRun run = ProgramRun::Of({"--headless", "--frames", "1", "--data-dir", data});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(fs::is_regular_file(data + "/prefs.sqlite3"));
+}
+
+// A file to write that is the store, one of its journals, the lock, a link to the store, or
+// no regular file (a FIFO nobody reads would block for ever) is refused at once with status 2,
+// and the progress is still there afterwards.
+TEST(ProgramOutputPaths, TheStoresFilesAndFilesThatAreNoRegularFileAreRefused) {
+    PreferenceStoreTestFolder folder;
+    const std::string data = folder / "data";
+    ASSERT_EQ(ProgramRun::Of({"--headless", "--frames", "1", "--data-dir", data}).status, 0);
+    const std::string store = data + "/prefs.sqlite3";
+    const std::string saved = PreferenceStoreTestFolder::Read(store);
+    fs::create_symlink(store, folder / "link");
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        const char* said;
+    };
+    for (const Case& c : {Case{store, "is the game's saved progress"}, Case{store + "-wal", "is the game's saved progress"},
+                          Case{store + "-journal", "is the game's saved progress"},
+                          Case{data + "/rimshot.lock", "is the lock of the game's saved progress"},
+                          Case{folder / "link", "is the game's saved progress"},
+                          Case{data + "/../data/prefs.sqlite3", "is the game's saved progress"},
+                          Case{folder / "fifo", "is not a regular file"}, Case{data, "is not a regular file"}}) {
+        for (const char* option : {"--report", "--screenshot"}) {
+            SCOPED_TRACE(std::string(option) + " " + c.path);
+            const ProgramRun run = ProgramRun::Of({"--headless", "--data-dir", data, option, c.path});
+            EXPECT_EQ(run.status, 2);
+            EXPECT_NE(run.err.find(std::string(option) + " '" + c.path + "' " + c.said), std::string::npos) << run.err;
+        }
+    }
+    EXPECT_EQ(PreferenceStoreTestFolder::Read(store), saved);
+    EXPECT_FALSE(fs::exists(store + "-journal"));
 }
 
 TEST(ProgramHeadless, PrintsOneJsonSummaryOnStdout) {

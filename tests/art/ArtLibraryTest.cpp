@@ -55,7 +55,8 @@ std::vector<std::string> Knives() {
 std::vector<std::string> Icons() {
     return {PictureNames::PlayIcon,     PictureNames::RestartIcon,  PictureNames::ShopIcon,
             PictureNames::SettingsIcon, PictureNames::SoundOnIcon,  PictureNames::SoundOffIcon,
-            PictureNames::MusicOnIcon,  PictureNames::MusicOffIcon, PictureNames::StarIcon,
+            PictureNames::MusicOnIcon,  PictureNames::MusicOffIcon, PictureNames::MotionOnIcon,
+            PictureNames::MotionOffIcon, PictureNames::StarIcon,
             PictureNames::GiftIcon,     PictureNames::VideoIcon,    PictureNames::BackIcon,
             PictureNames::LockIcon,     PictureNames::CheckIcon};
 }
@@ -68,7 +69,6 @@ struct Size {
 // The sizes PictureNames.h documents, for every whole picture (pieces are cropped).
 std::map<std::string, Size> DocumentedSizes() {
     std::map<std::string, Size> sizes{
-        {PictureNames::Obstacle, {64, 64, 128}},
         {PictureNames::Coin, {58, 58, 128}},          {PictureNames::Button, {360, 128, 1}},
         {PictureNames::RoundButton, {144, 144, 1}},   {PictureNames::Panel, {144, 144, 1}},
         {PictureNames::CountdownRing, {240, 240, 1}}, {PictureNames::CoinIcon, {64, 64, 1}},
@@ -76,6 +76,7 @@ std::map<std::string, Size> DocumentedSizes() {
         {PictureNames::FocusRingRound, {176, 176, 1}},
     };
     for (const char* backdrop : PictureNames::Backdrops) sizes[backdrop] = {180, 320, 32};
+    for (const char* obstacle : PictureNames::Obstacles) sizes[obstacle] = {64, 64, 128};
     for (const std::string& disc : Discs()) sizes[disc] = {384, 384, 128};
     for (const std::string& knife : Knives()) sizes[knife] = {40, 154, 128};
     for (const std::string& icon : Icons()) sizes[icon] = {96, 96, 1};
@@ -271,7 +272,7 @@ TEST_F(ArtLibraryTest, PicturesARunMayNeverShowAreMadeWhenFirstAskedFor) {
     const std::size_t atStart = PictureLibrary::MadeCount();
     // The bosses, the targets and backdrops of later stages, and the knife skins.
     const std::size_t lazy = (PictureNames::Bosses.size() + PictureNames::Targets.size() - 1) * (1 + PictureNames::DiscPieces) +
-                             PictureNames::Backdrops.size() - 1 + PictureNames::KnifeSkins;
+                             PictureNames::Backdrops.size() - 1 + PictureNames::Obstacles.size() - 1 + PictureNames::KnifeSkins;
     EXPECT_EQ(atStart, PictureNames::All().size() - lazy);
     ASSERT_NE(PictureLibrary::Find(PictureNames::Piece(PictureNames::Bosses[2], 1)), nullptr);
     EXPECT_EQ(PictureLibrary::MadeCount(), atStart + PictureNames::DiscPieces) << "a boss's pieces come together";

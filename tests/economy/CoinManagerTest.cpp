@@ -3,11 +3,13 @@
 #include "engine/core/EngineContext.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/ManualClock.h"
+#include "engine/platform/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "tests/engine/prefs/PreferenceStoreTestFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <vector>
@@ -66,8 +68,10 @@ TEST_F(CoinManagerTest, EveryChangeIsStoredAndAnnounced) {
 
     EXPECT_EQ(Wallet().Coins(), -10);
     EXPECT_EQ(raised, (std::vector<int>{17, -13, -13, -10}));
+    engine::Log::Clear();
     Wallet().ResetCoins();
-    EXPECT_EQ(Wallet().Coins(), -10);
+    EXPECT_EQ(Wallet().Coins(), 0) << "the game stores no balance below 0: one read is tampered with";
+    EXPECT_TRUE(engine::Log::Contains("The stored wallet of -10 coins is below 0; it reads as 0", engine::Log::Level::Warning));
     EXPECT_EQ(raised.size(), 4u);
 }
 
@@ -86,8 +90,10 @@ TEST_F(CoinManagerTest, TheBalanceSaturatesAtTheLimits) {
     };
     LoadGameplay();
     for (const Case& c : cases) {
-        Store().SetInt("QUILLMERE_COINS", c.stored);
+        // A balance below 0 comes of spending; a stored one would read as 0.
+        Store().SetInt("QUILLMERE_COINS", std::max(c.stored, 0));
         Wallet().ResetCoins();
+        if (c.stored < 0) Wallet().AddCoins(c.stored);
         c.add ? Wallet().AddCoins(c.amount) : Wallet().RemoveCoins(c.amount);
         EXPECT_EQ(Wallet().Coins(), c.expected) << c.stored << (c.add ? " + " : " - ") << c.amount;
         EXPECT_EQ(Store().GetInt("QUILLMERE_COINS"), c.expected);

@@ -80,6 +80,22 @@ TEST(MissionCatalogue, HoldsFifteenKindsOrMoreAndEachDayDrawsThreeOfUnlikeFactsT
     EXPECT_EQ(sameAsDayBefore, 0);
 }
 
+// The counts of every knife are kept when the stage is decided, not at each knife: the store
+// holds the last decided stage's progress, the missions show the stage's own as well.
+TEST_F(DailyMissionsTest, EveryKnifesCountsAreKeptWhenTheStageIsDecided) {
+    const auto [day, slot] = DayWith("STRIKE 25 COINS");
+    GoTo(day);
+    const std::string key = "MISSION_" + std::to_string(slot) + "_PROGRESS";
+    for (int i = 0; i < 3; ++i) Missions().Report(PlayFact::CoinStruck);
+    EXPECT_EQ(At(slot).progress, 3);
+    EXPECT_EQ(engine::Preferences::Current().GetInt(key), 0) << "kept at every coin";
+    Missions().Report(PlayFact::StageCleared);
+    EXPECT_EQ(engine::Preferences::Current().GetInt(key), 3);
+    Missions().Report(PlayFact::CoinStruck);
+    Missions().Report(PlayFact::RunPlayed);
+    EXPECT_EQ(engine::Preferences::Current().GetInt(key), 4) << "a lost run keeps its stage's counts too";
+}
+
 TEST_F(DailyMissionsTest, AMissionReachingItsTargetPaysOnceWithTheStreaksBonusAndIsQueuedForTheToast) {
     const auto [day, slot] = DayWith("STRIKE 25 COINS");
     GoTo(day);

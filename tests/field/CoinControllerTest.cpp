@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "field/CoinController.h"
 #include "field/DynamicKnifeController.h"
+#include "field/FinishTag.h"
 #include "tests/field/FieldScene.h"
 
 using engine::BodyType;
@@ -32,7 +33,7 @@ protected:
     // A solid box tagged or not, swept through the point `through` from below.
     void Sweep(Vec2 through, bool tagged) {
         SceneObject& mover = harness.GetRuntime().Create("mover");
-        if (tagged) mover.SetTag("Finish");
+        if (tagged) mover.SetTag(kFinishTag);
         mover.AddComponent<engine::BoxCollider>().SetSize(kKnifeSize);
         auto& body = mover.AddComponent<engine::RigidBody>();
         body.SetType(BodyType::Static);

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "field/CoinController.h"
 #include "field/DynamicKnifeController.h"
+#include "field/FinishTag.h"
 #include "field/ObstacleController.h"
 #include "field/PlayerController.h"
 #include "field/StaticKnifeController.h"
@@ -59,7 +60,7 @@ engine::RigidBody& StaticBody(SceneObject& object) {
 
 SceneObject& KnifeLike(engine::Runtime& r, const char* name) {
     SceneObject& knife = r.CreateTemplate(name);
-    knife.SetTag("Finish");
+    knife.SetTag(kFinishTag);
     knife.AddComponent<engine::SpriteRenderer>();
     knife.AddComponent<engine::BoxCollider>().SetSize({0.31f, 1.2f});
     StaticBody(knife);
@@ -124,7 +125,7 @@ void BuildScene(engine::Runtime& r, const Stage& stage) {
     KnifeLike(r, "StaticKnifeTemplate").AddComponent<StaticKnifeController>();
 
     SceneObject& obstacle = r.CreateTemplate("ObstacleTemplate");
-    obstacle.SetTag("Finish");
+    obstacle.SetTag(kFinishTag);
     obstacle.AddComponent<engine::SpriteRenderer>();
     obstacle.AddComponent<engine::EdgeCollider>().SetPoints({{-0.25f, -0.25f}, {0, 0.25f}, {0.25f, -0.25f}});
     StaticBody(obstacle);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -136,6 +139,38 @@ TEST(GameManagerLayout, RimObjectsTakeDistinctPositionsFacingOutward) {
     }
     EXPECT_EQ(seen.size(), 6u);
     EXPECT_FALSE(target.GetComponent<engine::SpriteRenderer>()->Enabled()) << "hidden until play";
+}
+
+// A designed layout stands as drawn, turned as a whole: a knife, an obstacle a quarter turn
+// on and a coin half a turn on (counter-clockwise), nothing else; the obstacle wears the
+// stage's picture; a layout over a place already taken skips it.
+TEST(GameManagerLayout, ADesignedLayoutStandsAsDrawnTurnedAsAWhole) {
+    GameplayDriver d([](GameManager& game) {
+        NormalStateConfig record = GameplayDriver::Stages(1, 100, 2);
+        record.Layouts = {{"test", "K...O...C......."}};
+        record.LayoutFrequency = 1;
+        record.ObstacleSprite = "obstacle_nut";
+        game.listNormalStateConfig = {record};
+    });
+    d.Start();
+    d.harness.Step(5);
+    engine::SceneObject& target = d.Target();
+    const engine::Vec2 centre = target.Position().xy();
+    std::map<std::string, float> angles;
+    for (engine::SceneObject* child : target.Children()) {
+        if (child->Name() == "Piece") continue;
+        const engine::Vec2 d = child->Position().xy() - centre;
+        angles[child->Name()] = std::atan2(d.y, d.x) * 57.29578f;
+        if (child->Name() == "ObstacleTemplate") {
+            EXPECT_EQ(child->Children().front()->GetComponent<engine::SpriteRenderer>()->GetPicture()->name, "obstacle_nut");
+        }
+    }
+    ASSERT_EQ(angles.size(), 3u);
+    auto turn = [](float from, float to) { return std::fmod(to - from + 720.0f, 360.0f); };
+    EXPECT_NEAR(turn(angles["StaticKnifeTemplate"], angles["ObstacleTemplate"]), 90, 0.1f);
+    EXPECT_NEAR(turn(angles["StaticKnifeTemplate"], angles["CoinTemplate"]), 180, 0.1f);
+    EXPECT_NEAR(std::fmod(angles["StaticKnifeTemplate"] + 360.0f, 22.5f), 0, 0.01f) << "on a rim place";
+    EXPECT_EQ(d.Game().FreeRimPositions().size(), 13u);
 }
 
 TEST(GameManagerLayout, MoreObjectsThanRimPositionsStopWhenNoneIsLeft) {
@@ -306,6 +341,53 @@ TEST(GameManagerRewards, KnifeIconsShowTheKnivesLeftWhateverTheCount) {
                 << c.knivesLeft << " left, icon " << i;
     }
     EXPECT_EQ(icons->Child(0)->EulerAngles().z, 20) << "icons are made turned by 20 degrees";
+}
+
+// A boss's way of playing answers each knife that sticks, on a boss of four knives at 100
+// degrees a second: a sixth faster each time; back the other way at once; a third faster
+// and a sudden start among its turns once two have stuck.
+TEST(GameManagerBoss, EachWayOfPlayingAnswersTheKnivesThatStick) {
+    for (BossBehaviour way : {BossBehaviour::SpeedsUpWithEachKnife, BossBehaviour::ReversesOnEveryHit,
+                              BossBehaviour::SecondPhaseAtHalf}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        GameplayDriver d([way](GameManager& game) {
+            BossStateConfig boss = GameplayDriver::Boss(1, 4);
+            boss.MinRotatingSpeed = boss.MaxRotatingSpeed = 100;
+            boss.Behaviour = way;
+            game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 1, 100)};
+            game.listBossStateConfig = {boss};
+            game.testingBossState = 1;
+        });
+        d.Start();
+        ASSERT_TRUE(d.Press("PlayBtn"));
+        auto turning = [&d] {
+            const float before = d.Target().EulerAngles().z;
+            d.harness.Step(1);
+            return std::remainder(d.Target().EulerAngles().z - before, 360.0f);
+        };
+        float speed = d.Game().TargetRotatingSpeed();
+        for (int stuck = 1; stuck <= 3; ++stuck) {
+            ASSERT_TRUE(d.StepUntilClear());
+            const float was = turning();
+            d.Throw();
+            d.harness.Step(6);
+            ASSERT_EQ(d.Game().KnifeCount(), 4 - stuck);
+            const float now = d.Game().TargetRotatingSpeed();
+            switch (way) {
+            case BossBehaviour::SpeedsUpWithEachKnife: EXPECT_NEAR(now, speed * 1.06f, 0.01f); break;
+            case BossBehaviour::ReversesOnEveryHit:
+                EXPECT_LT(was * turning(), 0) << "the turn goes back the other way after knife " << stuck;
+                EXPECT_EQ(now, speed);
+                break;
+            case BossBehaviour::SecondPhaseAtHalf:
+                EXPECT_NEAR(now, stuck == 2 ? speed * 1.3f : speed, 0.01f) << stuck;
+                EXPECT_EQ(d.Game().ListLerpType().size(), stuck >= 2 ? 2u : 1u);
+                break;
+            case BossBehaviour::None: break;
+            }
+            speed = now;
+        }
+    }
 }
 
 } // namespace

@@ -92,6 +92,9 @@ TEST(ShippedStageCatalogue, AfterTheLastBossNormalStagesGoOnAtTheHardestSettings
         EXPECT_EQ(r.LerpTypes, hardest.LerpTypes) << stage;
     }
     EXPECT_LT(Covering(c, 30).MaxTargetRotatingSpeed, hardest.MaxTargetRotatingSpeed) << "a climb before the level";
+    const std::set<int> saved(c.listSavedState.begin(), c.listSavedState.end());
+    for (int stage : {ShippedStageCatalogue::kLastBoss + 5, 2000, ShippedStageCatalogue::kLooksUntil})
+        EXPECT_EQ(saved.count(stage), 1u) << "a loss past the last boss goes back five stages at most: " << stage;
 }
 
 // A boss after every fifth stage to stage 1,000, each a checkpoint and a step harder than
@@ -123,12 +126,12 @@ TEST(ShippedStageCatalogue, ABossFollowsEveryFifthStageToStageOneThousand) {
 
 // Each range of ten stages has its look, the next one another wood and another sky; the
 // eight woods and eight skies, all pictures the art kit draws, meet in pairings that do not
-// come back within 60 stages, up to the last boss (beyond it one record goes on for ever).
+// come back within 60 stages, up to stage kLooksUntil (beyond it one record goes on for ever).
 TEST(ShippedStageCatalogue, LooksChangeEveryTenStagesAndNoPairingComesBackSoon) {
     const StageCatalogue c = ShippedStageCatalogue::Create();
     std::set<std::string> targets, backdrops;
     std::map<std::pair<std::string, std::string>, int> lastSeen;
-    for (int stage = 1; stage < ShippedStageCatalogue::kLastBoss; stage += 10) {
+    for (int stage = 1; stage < ShippedStageCatalogue::kLooksUntil; stage += 10) {
         const NormalStateConfig& r = Covering(c, stage);
         EXPECT_EQ(r.TargetSprite, Covering(c, stage + 9).TargetSprite) << stage;
         EXPECT_NE(r.TargetSprite, Covering(c, stage + 10).TargetSprite) << stage;

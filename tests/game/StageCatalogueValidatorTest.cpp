@@ -40,8 +40,8 @@ TEST(StageCatalogueValidator, EachBrokenConditionIsReportedNamingItsRecord) {
          "stages 16 to 17 are covered by no normal record"},
         {"a one-stage gap", [](StageCatalogue& c) { c.listNormalStateConfig[1].MinState = 7; },
          "stage 6 is covered by no normal record"},
-        {"an open end", [](StageCatalogue& c) { c.listNormalStateConfig.back().MaxState = 2000; },
-         "stages 2000 to 2147483646 are covered by no normal record"},
+        {"an open end", [](StageCatalogue& c) { c.listNormalStateConfig.back().MaxState = 5000; },
+         "stages 5000 to 2147483646 are covered by no normal record"},
         {"no knife", [](StageCatalogue& c) { c.listNormalStateConfig[2].MinKnifeNumber = 0; },
          "normal record 2 (stages 11 to 16, exclusive) may draw no knife"},
         {"knife bounds the wrong way round", [](StageCatalogue& c) {
@@ -76,6 +76,17 @@ TEST(StageCatalogueValidator, EachBrokenConditionIsReportedNamingItsRecord) {
         {"a boss too fast to follow", [](StageCatalogue& c) { c.listBossStateConfig[40].MaxRotatingSpeed = 131; },
          "boss record 40 (\"Planet Wobble, the Unbowed\", after stage 205) turns at up to 512 degrees a second, over "
          "the 480 the eye can follow"},
+        {"a layout of the wrong length", [](StageCatalogue& c) { c.listNormalStateConfig[4].Layouts = {{"short", "K...K"}}; },
+         "normal record 4 (stages 21 to 26, exclusive): layout \"short\" has 5 places, not the rim's 16"},
+        {"a layout with an unknown place", [](StageCatalogue& c) {
+             c.listNormalStateConfig[4].Layouts = {{"odd", "K...X...K...K..."}};
+         }, "normal record 4 (stages 21 to 26, exclusive): layout \"odd\" has a place 'X' that is none of K, O, C and ."},
+        {"a boss name too long for the banner", [](StageCatalogue& c) { c.listBossStateConfig[1].BossName = std::string(49, 'W'); },
+         "boss record 1 (\"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\", after stage 10): its name is longer than the 48 "
+         "characters the banner fits"},
+        {"a behaviour line too long", [](StageCatalogue& c) { c.listBossStateConfig[1].BehaviourLine = std::string(41, 'x'); },
+         "boss record 1 (\"Sir Shieldsworth\", after stage 10): its behaviour line is longer than the 40 characters the "
+         "banner fits"},
         {"a boss without knives", [](StageCatalogue& c) { c.listBossStateConfig[1].KnifeNumber = 0; },
          "boss record 1 (\"Sir Shieldsworth\", after stage 10) has no knife"},
         {"a boss without curves", [](StageCatalogue& c) { c.listBossStateConfig[1].LerpTypes.clear(); },

@@ -9,7 +9,6 @@
 #include <regex>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "engine/prefs/PreferenceStore.h"
 #include "tests/engine/prefs/PreferenceStoreTestFolder.h"
@@ -34,42 +33,6 @@ std::unique_ptr<engine::PreferenceStore> Snapshot(const PreferenceStoreTestFolde
         if (fs::exists(data.StoreFile() + suffix)) fs::copy_file(data.StoreFile() + suffix, scratch.StoreFile() + suffix);
     return engine::PreferenceStore::OpenInFolder(scratch.Path());
 }
-
-// A key's value as the trace shows it; none when the key is absent.
-std::optional<std::string> Stored(const engine::PreferenceStore& store, const std::string& key) {
-    if (!store.HasKey(key)) return std::nullopt;
-    static const std::string notText = "\x01 not a text";
-    const std::string text = store.GetString(key, notText);
-    return text == notText ? std::to_string(store.GetInt(key)) : text;
-}
-
-// What the store must hold: each key's last committed value, and the writes that were under
-// way when the program was killed (one, or the group of a WriteTogether, whose values are told
-// begun one by one and committed together), which the store may hold or not.
-struct Expected {
-    std::map<std::string, std::string> committed;
-    std::vector<WriteTrace::Event> underWay;
-
-    // False when a write failed.
-    bool Take(const WriteTrace& trace) {
-        underWay.clear();
-        for (const WriteTrace::Event& event : trace.events) {
-            if (event.stage == "failed") return false;
-            if (event.stage == "begun") underWay.push_back(event);
-            if (event.stage == "committed") {
-                committed[event.key] = event.value;
-                std::erase_if(underWay, [&](const WriteTrace::Event& begun) { return begun.key == event.key; });
-            }
-        }
-        return true;
-    }
-    // Every key as expected; a write under way that made it counts as committed from now on.
-    void Check(const engine::PreferenceStore& store) {
-        for (const WriteTrace::Event& write : underWay)
-            if (Stored(store, write.key) == write.value) committed[write.key] = write.value;
-        for (const auto& [key, value] : committed) EXPECT_EQ(Stored(store, key), value) << key;
-    }
-};
 
 bool AnyBrokenFile(const PreferenceStoreTestFolder& data) {
     for (const auto& entry : fs::directory_iterator(data.Path()))

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +23,9 @@ namespace robustness::test {
 struct ChildSettings {
     bool asNobody = false;
     bool traceWrites = false;
+    // The largest file the child may write, in bytes (0: no limit); a write beyond it fails
+    // as on a full disk (EFBIG, the signal it would raise ignored).
+    long fileSizeLimit = 0;
 };
 
 // The built program as a child process, started directly (no shell) with its stdout and
@@ -58,6 +62,9 @@ public:
             const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (outFd < 0 || errFd < 0 || dup2(outFd, STDOUT_FILENO) < 0 || dup2(errFd, STDERR_FILENO) < 0)
                 _exit(kCannotStart);
+            const rlimit limit{static_cast<rlim_t>(settings.fileSizeLimit), static_cast<rlim_t>(settings.fileSizeLimit)};
+            if (settings.fileSizeLimit > 0 && (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0))
+                _exit(kCannotStart);
             if (settings.asNobody && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
                 _exit(kCannotStart);
             execve(argv[0], argv.data(), envp.data());
@@ -84,8 +91,8 @@ public:
     bool Started() const { return pid_ > 0; }
     // What the program has written to stderr so far.
     std::string ErrSoFar() const { return engine::test::PreferenceStoreTestFolder::Read(ErrFile()); }
-    void Kill() const {
-        if (pid_ > 0) kill(pid_, SIGKILL);
+    void Kill(int signal = SIGKILL) const {
+        if (pid_ > 0) kill(pid_, signal);
     }
     Ending Wait(std::chrono::seconds limit = std::chrono::seconds(120)) {
         Ending ending;

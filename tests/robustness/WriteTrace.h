@@ -1,8 +1,13 @@
 #pragma once
+#include <gtest/gtest.h>
+
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/prefs/PreferenceStore.h"
 
 namespace robustness::test {
 
@@ -33,6 +38,50 @@ struct WriteTrace {
         return trace;
     }
     static std::size_t CountIn(const std::string& err) { return Of(err).events.size(); }
+};
+
+// A key's value as the trace shows it; none when the key is absent. An integer answers both
+// defaults alike, so it is read as one without a warning about its type.
+inline std::optional<std::string> Stored(const engine::PreferenceStore& store, const std::string& key) {
+    if (!store.HasKey(key)) return std::nullopt;
+    const int number = store.GetInt(key, 0);
+    return number == store.GetInt(key, 1) ? std::to_string(number) : store.GetString(key);
+}
+
+// What the store must hold: each key's last committed value, and the writes under way when
+// the program was killed (begun, not yet told committed: one, or a WriteTogether's several),
+// which the store may hold or not.
+struct Expected {
+    std::map<std::string, std::string> committed;
+    std::map<std::string, std::string> underWay;
+
+    // False when a write failed.
+    bool Take(const WriteTrace& trace) {
+        underWay.clear();
+        for (const WriteTrace::Event& event : trace.events) {
+            if (event.stage == "failed") return false;
+            if (event.stage == "begun") underWay[event.key] = event.value;
+            if (event.stage == "committed") {
+                committed[event.key] = event.value;
+                underWay.erase(event.key);
+            }
+        }
+        return true;
+    }
+    // Every key as expected, with a failure for each that is not; a write under way that made
+    // it counts as committed from now on. Answers the number of values lost.
+    int Check(const engine::PreferenceStore& store) {
+        for (const auto& [key, value] : underWay)
+            if (Stored(store, key) == value) committed[key] = value;
+        underWay.clear();
+        int lost = 0;
+        for (const auto& [key, value] : committed) {
+            const bool kept = Stored(store, key) == value;
+            EXPECT_TRUE(kept) << key << " should hold " << value;
+            lost += !kept;
+        }
+        return lost;
+    }
 };
 
 } // namespace robustness::test

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -126,6 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ShopState{"LockedAndAffordable", kNeonPrice, false, false, nullptr, true, true, true, "UNLOCK", false},
                       ShopState{"LockedOneShort", kNeonPrice - 1, false, false, nullptr, true, true, false, "NEED 1 MORE", false},
                       ShopState{"LockedWithNothing", 0, false, false, nullptr, true, true, false,
+                                "NEED " + std::to_string(kNeonPrice) + " MORE", false},
+                      // A tampered wallet at the 32-bit bottom reads as none, and its sum cannot overflow.
+                      ShopState{"LockedWithATamperedWallet", INT_MIN, false, false, nullptr, true, true, false,
                                 "NEED " + std::to_string(kNeonPrice) + " MORE", false},
                       ShopState{"Owned", 0, true, false, "OWNED", false, false, false, "", true},
                       ShopState{"Equipped", 0, true, true, "EQUIPPED", false, false, false, "", false}),

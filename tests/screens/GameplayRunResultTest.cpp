@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -56,7 +57,7 @@ TEST(GameplayRunResult, TheNextGoalIsTheCheapestSkinNotOwnedWithTheCoinsItStillN
     };
     for (const Case& c : {Case{0, false, false, "NEXT: ROYAL, 220 MORE", 0}, Case{200, false, false, "NEXT: ROYAL, 20 MORE", 200.0f / 220},
                           Case{250, false, false, "ROYAL IS YOURS IN THE SHOP", 1}, Case{220, true, false, "NEXT: BUTCHER, 10 MORE", 220.0f / 230},
-                          Case{-40, false, false, "NEXT: ROYAL, 260 MORE", 0}, Case{5, true, true, "EVERY SKIN OWNED", 1}}) {
+                          Case{-40, false, false, "NEXT: ROYAL, 220 MORE", 0}, Case{5, true, true, "EVERY SKIN OWNED", 1}}) {
         GameplayScreensDriver d;
         engine::PreferenceStore& store = engine::Preferences::Current();
         store.SetInt("QUILLMERE_COINS", c.coins);
@@ -67,7 +68,7 @@ TEST(GameplayRunResult, TheNextGoalIsTheCheapestSkinNotOwnedWithTheCoinsItStillN
         ASSERT_NO_FATAL_FAILURE(d.Play());
         ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
         const int balance = QuillmereGames::CoinManager::Instance()->Coins();
-        ASSERT_EQ(balance, c.coins) << "no coins struck, no mission done";
+        ASSERT_EQ(balance, std::max(c.coins, 0)) << "no coins struck, no mission done; a stored wallet below 0 reads as none";
         EXPECT_EQ(d.TextOf("NextGoalTxt"), c.says) << c.coins;
         EXPECT_FLOAT_EQ(d.harness.FindObject("NextGoalBar")->GetComponent<engine::UiImage>()->FillAmount(), c.filled) << c.coins;
     }

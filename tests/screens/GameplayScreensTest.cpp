@@ -13,6 +13,7 @@
 #include "game/StageSelector.h"
 #include "screens/StagePips.h"
 #include "sound/SoundNames.h"
+#include "screens/StageCard.h"
 #include "tests/screens/GameplayScreensDriver.h"
 
 namespace screens::test {
@@ -273,6 +274,89 @@ TEST(GameplayScreens, EveryMenuButtonClicksOnceAndATapOnNoButtonDoesNot) {
     ASSERT_TRUE(d.StepUntilReady());
     d.Throw();
     EXPECT_EQ(ButtonClicks(), before);
+}
+
+// The title says how far the player has come and what the wallet holds; a fresh store has
+// no best stage to show.
+TEST(GameplayScreens, TheTitleShowsTheBestStageAndTheWallet) {
+    {
+        GameplayScreensDriver d;
+        d.Start();
+        d.harness.Step(2);
+        EXPECT_FALSE(d.Shown("TitleBestTxt"));
+        EXPECT_EQ(d.TextOf("MenuCoinsTxt"), "0");
+    }
+    GameplayScreensDriver d;
+    engine::Preferences::Current().SetInt("HIGHESTSTATE", 185);
+    engine::Preferences::Current().SetInt("QUILLMERE_COINS", 1234);
+    d.Start();
+    d.harness.Step(30);  // the counter at the balance
+    EXPECT_TRUE(d.Shown("TitleBestTxt"));
+    EXPECT_EQ(d.TextOf("TitleBestTxt"), "BEST STATE 185");
+    EXPECT_TRUE(d.Shown("MenuCoinUI"));
+    EXPECT_EQ(d.TextOf("MenuCoinsTxt"), "1234");
+}
+
+// A column too long to count at a glance gets the knives left as a number; a short one none.
+TEST(GameplayScreens, ALongKnifeColumnSaysHowManyKnivesAreLeft) {
+    GameplayScreensDriver shortColumn(UIManager::kKnivesCountedFrom);
+    ASSERT_NO_FATAL_FAILURE(shortColumn.Play());
+    EXPECT_FALSE(shortColumn.Shown("KnifeCountTxt"));
+
+    GameplayScreensDriver d(11);
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    EXPECT_TRUE(d.Shown("KnifeCountTxt"));
+    EXPECT_EQ(d.TextOf("KnifeCountTxt"), "\u00D711");
+    ASSERT_TRUE(d.StepUntilClear());
+    d.Throw();
+    EXPECT_EQ(d.TextOf("KnifeCountTxt"), "\u00D710");
+}
+
+// The offers' video icon is there only where advertisements are drawn (--ads).
+TEST(GameplayScreens, TheVideoIconShowsOnlyWhenAdvertisementsAreDrawn) {
+    for (bool drawn : {false, true}) {
+        GameplayScreensDriver d;
+        Constants::AdsDrawn = drawn;
+        ASSERT_NO_FATAL_FAILURE(d.Play());
+        ASSERT_NO_FATAL_FAILURE(d.LoseToTheOffer());
+        EXPECT_EQ(d.harness.FindObject("ReviveBtn")->Find("Icon")->ActiveSelf(), drawn);
+        EXPECT_EQ(d.harness.FindObject("FreeCoinsBtn")->Find("Icon")->ActiveSelf(), drawn);
+    }
+}
+
+// Between two stages: the cleared stage's card a moment after the break, staying over the
+// cover as it fades in; the next stage's number as the next load's cover fades out, gone
+// with it; on the way to a boss no number (the boss has its card), after a loss no card.
+TEST(GameplayScreens, BetweenStagesTheClearedStageThenTheNextNumber) {
+    GameplayScreensDriver d;
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    EXPECT_FALSE(d.Shown("StageCard")) << "not on the first play";
+    for (int stage = 1; stage <= 3; ++stage) {
+        SCOPED_TRACE(stage);
+        ASSERT_TRUE(d.ClearStage());
+        EXPECT_FALSE(d.Shown("StageCard"));
+        d.harness.StepSeconds(StageCard::kClearedAfter + 0.1f);
+        EXPECT_TRUE(d.Shown("StageCard"));
+        EXPECT_EQ(d.TextOf("StageCardTxt"), "STATE " + std::to_string(stage));
+        EXPECT_EQ(d.TextOf("StageCardLineTxt"), "CLEARED!");
+        d.harness.StepSeconds(2);
+        EXPECT_TRUE(d.Shown("StageCard")) << "over the cover, full";
+        ASSERT_TRUE(d.StepUntilNextLoadPlays());
+        if (stage == 3) {
+            EXPECT_FALSE(d.Shown("StageCard")) << "the boss's card instead";
+            break;
+        }
+        EXPECT_TRUE(d.Shown("StageCard"));
+        EXPECT_EQ(d.TextOf("StageCardTxt"), "STATE " + std::to_string(stage + 1));
+        EXPECT_EQ(d.TextOf("StageCardLineTxt"), "NEXT");
+        d.harness.StepSeconds(StageCard::kNextSeconds + 0.1f);
+        EXPECT_FALSE(d.Shown("StageCard"));
+        ASSERT_TRUE(d.StepUntilReady());
+    }
+    ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
+    ASSERT_TRUE(d.Press("RestartBtn"));
+    ASSERT_TRUE(d.StepUntilNextLoadPlays(120));
+    EXPECT_FALSE(d.Shown("StageCard")) << "a restart shows none";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -138,8 +139,9 @@ TEST(MenuFocus, ThePausePanelIsWorkedWithKeysAlone) {
     EXPECT_TRUE(d.StepUntilNextLoadPlays(120)) << "restarted";
 }
 
-// Opening the settings by keys moves the focus into the drawer's row (of two near ones, the
-// first); a switch pressed there keeps the focus on its other look, not back on play.
+// Opening the settings by keys moves the focus into the drawer's row, to the switch that
+// comes in nearest where the settings button was (of two as near, the first); a switch
+// pressed there keeps the focus on its other look, not back on play.
 TEST(MenuFocus, TheFocusStaysWhereThePlayerLeftIt) {
     GameplayScreensDriver d;
     d.Start();
@@ -149,9 +151,12 @@ TEST(MenuFocus, TheFocusStaysWhereThePlayerLeftIt) {
     ASSERT_EQ(focus.Focused()->Object().Name(), "CharacterBtn") << "the middle of the row";
     PressKey(d, Key::Left);
     ASSERT_EQ(focus.Focused()->Object().Name(), "SettingBtn");
+    const float settingX = CentreOf(d, "SettingBtn").x;
     PressKey(d, Key::Space);
     d.harness.StepSeconds(0.5f);
     EXPECT_EQ(focus.Focused()->Object().Name(), "SoundOnBtn");
+    EXPECT_LE(std::abs(CentreOf(d, "SoundOnBtn").x - settingX), std::abs(CentreOf(d, "MusicOnBtn").x - settingX))
+        << "the nearest to its place";
     PressKey(d, Key::Enter);
     d.harness.Step();
     EXPECT_EQ(focus.Focused()->Object().Name(), "SoundOffBtn");

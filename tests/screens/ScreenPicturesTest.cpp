@@ -75,6 +75,7 @@ void ToTheGameOverPanel(GameplayScreensDriver& d) {
     ASSERT_TRUE(d.ClearStage());
     ASSERT_TRUE(d.StepUntilNextLoadPlays());
     ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
+    d.harness.StepSeconds(0.3f);  // eased in
 }
 
 // The shop with 200 coins and the second skin bought, the fourth (250 coins) tapped: locked,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -56,6 +57,12 @@ void Hud(GameplayScreensDriver& d) {
     ASSERT_NO_FATAL_FAILURE(d.Play());
     d.harness.StepSeconds(1.2f);
 }
+void StageCleared(GameplayScreensDriver& d) {
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    ASSERT_TRUE(d.ClearStage());
+    d.harness.StepSeconds(1);
+    ASSERT_TRUE(d.Shown("StageCard"));
+}
 void Pause(GameplayScreensDriver& d) {
     ASSERT_NO_FATAL_FAILURE(Hud(d));
     ASSERT_TRUE(d.Press("PauseBtn"));
@@ -83,9 +90,9 @@ void Shop(GameplayScreensDriver& d) {
     d.harness.Step(3);
 }
 
-const Moment kMoments[] = {{"title", Title},    {"first hint", FirstHint}, {"HUD", Hud},
-                           {"pause", Pause},    {"revive", Revive},        {"game over", GameOver},
-                           {"settings", Settings}, {"shop", Shop}};
+const Moment kMoments[] = {{"title", Title},       {"first hint", FirstHint}, {"HUD", Hud},
+                           {"stage cleared", StageCleared}, {"pause", Pause}, {"revive", Revive},
+                           {"game over", GameOver}, {"settings", Settings},   {"shop", Shop}};
 
 bool IsAncestor(const engine::SceneObject* maybe, const engine::SceneObject* of) {
     for (const engine::SceneObject* o = of; o; o = o->Parent())
@@ -115,9 +122,10 @@ protected:
     }
     void TearDown() override { engine::ScreenSize::UseReference(); }
 
-    // Every text as the window draws it: inside its own rect and the screen, and clear of
-    // every other text and picture but the ones it is drawn on (its parents', full-screen
-    // covers, and a picture drawn before it that holds it whole, as a ring holds its "+1").
+    // Every text as the window draws it, over the last dim of the whole screen: inside its
+    // own rect and the screen, and clear of every other text and picture but the ones it is
+    // drawn on (its parents', full-screen covers, and a picture drawn before it that holds it
+    // whole, as a ring holds its "+1").
     void ExpectTextsClear(engine::Runtime& runtime, const std::string& moment) {
         std::string error;
         std::unique_ptr<engine::SdlCanvas> canvas = engine::SdlCanvas::Create(GetParam().width, GetParam().height, error);
@@ -131,7 +139,15 @@ protected:
             engine::UiDrawList list;
             list.Collect(runtime);
             const PixelRect screen = engine::UiCanvas::ScreenRect();
-            for (const engine::UiDrawItem& item : list.Items()) {
+            const auto& items = list.Items();
+            const auto isCover = [&](const engine::UiDrawItem& i) {
+                return i.kind == engine::UiDrawItem::Kind::Image && Within(screen, i.rect, 1);
+            };
+            // What lies under a panel's dim over the whole screen is the frozen field behind it.
+            const auto top = std::find_if(items.rbegin(), items.rend(), isCover);
+            const std::size_t from = top == items.rend() ? 0 : static_cast<std::size_t>(items.rend() - top);
+            for (std::size_t index = from; index < items.size(); ++index) {
+                const engine::UiDrawItem& item = items[index];
                 if (item.kind != engine::UiDrawItem::Kind::Text) continue;
                 ++texts;
                 const PixelRect box = ui->PlaceText(item).rect;
@@ -145,7 +161,7 @@ protected:
                     if (&other == &item) before = false;
                     if (&other == &item || IsAncestor(other.source, item.source)) continue;
                     const bool image = other.kind == engine::UiDrawItem::Kind::Image;
-                    if (image && (Within(screen, other.rect, 1) || (before && Within(box, other.rect, 0)))) continue;
+                    if (isCover(other) || (image && before && Within(box, other.rect, 0))) continue;
                     const PixelRect otherBox = other.kind == engine::UiDrawItem::Kind::Text ? ui->PlaceText(other).rect : other.rect;
                     EXPECT_FALSE(Overlap(box, otherBox, 1)) << what << " meets " << Named(other);
                 }

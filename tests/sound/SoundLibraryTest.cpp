@@ -44,6 +44,7 @@ const Expected kTable[] = {
     {names::kRewarded, 0.3f, 2.0f, Character::Bright},
     {names::kTick, 0.02f, 0.2f, Character::Any},
     {names::kLoseStage, 0.3f, 1.0f, Character::Low},  // two thumps
+    {names::kGameOverTune, 0.8f, 2.0f, Character::Falling},
 };
 
 constexpr int kFullScale = 32767;
@@ -64,6 +65,20 @@ double Rms(const AudioClip& clip) {
     for (std::int16_t s : clip.samples) sum += static_cast<double>(s) * s;
     return std::sqrt(sum / static_cast<double>(clip.samples.size()));
 }
+
+// The loudest 20 ms of the clip, as RMS over both channels: how loud a short sound is heard.
+double LoudestMoment(const AudioClip& clip) {
+    const std::size_t window = 2 * AudioClip::kSampleRate / 50;
+    double loudest = 0;
+    for (std::size_t from = 0; from + window <= clip.samples.size(); from += window / 2) {
+        double sum = 0;
+        for (std::size_t i = from; i < from + window; ++i) sum += static_cast<double>(clip.samples[i]) * clip.samples[i];
+        loudest = std::max(loudest, std::sqrt(sum / static_cast<double>(window)));
+    }
+    return loudest;
+}
+
+double Decibels(double ratio) { return 20 * std::log10(ratio); }
 
 // Zero crossings per second of the mono mix over frames [from, to).
 double CrossingRate(const AudioClip& clip, std::size_t from, std::size_t to) {
@@ -192,6 +207,14 @@ TEST_F(SoundLibraryTest, BuildingAgainGivesTheSameSamples) {
     sound::SoundLibrary::BuildAll();
     for (const Expected& expected : kTable)
         EXPECT_TRUE(Clip(expected.name).samples == first[std::string(expected.name)]) << expected.name;
+}
+
+// The revive countdown's tick is heard over the music that plays under the offer, and not
+// far below the loss's thumps just before it (it was about 19 dB below them).
+TEST_F(SoundLibraryTest, TheCountdownTickIsHeardOverTheMusic) {
+    const double tick = LoudestMoment(Clip(names::kTick));
+    EXPECT_GT(Decibels(tick / LoudestMoment(Clip(names::kBackground))), -3);
+    EXPECT_GT(Decibels(tick / LoudestMoment(Clip(names::kLoseStage))), -6);
 }
 
 } // namespace

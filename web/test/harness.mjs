@@ -42,10 +42,13 @@ function chromiumPath() {
 // Headless Chromium lets any page play sound; a phone's browser holds a page's audio until
 // the player touches it. Audio contexts here start held in the same way, so only a resume
 // the page makes has them running.
-// window.audioCallbacks counts the calls of the page's audio processing.
+// window.audioCallbacks counts the calls of the page's audio processing: the render quanta
+// of the mixer's worklet, or the calls of a script processor.
 function holdAudioUntilResumed() {
   const Real = window.AudioContext;
-  window.audioCallbacks = 0;
+  let scriptCalls = 0;
+  Object.defineProperty(window, 'audioCallbacks',
+                        {get: () => scriptCalls + (window.rimshotMixer ? window.rimshotMixer.quanta : 0)});
   window.AudioContext = window.webkitAudioContext = class extends Real {
     constructor(...args) {
       super(...args);
@@ -53,7 +56,7 @@ function holdAudioUntilResumed() {
     }
     createScriptProcessor(...args) {
       const node = super.createScriptProcessor(...args);
-      node.addEventListener('audioprocess', () => window.audioCallbacks++);
+      node.addEventListener('audioprocess', () => scriptCalls++);
       return node;
     }
   };
@@ -84,15 +87,29 @@ function recordVibrations() {
   navigator.vibrate = (pattern) => window.vibrations.push(pattern) > 0;
 }
 
-export async function openBrowser(profile, base, blocked) {
+// What the page's Content-Security-Policy refuses, in window.policyViolations.
+function recordPolicyViolations() {
+  window.policyViolations = [];
+  document.addEventListener('securitypolicyviolation',
+                            (event) => window.policyViolations.push(`${event.violatedDirective} ${event.blockedURI}`));
+}
+
+// `options` go to the browser's context (javaScriptEnabled: false turns scripts off), but for
+// route: false, which leaves the requests alone (a routed browser keeps no HTTP cache), and
+// app: true, which opens the browser as an app window (display-mode standalone) on a blank page
+// (without the mobile emulation, under which Chromium reports every window as a browser's).
+export async function openBrowser(profile, base, blocked, {route = true, app = false, ...options} = {}) {
   const args = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
                 '--disable-sync', '--no-first-run'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  if (app) args.push('--app=data:text/html,');
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath(), headless: true, args, ...kPhone});
+    executablePath: chromiumPath(), headless: true, args, ...kPhone, ...(app ? {isMobile: false} : {}), ...options});
   await context.addInitScript(holdAudioUntilResumed);
   await context.addInitScript(emulateVisibility);
   await context.addInitScript(recordVibrations);
+  await context.addInitScript(recordPolicyViolations);
+  if (!route) return context;
   // Only the page's own server is reached; everything else is refused and counted.
   await context.route('**/*', (route) => {
     if (route.request().url().startsWith(base)) return route.continue();
@@ -102,15 +119,27 @@ export async function openBrowser(profile, base, blocked) {
   return context;
 }
 
-// The game's exposed state, once `test` holds for it.
-export async function waitFor(page, what, test, timeout = 15000) {
+// The game's exposed state, once `test` (a function of the page, given `arg`) holds for it. A
+// test is never a string: the page's Content-Security-Policy refuses to evaluate one.
+export async function waitFor(page, what, test, timeout = 15000, arg = null) {
   try {
-    await page.waitForFunction(test, null, {timeout, polling: 'raf'});
+    await page.waitForFunction(test, arg, {timeout, polling: 'raf'});
   } catch (error) {
     const state = await page.evaluate(() => window.rimshot).catch(() => undefined);
     throw new Error(`waiting for ${what}: ${error.message.split('\n')[0]}; state ${JSON.stringify(state)}`);
   }
   return page.evaluate(() => window.rimshot);
+}
+
+// Whether `test` (an async function of the page, given `arg`) comes to answer true within
+// `timeout` ms. (waitForFunction would take the promise an async test answers as true.)
+export async function comesTrue(page, test, arg = null, timeout = 20000) {
+  const deadline = Date.now() + timeout;
+  while (Date.now() < deadline) {
+    if (await page.evaluate(test, arg).catch(() => false)) return true;
+    await new Promise((resolve) => setTimeout(resolve, 250));
+  }
+  return false;
 }
 
 // A point of the game's screen (window.rimshot.screen, fitted into the page as SDL shows it)

@@ -78,11 +78,14 @@ function stopped(child) {
 
 // nginx serving `site` under kUnderPath from `folder` (its configuration, logs and temporary
 // files); `brotli` false leaves it gzip only.
-export async function startNginx(site, folder, {brotli = true, port} = {}) {
+// `again` starts it anew on a folder it has served from before.
+export async function startNginx(site, folder, {brotli = true, port, again = false} = {}) {
   port = port || (await freePort());
   const root = join(folder, 'root');
-  mkdirSync(join(root, kUnderPath, '..'), {recursive: true});
-  symlinkSync(site, join(root, kUnderPath.slice(1, -1)));
+  if (!again) {
+    mkdirSync(join(root, kUnderPath, '..'), {recursive: true});
+    symlinkSync(site, join(root, kUnderPath.slice(1, -1)));
+  }
   const rules = headerRules(readFileSync(join(site, '_headers'), 'utf8'));
   const config = `${brotli ? `load_module ${kBrotliModule};` : ''}
 ${process.getuid && process.getuid() === 0 ? 'user root;' : ''}

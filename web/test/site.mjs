@@ -36,10 +36,17 @@ export function checkTheFolder(dist) {
   check(/\/assets\/\*\n\s+Cache-Control: public, max-age=31536000, immutable/.test(rules) &&
         /\/index\.html\n\s+Cache-Control: no-cache/.test(rules) && /\/sw\.js\n\s+Cache-Control: no-cache/.test(rules),
         'the _headers note caches hashed files for a year and revalidates the page and the worker');
+  const policy = (rules.match(/Content-Security-Policy: (.*)/) || [])[1] || '';
+  check(/script-src 'self' 'wasm-unsafe-eval'(;|$)/.test(policy) && !/unsafe-inline/.test(policy),
+        'the _headers note gives a strict Content-Security-Policy', policy);
   const index = readFileSync(join(dist, 'index.html'), 'utf8');
-  const named = [...index.matchAll(/assets\/[\w.-]+/g)].map((match) => match[0]);
+  const inline = [...index.matchAll(/<script(?![^>]*\bsrc=)[^>]*>|<style\b|\son[a-z]+=|\sstyle=/g)].map((match) => match[0]);
+  check(inline.length === 0, 'the page has no inline script, handler or style', inline.join(' '));
+  const loader = (index.match(/assets\/loader\.[\w.]+\.js/) || [''])[0];
+  const loaderText = loader && existsSync(join(dist, loader)) ? readFileSync(join(dist, loader), 'utf8') : '';
+  const named = [...(index + loaderText).matchAll(/assets\/[\w.-]+/g)].map((match) => match[0]);
   check(named.length >= 6 && named.every((name) => existsSync(join(dist, name))),
-        'the page names its files by their hashed names', named.join(' '));
+        'the page and its loader name their files by their hashed names', named.join(' '));
   const manifest = JSON.parse(readFileSync(join(dist, 'assets', assets.find((name) => name.endsWith('.webmanifest'))), 'utf8'));
   const icons = manifest.icons.map((icon) => `${icon.sizes} ${icon.purpose}`).join(', ');
   check(manifest.name === 'Rimshot' && manifest.short_name && manifest.display === 'standalone' &&

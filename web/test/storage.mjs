@@ -121,3 +121,30 @@ function oldStoreFiles() {
   return files;
 }
 
+
+// The page's store keeps a batch of writes (the game's WriteTogether: a payout and what it
+// consumes) whole or not at all: one whose last write the storage cannot hold leaves none of
+// it, the values before it included; one it can hold is kept, a removal in it too.
+export async function keepsABatchWhole(base, blocked) {
+  const profile = mkdtempSync(join(tmpdir(), 'rimshot-batch-'));
+  const context = await openBrowser(profile, base, blocked);
+  try {
+    const page = await load(context, base);
+    await waitFor(page, 'the game', () => window.rimshot && window.rimshot.play);
+    const got = await page.evaluate(() => {
+      const store = window.rimshotStore;
+      const read = () => ['BATCH_A', 'BATCH_B', 'BATCH_C'].map((key) => localStorage.getItem('rimshot.pref.' + key));
+      store.set('BATCH_C', 'i:7');
+      const refused = store.setMany([['BATCH_A', 'i:1'], ['BATCH_C', null], ['BATCH_B', 's:' + 'x'.repeat(12 << 20)]]);
+      const afterRefused = read();
+      const kept = store.setMany([['BATCH_A', 'i:2'], ['BATCH_C', null]]);
+      return {refused, afterRefused, kept, afterKept: read()};
+    });
+    check(got.refused !== '' && JSON.stringify(got.afterRefused) === JSON.stringify([null, null, 'i:7']) &&
+          got.kept === '' && JSON.stringify(got.afterKept) === JSON.stringify(['i:2', null, null]),
+          'a batch of writes the storage cannot hold keeps none of them; one it can keeps all', JSON.stringify(got));
+  } finally {
+    await context.close();
+    rmSync(profile, {recursive: true, force: true});
+  }
+}

@@ -5,12 +5,11 @@
 
 #include <cmath>
 
+#include "engine/core/Angle.h"
 #include "engine/core/Vec2.h"
 #include "engine/physics/BodyType.h"
 
 namespace engine {
-
-constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
 
 inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }

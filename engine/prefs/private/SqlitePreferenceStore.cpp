@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <stdexcept>
 #include <utility>
@@ -286,6 +287,10 @@ std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() { return SqlitePref
 
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenInFolder(const std::string& folder) {
     return SqlitePreferenceStore::OpenInFolder(folder);
+}
+
+std::string PreferenceStore::FileInFolder(const std::string& folder) {
+    return (std::filesystem::path(folder) / SqliteStoreFile::kFileName).string();
 }
 
 } // namespace engine

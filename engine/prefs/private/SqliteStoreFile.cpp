@@ -1,4 +1,5 @@
 #include "engine/prefs/private/SqliteStoreFile.h"
+#include "engine/prefs/private/SqliteWritePoints.h"
 
 #include "engine/platform/Log.h"
 #include "engine/platform/ShownText.h"
@@ -68,11 +69,17 @@ int QueryColumn(sqlite3* db, const char* sql, std::string& column) {
     return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
-// SQLITE_OK when the file holds our table, or nothing at all (a new store). A file that
-// holds other tables but not ours, or ours with other columns, is SQLITE_NOTADB: it is not
-// a store of ours. A file SQLite cannot read answers that read error.
+// Everything in the file but the game's one table and the index of its key, named by kind.
+constexpr const char* kForeignObjects =
+    "SELECT type || ' ' || quote(name) FROM sqlite_master"
+    " WHERE name NOT IN ('preferences', 'sqlite_autoindex_preferences_1') ORDER BY type, name";
+
+// SQLITE_OK when the file holds our table and nothing else, or nothing at all (a new store).
+// A file that holds another table, a view, a trigger (which would run on every write) or an
+// index, or our table with other columns, is SQLITE_NOTADB: it is not a store of ours. A file
+// SQLite cannot read answers that read error.
 int CheckContents(sqlite3* db, std::string& problem) {
-    std::string check, objects, columns;
+    std::string check, objects, columns, foreign;
     int code = QueryColumn(db, "PRAGMA quick_check", check);
     if (code != SQLITE_OK) return code;
     if (check != "ok,") {
@@ -85,9 +92,12 @@ int CheckContents(sqlite3* db, std::string& problem) {
                            "SELECT name || ' ' || type || ' ' || pk FROM pragma_table_info('preferences')"
                            " WHERE (SELECT type FROM sqlite_master WHERE name = 'preferences') = 'table'",
                            columns);
+    if (code == SQLITE_OK && objects != "0,") code = QueryColumn(db, kForeignObjects, foreign);
     if (code != SQLITE_OK || objects == "0,") return code;
     if (columns.empty()) problem = "it has no table of preferences";
     else if (columns != kExpectedColumns) problem = "its table of preferences has other columns";
+    else if (!foreign.empty())
+        problem = "it holds more than the game's table: " + ShownText::Of(foreign.substr(0, foreign.size() - 1));
     return problem.empty() ? SQLITE_OK : SQLITE_NOTADB;
 }
 
@@ -97,8 +107,11 @@ bool IsRegularFile(const std::string& path) {
 }
 
 bool HoldsAJournal(const std::string& path) {
-    std::error_code error;
-    return IsRegularFile(path + "-wal") && fs::file_size(path + "-wal", error) > 0 && !error;
+    for (const char* suffix : {"-wal", "-journal"}) {
+        std::error_code error;
+        if (IsRegularFile(path + suffix) && fs::file_size(path + suffix, error) > 0 && !error) return true;
+    }
+    return false;
 }
 
 // What is in the file's place, looked at without following a link: SQLITE_NOTADB with the
@@ -108,25 +121,40 @@ int CheckKind(const std::string& path, std::string& problem) {
     if (lstat(path.c_str(), &status) != 0) return SQLITE_OK;
     if (S_ISLNK(status.st_mode)) problem = "it is a link";
     else if (!S_ISREG(status.st_mode)) problem = "it is not a regular file";
-    // A short file is a store only when its journal holds the rest (a store killed before
-    // its first checkpoint); SQLite would take it for an empty store and write over it.
+    // A short file is a store only when a journal holds the rest (a store killed before its
+    // first checkpoint, or in its first commit); SQLite would take it for an empty store and
+    // write over it.
     else if (status.st_size > 0 && status.st_size < kSmallestStore && !HoldsAJournal(path))
         problem = "it is too short to be a store (" + std::to_string(status.st_size) + " bytes)";
     return problem.empty() ? SQLITE_OK : SQLITE_NOTADB;
 }
 
-// Reads what the file holds through a read-only connection, so a file that is not ours is
-// left exactly as it was found, journal included: a writing connection would replay the
-// journal into it or delete the journal on close.
+// Reads what the file holds through a connection that changes nothing of it: it runs no
+// statement that writes, holds the file exclusively before its first read (a WAL journal's
+// index then lives in the process's memory, so no -shm file is made: none to find room for on
+// a full disk, none left behind), and on close neither copies the WAL journal into the file
+// nor deletes it. A file that is not ours is moved aside as it was found, journal included.
+// The connection may write all the same, as SQLite's recovery: a hot rollback journal (a
+// commit cut short before the store had its WAL journal, as a kill in the first start leaves
+// it) is rolled back at the first read, giving the file back as it was before that commit; a
+// read-only connection could not, and would answer that it cannot write.
 int CheckFile(const std::string& path, std::string& problem) {
     int code = CheckKind(path, problem);
     if (code != SQLITE_OK || !IsRegularFile(path)) return code;
     sqlite3* db = nullptr;
-    code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | kOpenFlags, nullptr);
+    code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | kOpenFlags, nullptr);
+    if (code == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) {
+        problem = "the file is read-only";
+        code = SQLITE_READONLY;
+    }
+    int keepWal = 1;
     if (code == SQLITE_OK) {
         sqlite3_busy_timeout(db, kBusyMilliseconds);
-        code = CheckContents(db, problem);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &keepWal);
+        code = sqlite3_exec(db, kLockingMode, nullptr, nullptr, nullptr);
     }
+    if (code == SQLITE_OK) code = CheckContents(db, problem);
     if (code != SQLITE_OK && problem.empty()) problem = ErrorOf(db);
     sqlite3_close(db);
     return code;
@@ -173,8 +201,10 @@ bool IsBroken(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-constexpr const char* kJournals[] = {"-wal", "-shm"};
-constexpr const char* kFileAndJournals[] = {"", "-wal", "-shm"};
+// The journals SQLite keeps beside a store: the WAL and its index, and the rollback journal
+// of a commit before the WAL was set up.
+constexpr const char* kJournals[] = {"-wal", "-shm", "-journal"};
+constexpr const char* kFileAndJournals[] = {"", "-wal", "-shm", "-journal"};
 
 bool Exists(const std::string& path) {
     struct stat status {};
@@ -241,6 +271,7 @@ SqliteStoreFile::Opened NotOpened(const std::string& path, const std::string& re
 } // namespace
 
 SqliteStoreFile::Opened SqliteStoreFile::InFolder(const std::string& folder) {
+    SqliteWritePoints::InstallFromEnvironment();
     std::string problem;
     const std::string path = (fs::path(folder) / kFileName).string();
     if (folder.empty()) return NotOpened(path, "Preferences folder '' is not given");

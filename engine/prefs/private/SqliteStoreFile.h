@@ -12,8 +12,11 @@ namespace engine {
 // make: a link in the file's place (dangling or not), something other than a regular file, a
 // file too short to be a store that is not empty, and a file that is not a readable store of
 // ours are renamed to prefs.sqlite3.broken-<N> (the first free N, never overwritten; a link
-// is renamed, not its target) and a fresh store starts in its place. An empty file (a store
-// killed as it was being made) becomes a fresh store, with one info line.
+// is renamed, not its target) and a fresh store starts in its place, its journals (WAL, index,
+// rollback journal) moved along. An empty file (a store killed as it was being made) becomes a
+// fresh store, with one info line. A hot rollback journal (a first start killed in a commit
+// before the WAL was set up) is rolled back before the file is judged; a read-only file is
+// told as read-only, not broken. Opening makes no file beside the store but its WAL journal.
 class SqliteStoreFile {
 public:
     static constexpr const char* kFileName = "prefs.sqlite3";

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace engine {
 namespace {
@@ -79,6 +81,19 @@ TEST_F(PreferenceStoreRecovery, MovesAsideAFileThatIsNotAReadableStoreOfOurs) {
          [](const PreferenceStoreRecovery& t) { t.Sql("CREATE TABLE preferences (key TEXT PRIMARY KEY, value INTEGER)"); }},
         {"a view in our table's place",
          [](const PreferenceStoreRecovery& t) { t.Sql("CREATE VIEW preferences AS SELECT 'k' AS key, 1 AS value"); }},
+        // Anything beside our table is foreign too: a trigger would run on every write.
+        {"a trigger beside our table", [](const PreferenceStoreRecovery& t) {
+             t.WriteFullStore();
+             t.Sql("CREATE TRIGGER spy AFTER INSERT ON preferences BEGIN DELETE FROM preferences; END");
+         }},
+        {"another table beside ours", [](const PreferenceStoreRecovery& t) {
+             t.WriteFullStore();
+             t.Sql("CREATE TABLE notes (text); INSERT INTO notes VALUES ('mine')");
+         }},
+        {"a view beside our table", [](const PreferenceStoreRecovery& t) {
+             t.WriteFullStore();
+             t.Sql("CREATE VIEW keys AS SELECT key FROM preferences");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,17 +138,11 @@ TEST_F(PreferenceStoreRecovery, UsesAZeroLengthFileAsAnEmptyStore) {
     EXPECT_EQ(PreferenceStore::OpenInFolder(folder.Path())->GetInt("a"), 1);
 }
 
-TEST_F(PreferenceStoreRecovery, KeepsExtraTablesBesideOurs) {
-    PreferenceStore::OpenInFolder(folder.Path())->SetInt("a", 1);
-    Sql("CREATE TABLE notes (text); INSERT INTO notes VALUES ('mine')");
-    {
-        const auto store = PreferenceStore::OpenInFolder(folder.Path());
-        EXPECT_EQ(store->GetInt("a"), 1);
-        store->SetInt("b", 2);
-    }
-    EXPECT_EQ(Warnings(), 0);
-    EXPECT_FALSE(fs::exists(folder.StoreFile() + ".broken-1"));
-    Sql("SELECT text FROM notes");
+TEST_F(PreferenceStoreRecovery, SaysWhatForeignObjectAStoreHolds) {
+    WriteFullStore();
+    Sql("CREATE TRIGGER spy AFTER INSERT ON preferences BEGIN DELETE FROM preferences; END");
+    ExpectMovedAside(folder.StoreFile() + ".broken-1");
+    EXPECT_TRUE(Log::Contains("it holds more than the game's table: trigger 'spy'", Log::Level::Warning));
 }
 
 TEST_F(PreferenceStoreRecovery, CreatesAMissingFolderWithItsParents) {
@@ -205,6 +214,42 @@ TEST_F(PreferenceStoreRecovery, SaysWhenTheFolderPathIsTooLongForTheStore) {
     const std::string beyond = within + "d";
     EXPECT_FALSE(PreferenceStore::OpenInFolder(beyond)->IsPersistent());
     EXPECT_TRUE(Log::Contains("its journal's full path would be 513 bytes, and at most 512 fit", Log::Level::Warning));
+}
+
+// A first start killed at each change it makes to the store's files in turn (as making the
+// store and its first value go: a rollback journal before the WAL is set up, then the WAL):
+// the next start opens the store for writing with no warning and no file moved aside or made
+// beside it, and finds the value once its commit was through.
+TEST_F(PreferenceStoreRecovery, AFirstStartKilledAtAnyOfItsWritesLeavesAStoreTheNextStartWrites) {
+    int killPoint = 1;
+    for (bool killed = true; killed; ++killPoint) {
+        SCOPED_TRACE("killed at write " + std::to_string(killPoint));
+        fs::remove_all(folder.Path());
+        fs::create_directory(folder.Path());
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            setenv("RIMSHOT_KILL_AT_STORE_WRITE", std::to_string(killPoint).c_str(), 1);
+            PreferenceStore::OpenInFolder(folder.Path())->SetInt("coins", 3);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+        Log::Clear();
+        const auto store = PreferenceStore::OpenInFolder(folder.Path());
+        EXPECT_FALSE(fs::exists(folder.StoreFile() + "-shm"));
+        ASSERT_TRUE(store->IsPersistent());
+        if (!killed) {
+            EXPECT_EQ(store->GetInt("coins"), 3);
+        }
+        store->SetInt("next", 1);
+        EXPECT_FALSE(store->SavesFailing());
+        EXPECT_EQ(Warnings(), 0) << Log::Lines().back().text;
+        EXPECT_FALSE(fs::exists(folder.StoreFile() + ".broken-1"));
+    }
+    EXPECT_GT(killPoint, 8) << "the first start makes several writes";
 }
 
 // Root writes through folder permissions, so the read-only open runs in a child process

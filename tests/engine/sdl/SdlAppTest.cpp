@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -236,6 +237,29 @@ TEST_F(SdlAppTest, TheAppGoingToTheBackgroundPausesToo) {
     Push(back);
     Pump();
     EXPECT_FALSE(app->Paused());
+}
+
+// A window that grows the screen shows the canvas grown to its own aspect: a tall one more
+// backdrop above and below, a wide (fullscreen) one more at the sides, one of the reference's
+// aspect the reference; its size changing grows it anew.
+TEST(SdlAppGrowingTheScreen, TheScreenTakesTheWindowsAspect) {
+    for (auto [width, height] : {std::pair{390, 844}, std::pair{1920, 1080}, std::pair{450, 800}}) {
+        SdlWindowSettings settings;
+        settings.width = width;
+        settings.height = height;
+        settings.growsScreen = true;
+        std::string error;
+        std::unique_ptr<SdlApp> app = SdlApp::Open(settings, error);
+        ASSERT_TRUE(app) << error;
+        EXPECT_EQ(ScreenSize::Current(), ScreenSize::ExpandedFor(static_cast<float>(width), static_cast<float>(height)))
+            << width << " x " << height;
+        SDL_SetWindowSize(app->Window().Window(), 600, 1400);
+        InputState input;
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) app->HandleEvent(event, input);
+        EXPECT_EQ(ScreenSize::Current(), ScreenSize::ExpandedFor(600, 1400));
+    }
+    ScreenSize::UseReference();
 }
 
 } // namespace

@@ -1,3 +1,3 @@
 // compiles
+#include <box2d/box2d.h>
 #include "engine/core/SceneObject.h"
-#include "engine/physics/RigidBody.h"

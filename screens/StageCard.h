@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Sequence.h"
+#include "game/GameState.h"
+
+namespace engine {
+class SceneObject;
+class UiAppear;
+class UiText;
+}
+
+// The time between two stages, as the player sees it. A moment after the target breaks the
+// cleared stage's card pops up ("STATE 3" over "CLEARED!") and stays, over the cover, as the
+// cover fades in; the next load then shows the next stage's number ("STATE 4" over "NEXT")
+// in the same place while the cover fades out, and it fades with it. It all fits in the
+// time the cover's fades already take. On the way to a boss the next load shows the boss's
+// entry card in its place instead. Keep its object active: the card is a child it shows.
+class StageCard : public engine::Cloneable<StageCard, engine::Behaviour> {
+public:
+    engine::SceneObject* card = nullptr;  // with a UiGroup, which the next number fades
+    engine::UiAppear* pop = nullptr;      // the card's face popping up; the next number does not
+    engine::UiText* stageTxt = nullptr;
+    engine::UiText* lineTxt = nullptr;
+
+    static constexpr float kClearedAfter = 0.3f;  // after the break
+    static constexpr float kNextSeconds = 1.0f;   // as long as the cover's fade out
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    void HandleGameStateChanged(GameState state);
+    engine::Sequence ShowCleared();
+    engine::Sequence ShowNext();
+    void Show(int stage, const char* line);
+
+    // The last load ended in a cleared stage: the next one shows its number.
+    inline static bool cleared_ = false;
+};

@@ -1,0 +1,16 @@
+# cmake -DCOMPILER=<c++> -DWORK=<folder> -P StringLiteralTest.cmake: compiles a program whose
+# compile definition is rimshot_string_literal of awkward texts and checks it prints each back.
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/StringLiteral.cmake)
+file(MAKE_DIRECTORY "${WORK}")
+file(WRITE "${WORK}/print.cpp" "#include <cstdio>\nint main() { std::fputs(TEXT, stdout); }\n")
+foreach(text "https://example.org/rate;now" "a\"quoted\" \\path\\" "x=1&y=$HOME #top 'it' `cmd`" "")
+  rimshot_string_literal(literal "${text}")
+  execute_process(COMMAND "${COMPILER}" "-DTEXT=${literal}" "${WORK}/print.cpp" -o "${WORK}/print" RESULT_VARIABLE built)
+  if(NOT built EQUAL 0)
+    message(FATAL_ERROR "the literal of [${text}] does not compile: ${literal}")
+  endif()
+  execute_process(COMMAND "${WORK}/print" OUTPUT_VARIABLE printed)
+  if(NOT printed STREQUAL text)
+    message(FATAL_ERROR "[${text}] came out as [${printed}]")
+  endif()
+endforeach()

@@ -1,0 +1,2 @@
+// refused: engine/core/EngineContext.h: No such file
+#include "engine/core/EngineContext.h"
