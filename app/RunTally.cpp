@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "economy/Achievements.h"
 #include "economy/CoinManager.h"
+#include "economy/DailyMissions.h"
 #include "game/GameManager.h"
 #include "game/StateManager.h"
 
@@ -45,15 +47,20 @@ void RunTally::ObserveWallet() {
 std::string RunTally::Json(std::int64_t frames, double simulatedSeconds, double wallSeconds) const {
     const QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
     const QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
-    char line[512];
+    QuillmereGames::DailyMissions* missions = QuillmereGames::DailyMissions::Instance();
+    const QuillmereGames::Achievements* achievements = QuillmereGames::Achievements::Instance();
+    char line[768];
     std::snprintf(line, sizeof line,
                   "{\"frames\":%lld,\"simulatedSeconds\":%.3f,\"wallSeconds\":%.3f,\"stagesCleared\":%lld,"
                   "\"stagesLost\":%lld,\"bossesCleared\":%lld,\"knivesThrown\":%lld,\"coins\":%d,"
-                  "\"coinsCollected\":%lld,\"currentState\":%d,\"highestState\":%d}",
+                  "\"coinsCollected\":%lld,\"currentState\":%d,\"highestState\":%d,\"missionsDone\":%d,"
+                  "\"missionCoins\":%lld,\"achievementsUnlocked\":%d,\"streak\":%d}",
                   static_cast<long long>(frames), simulatedSeconds, wallSeconds,
                   static_cast<long long>(stagesCleared_), static_cast<long long>(stagesLost_),
                   static_cast<long long>(bossesCleared_), static_cast<long long>(knivesThrown_),
                   wallet ? wallet->Coins() : 0, static_cast<long long>(coinsCollected_),
-                  progress ? progress->CurrentState() : 0, progress ? progress->HighestState() : 0);
+                  progress ? progress->CurrentState() : 0, progress ? progress->HighestState() : 0,
+                  missions ? missions->MissionsDone() : 0, static_cast<long long>(missions ? missions->CoinsPaid() : 0),
+                  achievements ? achievements->UnlockedCount() : 0, missions ? missions->StreakDays() : 0);
     return line;
 }

@@ -150,6 +150,7 @@ void DailyMissions::Advance(int slot, const MissionKind& kind, int progress, std
         Store().SetInt(SlotKey(slot, "DONE"), 1);
         if (completion.streakBonus > 0) Store().SetInt(kStreakPaidDayKey, static_cast<int>(today));
     });
+    coinsPaid_ += completion.reward + completion.streakBonus;
     if (PlayStats* stats = PlayStats::Instance()) stats->CountMissionDone();
     completions_.push_back(std::move(completion));
 }

@@ -64,6 +64,8 @@ public:
     void Report(PlayFact fact, int amount = 1);
     // Report to the live manager; nothing when there is none (a scene built without it).
     static void ReportIfPresent(PlayFact fact, int amount = 1);
+    // The coins the missions and the streak's bonus have paid in this run of the program.
+    std::int64_t CoinsPaid() const { return coinsPaid_; }
     // The oldest mission done and not yet shown, taken from the queue; false when none.
     bool TakeCompletion(Completion& completion);
 
@@ -84,6 +86,7 @@ private:
     // What this run of play has gathered of each fact, for the missions of one run.
     std::array<int, static_cast<std::size_t>(PlayFact::DailyRewardTaken) + 1> runCounts_{};
     std::deque<Completion> completions_;
+    std::int64_t coinsPaid_ = 0;
     // Progress is written when a stage ends (cleared or lost) or a continue is taken, and
     // with a mission's payout, so a stage's knives cost the store no write.
     static constexpr int kNoneUnsaved = -1;
