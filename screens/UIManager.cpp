@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 
 #include "ads/AdsManager.h"
 #include "ads/Constants.h"
@@ -29,6 +30,7 @@
 #include "screens/FailureCue.h"
 #include "screens/MissionBoard.h"
 #include "screens/RecordsPanel.h"
+#include "screens/SignedText.h"
 
 namespace {
 
@@ -123,8 +125,9 @@ void UIManager::ShowFreeCoinsWait() {
     QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
     if (!wallet || !freeCoinsWaitTxt) return;
     const int seconds = static_cast<int>(std::ceil(wallet->FreeCoinsWait()));
-    const std::string padded = (seconds % 60 < 10 ? "0" : "") + std::to_string(seconds % 60);
-    SetText(freeCoinsWaitTxt, "FREE +" + std::to_string(kFreeCoins) + " IN " + std::to_string(seconds / 60) + ":" + padded);
+    char wait[48];
+    std::snprintf(wait, sizeof wait, "FREE +%d IN %d:%02d", kFreeCoins, seconds / 60, seconds % 60);
+    SetText(freeCoinsWaitTxt, wait);
 }
 
 // A keyboard's player is told the key too; a phone's (or a phone's browser's) only the tap.
@@ -207,7 +210,7 @@ engine::Sequence UIManager::DisableAndEnableGameOverUI() {
 
 engine::Sequence UIManager::ShowRewardPop(int amount) {
     if (!rewardPopTxt) co_return;
-    rewardPopTxt->SetText("+" + std::to_string(amount));
+    rewardPopTxt->SetText(SignedText(amount));
     rewardPopTxt->Object().SetActive(true);
     co_await engine::Wait(kRewardPanelPause);
     rewardPopTxt->Object().SetActive(false);
@@ -323,7 +326,7 @@ void UIManager::KeepRunResult() {
 
 // The run's coins, and its new best with a fanfare.
 void UIManager::ShowRunResult() {
-    SetText(runCoinsTxt, "+" + std::to_string(runCoins_) + " COINS");
+    SetText(runCoinsTxt, SignedText(runCoins_) + " COINS");
     Show(newBestUI, newBest_);
     if (newBest_) SoundManager::PlayIfPresent(&SoundManager::rewarded);
 }
