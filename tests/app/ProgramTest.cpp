@@ -157,7 +157,8 @@ TEST(ProgramHeadless, PrintsOneJsonSummaryOnStdout) {
     EXPECT_EQ(run.status, 0) << run.err;
     const std::regex summary(
         R"(\{"frames":90,"simulatedSeconds":1\.500,"wallSeconds":[0-9]+\.[0-9]{3},"stagesCleared":0,"stagesLost":0,)"
-        R"("bossesCleared":0,"knivesThrown":0,"coins":0,"coinsCollected":0,"currentState":1,"highestState":1\}\n)");
+        R"("bossesCleared":0,"knivesThrown":0,"coins":0,"coinsCollected":0,"currentState":1,"highestState":1,)"
+        R"("missionsDone":0,"missionCoins":0,"achievementsUnlocked":0,"streak":0\}\n)");
     EXPECT_TRUE(std::regex_match(run.out, summary)) << run.out;
 }
 

@@ -106,7 +106,7 @@ TEST(KillAtAnyMoment, EveryWriteBeforeAKillIsKeptAndTheStoreAlwaysOpens) {
     const ProgramChild::Ending last = ProgramChild::Run({"--headless", "--autoplay", "--stages", "1", "--data-dir", data.Path()});
     ASSERT_EQ(last.status, 0) << last.err;
     EXPECT_EQ(Complaints(last.err), "");
-    EXPECT_NE(last.out.find("\"highestState\":" + std::to_string(best) + "}"), std::string::npos) << last.out;
+    EXPECT_NE(last.out.find("\"highestState\":" + std::to_string(best) + ","), std::string::npos) << last.out;
 }
 
 } // namespace

@@ -78,11 +78,11 @@ void ToTheGameOverPanel(GameplayScreensDriver& d) {
     d.harness.StepSeconds(0.3f);  // eased in
 }
 
-// The shop with 200 coins and the second skin bought, the fourth (250 coins) tapped: locked,
+// The shop with 240 coins and the second skin bought, the fourth (290 coins) tapped: locked,
 // in its colours, 50 coins short.
 void ToTheShop(GameplayScreensDriver& d) {
     CharacterScene::Register(d.harness.GetRuntime());
-    engine::Preferences::Current().SetInt("QUILLMERE_COINS", 200);
+    engine::Preferences::Current().SetInt("QUILLMERE_COINS", 240);
     engine::Preferences::Current().SetInt("ROYAL", 1);
     d.harness.LoadScene(CharacterScene::kName);
     d.harness.Step(2);
