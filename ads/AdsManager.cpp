@@ -9,11 +9,8 @@
 #include "engine/platform/Platform.h"
 
 // The instance is taken at wake-up, not at the first frame, so two controllers woken in
-// the same scene cannot both become it and initialise the SDK twice. Only the instance
-// reports the SDK's flag, so the log says it once a run, not once a scene load.
-void AdsManager::Awake() {
-    if (instance_.Take(*this)) LogInitialized();
-}
+// the same scene cannot both become it and initialise the SDK twice.
+void AdsManager::Awake() { instance_.Take(*this); }
 
 void AdsManager::Start() {
     if (instance() != this) return;  // a newcomer, gone at the end of its first frame
@@ -41,8 +38,10 @@ void AdsManager::ChoosePlacements() {
     placementId_Reward = "Rewarded_" + system;
 }
 
+// Once a run, after the instance initialised the SDK, as a debug line: the stand-in's start is
+// a developer's business, not every start's.
 void AdsManager::LogInitialized() {
-    engine::Log::Info(std::string("Advertising SDK initialized: ") +
+    engine::Log::Debug(std::string("Advertising SDK initialized: ") +
                       (engine::Platform::Ads().IsInitialized() ? "True" : "False"));
 }
 

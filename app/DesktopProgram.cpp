@@ -13,6 +13,7 @@
 #include "engine/core/BackgroundJob.h"
 #include "engine/core/Runtime.h"
 #include "engine/headless/ManualClock.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/SystemClock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngWriter.h"
@@ -75,6 +76,10 @@ int DesktopProgram::Run(const Options& options, std::shared_ptr<AttemptReport> r
     media.Wait();
     LoadScene(runtime, options, std::move(report));
     app->Run(runtime, options.frames);
+    // For the window benchmarks, which hold a frame's cost only over frames of play shown.
+    const engine::SdlApp::FrameTally& tally = app->Tally();
+    engine::Log::Info("frames run " + std::to_string(tally.run) + ", presented " + std::to_string(tally.presented) +
+                      ", unchanged " + std::to_string(tally.unchanged) + ", held still " + std::to_string(tally.held));
     app->Window().Hide();  // gone at once: shutting the sound down can take a tenth of a second
     engine::Audio::UseBackend(nullptr);  // the mixer closes before SDL does
     return 0;

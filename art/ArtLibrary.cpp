@@ -7,29 +7,41 @@
 
 #include "art/AppIconArt.h"
 #include "art/BackdropArt.h"
+#include "art/BeachBallArt.h"
 #include "art/Canvas.h"
 #include "art/CheeseArt.h"
 #include "art/ClockArt.h"
 #include "art/CoinArt.h"
 #include "art/CompassArt.h"
 #include "art/CookieArt.h"
+#include "art/DartboardArt.h"
 #include "art/DiscBreaker.h"
 #include "art/DonutArt.h"
+#include "art/EyeArt.h"
+#include "art/GearArt.h"
 #include "art/IconArt.h"
 #include "art/KnifeArt.h"
 #include "art/KnifeStyles.h"
 #include "art/LifebuoyArt.h"
+#include "art/MoonArt.h"
 #include "art/ObstacleArt.h"
+#include "art/OrangeArt.h"
 #include "art/ParticleArt.h"
 #include "art/PictureNames.h"
+#include "art/PieArt.h"
 #include "art/PizzaArt.h"
 #include "art/PlanetArt.h"
 #include "art/RecordArt.h"
+#include "art/SawbladeArt.h"
 #include "art/ShieldArt.h"
+#include "art/SnowflakeArt.h"
+#include "art/SunArt.h"
 #include "art/SunflowerArt.h"
 #include "art/TargetArt.h"
 #include "art/TyreArt.h"
 #include "art/UiArt.h"
+#include "art/WagonWheelArt.h"
+#include "art/WatermelonArt.h"
 #include "engine/render/PictureLibrary.h"
 
 namespace art {
@@ -99,8 +111,11 @@ void AddDiscs(std::vector<Maker>& makers) {
         AddBreakable(makers, PictureNames::Targets[i], wood, discs, PictureNames::DiscPieces, i == 0);
     }
     const std::array<DrawDisc, PictureNames::Bosses.size()> bosses{
-        CheeseArt::Draw,   ShieldArt::Draw, TyreArt::Draw,    PizzaArt::Draw,  PlanetArt::Draw,    ClockArt::Draw,
-        DonutArt::Draw,    CompassArt::Draw, RecordArt::Draw, CookieArt::Draw, LifebuoyArt::Draw, SunflowerArt::Draw};
+        CheeseArt::Draw,     ShieldArt::Draw,    TyreArt::Draw,      PizzaArt::Draw,        PlanetArt::Draw,
+        ClockArt::Draw,      DonutArt::Draw,     CompassArt::Draw,   RecordArt::Draw,       CookieArt::Draw,
+        LifebuoyArt::Draw,   SunflowerArt::Draw, WatermelonArt::Draw, OrangeArt::Draw,      GearArt::Draw,
+        DartboardArt::Draw,  SawbladeArt::Draw,  SunArt::Draw,       MoonArt::Draw,         BeachBallArt::Draw,
+        SnowflakeArt::Draw,  PieArt::Draw,       WagonWheelArt::Draw, EyeArt::Draw};
     for (std::size_t i = 0; i < bosses.size(); ++i)
         AddBreakable(makers, PictureNames::Bosses[i],
                      [i, draw = bosses[i]] { return DiscPicture(PictureNames::Bosses[i], draw, kDiscSize, kDiscRadius, kWorld); },
@@ -130,6 +145,8 @@ void AddField(std::vector<Maker>& makers) {
         makers.push_back({{PictureNames::Backdrops[static_cast<std::size_t>(sky)]},
                           [sky] { return Pictures{BackdropArt::Picture(sky)}; },
                           sky == 0});
+    for (std::size_t boss = 0; boss < PictureNames::Bosses.size(); ++boss)
+        makers.push_back({{PictureNames::BossBackdrop(boss)}, [boss] { return Pictures{BackdropArt::BossPicture(boss)}; }, false});
     for (int kind = 0; kind < ObstacleArt::kKinds; ++kind)
         makers.push_back({{PictureNames::Obstacles[static_cast<std::size_t>(kind)]}, [kind] {
                               Canvas obstacle(64, 64);

@@ -8,6 +8,7 @@ std::vector<std::string> PictureNames::All() {
                                    RestartIcon, ShopIcon, SettingsIcon, SoundOnIcon, SoundOffIcon, MusicOnIcon,
                                    MusicOffIcon, MotionOnIcon, MotionOffIcon, StarIcon, GiftIcon, VideoIcon, BackIcon, LockIcon, CheckIcon};
     names.insert(names.end(), Backdrops.begin(), Backdrops.end());
+    for (std::size_t i = 0; i < Bosses.size(); ++i) names.push_back(BossBackdrop(i));
     names.insert(names.end(), Obstacles.begin() + 1, Obstacles.end());
     std::vector<std::string> discs(Targets.begin(), Targets.end());
     discs.insert(discs.end(), Bosses.begin(), Bosses.end());

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@ namespace art {
 //
 // World pictures use 128 pixels per world unit (the camera shows 10 units of height
 // on a 1280-pixel reference screen, so they are drawn 1:1) and pivot at their centre:
-//   Backdrops      180 x 320 at 32 px/unit: 5.625 x 10 units, the view at the reference screen.
+//   Backdrops, BossBackdrop(i)
+//                  180 x 320 at 32 px/unit: 5.625 x 10 units, the view at the reference screen.
 //   Targets, Bosses 384 x 384: discs of radius 188 px (1.47 units) around the pivot.
 //   Piece(disc, i) the DiscPieces wedges of a disc (CoinPieces for the coin), cut
 //                  from the very picture along jagged cracks from its centre: each keeps
@@ -50,9 +52,13 @@ public:
                                                           "backdrop_storm", "backdrop_aurora"};
     static constexpr std::array<const char*, 8> Targets{Target,          "target_birch",  "target_cherry", "target_ebony",
                                                         "target_walnut", "target_maple",  "target_ash",    "target_driftwood"};
-    static constexpr std::array<const char*, 12> Bosses{"boss_cheese",  "boss_shield",  "boss_tyre",   "boss_pizza",
-                                                        "boss_planet",  "boss_clock",   "boss_donut",  "boss_compass",
-                                                        "boss_record",  "boss_cookie",  "boss_lifebuoy", "boss_sunflower"};
+    static constexpr std::array<const char*, 24> Bosses{
+        "boss_cheese",  "boss_shield",    "boss_tyre",    "boss_pizza",      "boss_planet",    "boss_clock",
+        "boss_donut",   "boss_compass",   "boss_record",  "boss_cookie",     "boss_lifebuoy",  "boss_sunflower",
+        "boss_melon",   "boss_orange",    "boss_gear",    "boss_dartboard",  "boss_sawblade",  "boss_sun",
+        "boss_moon",    "boss_beachball", "boss_snowflake", "boss_pie",      "boss_wagonwheel", "boss_eye"};
+    // Each boss's own sky, behind its fight: "backdrop_<boss picture>".
+    static std::string BossBackdrop(std::size_t boss) { return std::string("backdrop_") + Bosses[boss]; }
     static constexpr int DiscPieces = 4;
     static constexpr float FirstPieceAngle = 90;
 

@@ -1,14 +1,19 @@
-// BareSdlLoop FRAMES [none|cheapest|copies|geometry]: the least a program that shows the game's
-// window does, for the benchmarks to hold the game against. It opens what the game opens:
-// SDL's video and audio, SDL_ttf with the game's two DejaVu fonts, SDL_mixer on an audio
-// device (silent; none where none opens, as in the game), a 450 x 800 resizable high-DPI window with SDL's software renderer
-// showing the 720 x 1280 canvas. Then FRAMES frames (default 300) at 60 a second of polling
-// events, drawing and presenting; after the first present it writes "first frame shown" on
-// stderr, as the game does.
+// BareSdlLoop FRAMES [none|floor|cheapest|copies|geometry] [WxH]: the least a program that
+// shows the game's window does, for the benchmarks to hold the game against. It opens what
+// the game opens: SDL's video and audio, SDL_ttf with the game's two DejaVu fonts, SDL_mixer
+// on an audio device (silent; none where none opens, as in the game), a resizable high-DPI
+// window of W x H (450 x 800 unless given) with SDL's software renderer showing the
+// 720 x 1280 canvas. Then FRAMES frames (default 300) at 60 a second of polling events,
+// drawing and presenting; after the first present it writes "first frame shown" on stderr,
+// as the game does, and at its end "frames run N, presented N, unchanged 0, held still 0", as the game
+// tells its own.
 //
 // What a frame draws:
 //   none      the canvas cleared, nothing else (the window the memory and start-up rows
 //             compare with);
+//   floor     no renderer: a finished frame of the window's size and format, made once, is
+//             copied to the window's surface and the whole surface presented
+//             (SDL_UpdateWindowSurface), the least any program showing a new frame does;
 //   cheapest  a small scene of the game's kind drawn the cheapest way found with SDL's
 //             software renderer: an opaque backdrop picture over the canvas, a 384-pixel
 //             disc turning at 200 degrees a second with 16 knives in its rim, a knife thrown
@@ -46,7 +51,7 @@ constexpr int kWidth = 720, kHeight = 1280;
 constexpr float kDiscX = 360, kDiscY = 460, kDiscRadius = 188;
 constexpr int kKnives = 16;
 
-enum class Way { None, Cheapest, Copies, Geometry };
+enum class Way { None, Floor, Cheapest, Copies, Geometry };
 
 int Fail(const char* what) {
     std::fprintf(stderr, "BareSdlLoop: %s: %s\n", what, SDL_GetError());
@@ -232,12 +237,58 @@ void DrawScene(SDL_Renderer* renderer, const Scene& scene, Label& label, Way way
     }
 }
 
+// Sleeps until the next frame is due, 60 a second.
+class Pacer {
+public:
+    void Wait() {
+        due_ += period_;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (due_ > now) SDL_Delay(static_cast<Uint32>((due_ - now) * 1000 / SDL_GetPerformanceFrequency()));
+    }
+
+private:
+    Uint64 period_ = SDL_GetPerformanceFrequency() / 60, due_ = SDL_GetPerformanceCounter();
+};
+
+void Presented(long frames) { std::fprintf(stderr, "BareSdlLoop info: frames run %ld, presented %ld, unchanged 0, held still 0\n", frames, frames); }
+
+// The floor: a finished frame copied to the window's surface and presented, every frame.
+int RunFloor(SDL_Window* window, long frames) {
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    if (!shown) return Fail("the window's surface");
+    SDL_Surface* finished = SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, shown->format->format);
+    if (!finished) return Fail("a frame");
+    for (int y = 0; y < finished->h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(finished->pixels) + y * finished->pitch);
+        for (int x = 0; x < finished->w; ++x)
+            row[x] = SDL_MapRGB(finished->format, static_cast<Uint8>(20 + y / 8), static_cast<Uint8>(24 + x / 8), 40);
+    }
+    Pacer pacer;
+    for (long frame = 0; frame < frames; ++frame) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {}
+        shown = SDL_GetWindowSurface(window);
+        if (!shown || SDL_BlitSurface(finished, nullptr, shown, nullptr) != 0 || SDL_UpdateWindowSurface(window) != 0)
+            return Fail("presenting");
+        if (frame == 0) std::fprintf(stderr, "BareSdlLoop info: first frame shown\n");
+        pacer.Wait();
+    }
+    Presented(frames);
+    SDL_FreeSurface(finished);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const long frames = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 300;
     const char* wayName = argc > 2 ? argv[2] : "none";
-    const Way way = !std::strcmp(wayName, "cheapest") ? Way::Cheapest
+    int windowWidth = 450, windowHeight = 800;
+    if (argc > 3 && std::sscanf(argv[3], "%dx%d", &windowWidth, &windowHeight) != 2) return Fail("the size, WxH");
+    const Way way = !std::strcmp(wayName, "floor")      ? Way::Floor
+                    : !std::strcmp(wayName, "cheapest") ? Way::Cheapest
                     : !std::strcmp(wayName, "copies") ? Way::Copies
                     : !std::strcmp(wayName, "geometry") ? Way::Geometry
                                                         : Way::None;
@@ -252,8 +303,9 @@ int main(int argc, char** argv) {
     // Like the game, it runs silent where no audio device opens.
     const bool audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
     if (!audio) std::fprintf(stderr, "BareSdlLoop: no audio device: %s\n", Mix_GetError());
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800,
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window && way == Way::Floor) return RunFloor(window, frames);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (!renderer) return Fail("the window");
     SDL_RenderSetLogicalSize(renderer, kWidth, kHeight);
@@ -263,8 +315,7 @@ int main(int argc, char** argv) {
         way == Way::Cheapest ? Making{density, SDL_PIXELFORMAT_ARGB8888} : Making{1, SDL_PIXELFORMAT_RGBA8888};
     const Scene scene = way == Way::None ? Scene{} : MakeScene(renderer, window, making);
     Label label(renderer, way == Way::Cheapest ? boldSmall : bold);
-    const Uint64 period = SDL_GetPerformanceFrequency() / 60;
-    Uint64 due = SDL_GetPerformanceCounter();
+    Pacer pacer;
     for (long frame = 0; frame < frames; ++frame) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {}
@@ -274,10 +325,9 @@ int main(int argc, char** argv) {
         if (way != Way::None) DrawScene(renderer, scene, label, way, density, frame / 60.0);
         SDL_RenderPresent(renderer);
         if (frame == 0) std::fprintf(stderr, "BareSdlLoop info: first frame shown\n");
-        due += period;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        if (due > now) SDL_Delay(static_cast<Uint32>((due - now) * 1000 / SDL_GetPerformanceFrequency()));
+        pacer.Wait();
     }
+    Presented(frames);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     if (audio) Mix_CloseAudio();

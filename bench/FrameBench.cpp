@@ -33,7 +33,7 @@ public:
         Vec3 at = Object().Position();
         at.y += 100 * Time::DeltaTime();
         if (at.y <= 6) Object().SetPosition(at);
-        else Object().Owner().Physics().Teleport(Object(), {at.x, at.y - 12, at.z});
+        else engine::PhysicsWorld::Of(Object().Owner()).Teleport(Object(), {at.x, at.y - 12, at.z});
     }
     void OnTriggerEnter(Collider&) override { ++struck; }
     int struck = 0;
@@ -61,7 +61,7 @@ private:
 // plain ones.
 void BuildScene(Runtime& runtime) {
     runtime.LoadFixture([](Runtime& r) {
-        r.Physics().SetGravity({0, -18});
+        engine::PhysicsWorld::Of(r).SetGravity({0, -18});
         SceneObject& target = r.Create("target");
         target.SetPosition({0, 1, 0});
         target.AddComponent<CircleCollider>().SetRadius(1.2f);

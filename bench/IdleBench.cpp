@@ -7,6 +7,9 @@
 // process's CPU time (user and system, every thread: the mixer's too) per second of wall
 // time, with the frames run per second beside it, and the heap allocations of every thread
 // per frame run (C++, SQLite and SDL: a drawn frame's own, which the headless rows miss).
+// The minute of play counts only when at least 95 % of its frames were shown (presented, or
+// left as they were with their picture shown already) and none was run with the game held
+// still; otherwise it fails.
 // RIMSHOT_IDLE_SECONDS sets the length of each case (60).
 //
 // It needs a display; run it from a Release build under Xvfb:
@@ -103,8 +106,9 @@ struct Game {
     }
 };
 
-// Play first for a few seconds, then the case for the whole length.
-void Measure(benchmark::State& state, void (*into)(Game&)) {
+// Play first for a few seconds, then the case for the whole length; `playing`: the case is
+// play, all its frames shown and none held still.
+void Measure(benchmark::State& state, void (*into)(Game&), bool playing = false) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("needs a display: run under xvfb-run -a");
         return;
@@ -127,10 +131,20 @@ void Measure(benchmark::State& state, void (*into)(Game&)) {
         const double seconds = CaseSeconds();
         const double cpu = CpuSeconds();
         const auto frames = game.runtime.Clock().FrameCount();
+        const engine::SdlApp::FrameTally before = game.app->Tally();
         bench::AllocationCounter::Reset();
         bench::AllocationCounter::SetCounting(true);
         game.RunFor(seconds);
         bench::AllocationCounter::SetCounting(false);
+        const engine::SdlApp::FrameTally& after = game.app->Tally();
+        const auto shown = after.presented + after.unchanged - before.presented - before.unchanged,
+                   run = after.run - before.run;
+        if (playing && (static_cast<double>(shown) < 0.95 * static_cast<double>(run) || after.held > before.held)) {
+            state.SkipWithError(("not play: " + std::to_string(shown) + " of " + std::to_string(run) + " frames shown, " +
+                                 std::to_string(after.held - before.held) + " held still")
+                                    .c_str());
+            break;
+        }
         const auto framesRun = static_cast<double>(game.runtime.Clock().FrameCount() - frames);
         state.counters["allocations_per_frame"] = static_cast<double>(bench::AllocationCounter::Count()) / framesRun;
         state.counters["cpu_ms_per_s"] = (CpuSeconds() - cpu) * 1e3 / seconds;
@@ -142,7 +156,7 @@ void Measure(benchmark::State& state, void (*into)(Game&)) {
     std::filesystem::remove_all(folder, ignored);
 }
 
-void BM_Playing(benchmark::State& state) { Measure(state, [](Game&) {}); }
+void BM_Playing(benchmark::State& state) { Measure(state, [](Game&) {}, true); }
 void BM_Minimised(benchmark::State& state) { Measure(state, [](Game& game) { game.Minimise(); }); }
 void BM_PausePanel(benchmark::State& state) { Measure(state, [](Game& game) { game.PressKey(SDLK_p); }); }
 

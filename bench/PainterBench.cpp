@@ -5,7 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "art/ArtLibrary.h"
+#include "art/PictureNames.h"
 #include "engine/render/Picture.h"
+#include "engine/render/PictureLibrary.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlSpritePainter.h"
 #include "engine/sdl/SdlTextureCache.h"
@@ -13,7 +16,10 @@
 // What the software renderer's painter spends on what a frame of play paints, on an
 // off-screen 450 x 800 canvas (a window's size and pixel format): the target disc turning,
 // a HUD pill shrunk and tinted, the backdrop stretched over the screen and the stage fade's
-// cover. The counter is the output pixels painted each time.
+// cover. The counter is the output pixels painted each time. KnivesFrame/N is what the
+// painter spends on a frame of a target with N knives in its rim, the game's own pictures:
+// the backdrop stretched over the screen, the disc and the knives turned; a knife's cost
+// should be its picture's, not its box's.
 namespace {
 
 using engine::Vec2;
@@ -76,6 +82,40 @@ void Backdrop(benchmark::State& state) {
     for (auto _ : state) stage.painter->Copy(texture, {0, 0, 720, 1280});
 }
 BENCHMARK(Backdrop);
+
+// A box of `size` reference pixels about `centre`, turned by `degrees`.
+std::array<Vec2, 4> Box(Vec2 centre, Vec2 size, float degrees) {
+    const float turn = degrees * 3.14159265f / 180;
+    const Vec2 across = Vec2{std::cos(turn), std::sin(turn)} * (size.x / 2),
+               down = Vec2{-std::sin(turn), std::cos(turn)} * (size.y / 2);
+    return {centre - across + down, centre + across + down, centre + across - down, centre - across - down};
+}
+
+void KnivesFrame(benchmark::State& state) {
+    Stage stage = Open(state);
+    if (!stage.canvas) return;
+    art::ArtLibrary::BuildAll();
+    using engine::PictureLibrary;
+    SDL_Texture* backdrop = stage.textures->Get(PictureLibrary::Find(art::PictureNames::Backdrop), 4);
+    SDL_Texture* disc = stage.textures->Get(PictureLibrary::Find(art::PictureNames::Target));
+    SDL_Texture* knife = stage.textures->Get(PictureLibrary::Find(art::PictureNames::Knife));
+    const auto knives = static_cast<int>(state.range(0));
+    const Vec2 centre{360, 460};
+    float turn = 0;
+    for (auto _ : state) {
+        stage.painter->Copy(backdrop, {0, 0, 720, 1280});
+        turn += 3.3f;
+        for (int i = 0; i < knives; ++i) {
+            const float degrees = turn + 360.0f * static_cast<float>(i) / static_cast<float>(knives);
+            const float a = degrees * 3.14159265f / 180;
+            // Its middle half its length beyond the rim, its tip toward the disc's centre.
+            const Vec2 at = centre + Vec2{std::sin(a), -std::cos(a)} * (188 + 77);
+            stage.painter->Paint(knife, Box(at, {40, 154}, degrees + 180), {255, 255, 255, 255});
+        }
+        stage.painter->Paint(disc, Box(centre, {384, 384}, turn), {255, 255, 255, 255});
+    }
+}
+BENCHMARK(KnivesFrame)->Arg(10)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 void Cover(benchmark::State& state) {
     Stage stage = Open(state);

@@ -89,18 +89,25 @@ BENCHMARK(BM_AutoplayedRunOf100Stages)
     ->Unit(benchmark::kMillisecond);
 
 // The frame that unloads one stage and builds the next, and the next stage's first frame,
-// in which its controller lays the stage out.
+// in which its controller lays the stage out: a stage change. Its heap allocations (C++,
+// SQLite and SDL) are counted too.
 void BM_GameplayReload(benchmark::State& state) {
     FreshRun();
     engine::Runtime runtime(std::make_unique<engine::ManualClock>());
     GameSession::Start(runtime, Options{});
     for (int i = 0; i < 30; ++i) runtime.Frame(kFrame);
+    bench::AllocationCounter::Reset();
+    long reloads = 0;
     for (auto _ : state) {
+        bench::AllocationCounter::SetCounting(true);
         runtime.RequestLoad(GameplayScene::kName);
         runtime.Frame(kFrame);
         runtime.Frame(kFrame);
+        bench::AllocationCounter::SetCounting(false);
+        ++reloads;
     }
     state.counters["objects"] = static_cast<double>(runtime.LiveObjectCount());
+    state.counters["allocs_per_reload"] = static_cast<double>(bench::AllocationCounter::Count()) / static_cast<double>(reloads);
 }
 BENCHMARK(BM_GameplayReload)->Unit(benchmark::kMicrosecond);
 

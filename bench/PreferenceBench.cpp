@@ -1,15 +1,36 @@
 // One preference write on a file store: each setter commits before it returns.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <string>
 
 #include "engine/prefs/PreferenceStore.h"
-#include "tests/engine/prefs/PreferenceStoreTestFolder.h"
 
 namespace {
 
+// A fresh temporary folder, removed with everything in it.
+class Folder {
+public:
+    Folder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "rimshot-prefs-XXXXXX").string();
+        path_ = mkdtemp(pattern.data()) ? pattern : "";
+    }
+    ~Folder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
 void BM_SetInt(benchmark::State& state) {
-    engine::test::PreferenceStoreTestFolder folder;
+    Folder folder;
     auto store = engine::PreferenceStore::OpenInFolder(folder.Path());
     if (!store->IsPersistent()) state.SkipWithError("no file store in the temporary folder");
     int coins = 0;
@@ -19,7 +40,7 @@ void BM_SetInt(benchmark::State& state) {
 BENCHMARK(BM_SetInt)->Unit(benchmark::kMicrosecond);
 
 void BM_SetString(benchmark::State& state) {
-    engine::test::PreferenceStoreTestFolder folder;
+    Folder folder;
     auto store = engine::PreferenceStore::OpenInFolder(folder.Path());
     if (!store->IsPersistent()) state.SkipWithError("no file store in the temporary folder");
     long long next = 639000000000000000LL;

@@ -25,6 +25,7 @@ struct ProgramRun {
     double exitSeconds = 0;         // from the start to the exit
     double cpuSeconds = 0;          // user and system time of every thread
     double peakResidentMib = 0;     // VmHWM
+    std::string log;                // all it wrote on stderr
 
     // This benchmark's own folder, and the game's program beside it (or RIMSHOT_PROGRAM).
     static std::string BenchFolder() {
@@ -72,6 +73,7 @@ struct ProgramRun {
                 run.firstFrameSeconds = since();
         }
         close(log[0]);
+        run.log = text;
         int status = 0;
         rusage usage{};
         if (!started || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)

@@ -1,62 +1,123 @@
-// CPU per frame in a window, all threads counted: the game's autoplayed demo against a bare
-// SDL loop drawing a scene of the same kind (BareSdlLoop) the cheapest way found, with
+// CPU per frame in a window, all threads counted, the X server's beside it: the game's
+// autoplayed demo against the floor (BareSdlLoop floor: a finished frame copied to the window
+// and presented, the least a frame can cost) at 450 x 800 and at 1080 x 1920, and against a
+// bare SDL loop drawing a scene of the game's kind (BareSdlLoop) the cheapest way found, with
 // rotated copies, and with triangles for every sprite (the game's way before it drew less).
 //
-// Each subject is run as its own process at 60 frames a second in a 450 x 800 window drawn
-// by SDL's software renderer (SDL_RENDER_DRIVER=software), with SDL's dummy audio driver,
-// twice: for kShort and for kLong frames. The difference of the two runs' CPU time (user
-// and system, every thread: the kernel's count at exit), over the difference of their
+// Each subject is run as its own process at 60 frames a second in a window drawn by SDL's
+// software renderer (SDL_RENDER_DRIVER=software), with SDL's dummy audio driver, twice: for
+// kShort and for kLong frames, on an X server this benchmark starts (PrivateXServer) and
+// nothing else uses. The difference of the two runs' CPU time (user and system, every
+// thread: the kernel's count at exit; the server's from /proc), over the difference of their
 // frames, is a frame's cost without the start-up and the exit. The pair is run kRepeats
-// times; the counters are the mean and the standard deviation, in microseconds.
+// times; the counters are the mean and the standard deviation, in microseconds: cpu_us the
+// program's, x_us the server's, total_us both.
+//
+// A run counts only when at least 95 % of the frames it ran were shown (presented, or left
+// as they were since the window showed their picture already) and none was run with the game
+// held still (paused or in the background): the subjects tell them at their end ("frames run
+// N, presented P, unchanged U, held still S"); otherwise the benchmark fails. The cost is per
+// frame presented.
 //
 // The game's demo (seed 1) is the gameplay scene in play: the autoplayer presses play and throws,
 // stages are cleared one after another, so the frames hold the HUD, the backdrop, the
 // turning target with its knives, the effects and the fade between stages.
 //
-// It needs a display; run it from a Release build under Xvfb:
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/release/bench/WindowFrameBench
+// Run it from a Release build; it needs Xvfb, not a display:
+//   build/release/bench/WindowFrameBench
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/PrivateXServer.h"
 #include "bench/ProgramRun.h"
 #include "bench/Spread.h"
 
 namespace {
 
 constexpr int kShort = 120, kLong = 720, kRepeats = 3;
+constexpr double kShownShare = 0.95;
 const std::vector<std::string> kEnvironment{"SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy"};
 
 // The command of a subject that runs `frames` frames.
 using Command = std::function<std::vector<std::string>(int frames)>;
 
+// The server all subjects draw on, started at the first use (big enough for the tall window).
+bench::PrivateXServer* Server() {
+    static std::optional<bench::PrivateXServer> server = bench::PrivateXServer::Start("1200x2000x24");
+    return server ? &*server : nullptr;
+}
+
+// A run of the subject, with the server's CPU over it; empty, and `error` why, when it failed,
+// presented too few of its frames or was held still.
+struct Run {
+    bench::ProgramRun program;
+    double serverSeconds = 0;
+    long presented = 0;
+};
+std::optional<Run> RunOf(const Command& command, int frames, std::string& error) {
+    const double before = Server()->CpuSeconds();
+    std::optional<bench::ProgramRun> program = bench::ProgramRun::Of(command(frames), kEnvironment);
+    if (!program) {
+        error = "the program failed to start or exited with an error: " + command(1)[0];
+        return std::nullopt;
+    }
+    long ran = 0, unchanged = 0, held = 0;
+    const std::size_t at = program->log.find("frames run ");
+    Run run{*program, Server()->CpuSeconds() - before, 0};
+    if (at == std::string::npos || std::sscanf(program->log.c_str() + at, "frames run %ld, presented %ld, unchanged %ld, held still %ld",
+                                               &ran, &run.presented, &unchanged, &held) != 4) {
+        error = "the program did not tell the frames it presented";
+        return std::nullopt;
+    }
+    if (ran < frames || static_cast<double>(run.presented + unchanged) < kShownShare * static_cast<double>(ran) || held > 0) {
+        error = "only " + std::to_string(run.presented + unchanged) + " of " + std::to_string(ran) + " frames shown, " +
+                std::to_string(held) + " held still";
+        return std::nullopt;
+    }
+    return run;
+}
+
 void Measure(benchmark::State& state, const Command& command) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("needs a display: run under xvfb-run -a");
+    if (!Server()) {
+        state.SkipWithError("cannot start Xvfb");
         return;
     }
-    std::vector<double> perFrame;
+    std::vector<double> program, server, total;
     for (auto _ : state) {
         for (int repeat = 0; repeat < kRepeats; ++repeat) {
-            const std::optional<bench::ProgramRun> brief = bench::ProgramRun::Of(command(kShort), kEnvironment);
-            const std::optional<bench::ProgramRun> full = bench::ProgramRun::Of(command(kLong), kEnvironment);
-            if (!brief || !full) {
-                state.SkipWithError(("the program failed to start or exited with an error: " + command(1)[0]).c_str());
+            std::string error;
+            const std::optional<Run> brief = RunOf(command, kShort, error);
+            const std::optional<Run> full = brief ? RunOf(command, kLong, error) : std::nullopt;
+            if (!full) {
+                state.SkipWithError(error.c_str());
                 return;
             }
-            perFrame.push_back((full->cpuSeconds - brief->cpuSeconds) / (kLong - kShort) * 1e6);
+            const auto frames = static_cast<double>(full->presented - brief->presented);
+            program.push_back((full->program.cpuSeconds - brief->program.cpuSeconds) / frames * 1e6);
+            server.push_back((full->serverSeconds - brief->serverSeconds) / frames * 1e6);
+            total.push_back(program.back() + server.back());
         }
     }
-    const bench::Spread spread = bench::Spread::Of(perFrame);
-    state.counters["cpu_us"] = spread.mean;
-    state.counters["cpu_us_spread"] = spread.deviation;
+    const auto put = [&](const char* name, const std::vector<double>& figures) {
+        const bench::Spread spread = bench::Spread::Of(figures);
+        state.counters[name] = spread.mean;
+        state.counters[std::string(name) + "_spread"] = spread.deviation;
+    };
+    put("cpu_us", program);
+    put("x_us", server);
+    put("total_us", total);
+}
+
+std::string Size(const benchmark::State& state) {
+    return std::to_string(state.range(0)) + "x" + std::to_string(state.range(1));
 }
 
 void BM_GameDemoFrame(benchmark::State& state) {
@@ -65,30 +126,36 @@ void BM_GameDemoFrame(benchmark::State& state) {
         state.SkipWithError("cannot make a data folder");
         return;
     }
+    const std::string size = Size(state);
     Measure(state, [&](int frames) {
-        return std::vector<std::string>{bench::ProgramRun::Game(), "--autoplay", "--seed", "1", "--size", "450x800", "--frames",
+        return std::vector<std::string>{bench::ProgramRun::Game(), "--autoplay", "--seed", "1", "--size", size, "--frames",
                                         std::to_string(frames), "--data-dir", folder};
     });
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }
 
-void BM_BareCheapestFrame(benchmark::State& state) {
-    Measure(state, [](int frames) { return std::vector<std::string>{bench::ProgramRun::Bare(), std::to_string(frames), "cheapest"}; });
+// BareSdlLoop drawing its frames `way`, at the benchmark's size.
+void Bare(benchmark::State& state, const char* way) {
+    const std::string size = Size(state);
+    Measure(state, [&](int frames) {
+        return std::vector<std::string>{bench::ProgramRun::Bare(), std::to_string(frames), way, size};
+    });
 }
 
-void BM_BareCopiesFrame(benchmark::State& state) {
-    Measure(state, [](int frames) { return std::vector<std::string>{bench::ProgramRun::Bare(), std::to_string(frames), "copies"}; });
-}
+void BM_FloorFrame(benchmark::State& state) { Bare(state, "floor"); }
+void BM_BareCheapestFrame(benchmark::State& state) { Bare(state, "cheapest"); }
+void BM_BareCopiesFrame(benchmark::State& state) { Bare(state, "copies"); }
+void BM_BareGeometryFrame(benchmark::State& state) { Bare(state, "geometry"); }
 
-void BM_BareGeometryFrame(benchmark::State& state) {
-    Measure(state, [](int frames) { return std::vector<std::string>{bench::ProgramRun::Bare(), std::to_string(frames), "geometry"}; });
-}
-
-BENCHMARK(BM_GameDemoFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareCheapestFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareCopiesFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareGeometryFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+// The floor and the game alternate, so that both meet the machine in much the same state.
+BENCHMARK(BM_FloorFrame)->Args({450, 800})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameDemoFrame)->Args({450, 800})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorFrame)->Args({1080, 1920})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameDemoFrame)->Args({1080, 1920})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareCheapestFrame)->Args({450, 800})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareCopiesFrame)->Args({450, 800})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareGeometryFrame)->Args({450, 800})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "economy/DailyMissions.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "economy/CoinManager.h"
 #include "economy/PlayStats.h"
@@ -17,6 +18,12 @@ constexpr const char* kStreakLastDayKey = "STREAK_LAST_DAY";
 constexpr const char* kStreakPaidDayKey = "STREAK_BONUS_DAY";
 
 engine::PreferenceStore& Store() { return engine::Preferences::Current(); }
+
+// A count never wraps: a stored progress or a stage number read from an edited store may be
+// as large as an int holds.
+int CountedOn(int count, int amount) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{count} + amount, 0, std::numeric_limits<int>::max()));
+}
 
 bool KindInCatalogue(int kind) { return kind >= 0 && kind < static_cast<int>(MissionCatalogue::All().size()); }
 
@@ -97,7 +104,7 @@ void DailyMissions::Report(PlayFact fact, int amount) {
     BeginDayIfNew(today);
     MarkPlayed(today);
     int& run = runCounts_[static_cast<std::size_t>(fact)];
-    run += amount;
+    run = CountedOn(run, amount);
     for (int slot = 0; slot < MissionCatalogue::kPerDay; ++slot) {
         const int kindIndex = Store().GetInt(SlotKey(slot, "KIND"));
         const MissionKind& kind = MissionCatalogue::All()[static_cast<std::size_t>(kindIndex)];
@@ -105,7 +112,7 @@ void DailyMissions::Report(PlayFact fact, int amount) {
         const int stored = Progress(slot);
         int progress = stored;
         switch (kind.count) {
-        case MissionKind::Count::Total: progress = stored + amount; break;
+        case MissionKind::Count::Total: progress = CountedOn(stored, amount); break;
         case MissionKind::Count::BestRun: progress = std::max(stored, run); break;
         case MissionKind::Count::Highest: progress = std::max(stored, amount); break;
         }

@@ -11,6 +11,8 @@
 struct BossStateConfig {
     // The name of the target's picture during the fight.
     std::string BossSprite;
+    // The sky behind the fight; empty keeps the one shown.
+    std::string BackdropSprite;
     std::string BossName;
     int FinishedState = 0;
     int KnifeNumber = 0;

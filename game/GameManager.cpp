@@ -131,17 +131,21 @@ engine::Sequence GameManager::LoadingScene(std::string sceneName, float delay) {
 
 // ----- stage layout
 
-StageCatalogue GameManager::Catalogue() const { return {listNormalStateConfig, listBossStateConfig, listSavedState}; }
+StageSelector GameManager::Selector() const {
+    return {listNormalStateConfig, listBossStateConfig, listSavedState, testingNormalState, testingBossState};
+}
 
 void GameManager::PrepareGame() {
     SetGameState(::GameState::Prepare);
     DressKnifeTemplate();
     isRevived = false;
     isBossState = false;
+    bossPicture.clear();
+    bossName.clear();
+    bossLine.clear();
     ComputeKnifePosition();
     ComputeRimPositions();
-    StageCatalogue catalogue = Catalogue();
-    StageSelector selector(catalogue, testingNormalState, testingBossState);
+    const StageSelector selector = Selector();
     selector.InitialiseBossPoint();
     HandleState(selector);
     disableTouch = true;
@@ -218,9 +222,12 @@ void GameManager::CreateState(NormalStateConfig o) {
 void GameManager::CreateBossState(BossStateConfig o) {
     isBossState = true;
     bossPicture = o.BossSprite;
+    bossName = o.BossName;
+    bossLine = o.BehaviourLine;
     bossBehaviour = o.Behaviour;
     if (GameHud* screens = hud.Get()) screens->SetBossBehaviour(o.BehaviourLine);
     if (targetControl) targetControl->SetTargetSprite(o.BossSprite);
+    if (backdropRenderer && !o.BackdropSprite.empty()) backdropRenderer->SetPicture(o.BackdropSprite);
     knifeCount = o.KnifeNumber;
     CreateKnifeCountImages();
     if (GameHud* screens = hud.Get()) screens->SetBossName(o.BossName);
@@ -358,8 +365,7 @@ void GameManager::FinishState() {
     SetGameState(::GameState::FinishState);
     isRestart_ = true;
     if (StateManager* progress = StateManager::Instance()) progress->EndStage();
-    StageCatalogue catalogue = Catalogue();
-    StageSelector selector(catalogue, testingNormalState, testingBossState);
+    const StageSelector selector = Selector();
     selector.ApplyCheckpoint();
     ReportClear();
     if (isBossState) {

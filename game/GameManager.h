@@ -77,6 +77,10 @@ public:
     const std::vector<LerpType>& ListLerpType() const { return listLerpType; }
     bool IsRevived() const { return isRevived; }
     bool IsBossState() const { return isBossState; }
+    // The boss of the stage being fought (empty on a normal stage), for its entry card.
+    const std::string& BossPicture() const { return bossPicture; }
+    const std::string& BossName() const { return bossName; }
+    const std::string& BossLine() const { return bossLine; }
 
     // --- read side of the stage, for the screens and tests
     int KnifeCount() const { return knifeCount; }
@@ -131,7 +135,8 @@ private:
 
     bool KnifeInPlace() const;
 
-    StageCatalogue Catalogue() const;
+    // The stage choice over this manager's own lists, which it refers to, not copies.
+    StageSelector Selector() const;
     void DressKnifeTemplate();
     void ComputeKnifePosition();
     void FollowTheScreen();
@@ -163,6 +168,8 @@ private:
     bool isBossState = false;
     // The boss's picture, which names the skin its first defeat gives.
     std::string bossPicture;
+    std::string bossName;
+    std::string bossLine;
     ::GameState gameState = ::GameState::GameOver;
     std::vector<engine::Vec2> listTargetPos;
     std::vector<engine::Ref<DynamicKnifeController>> listDynamicKnifeControl;

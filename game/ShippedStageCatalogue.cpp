@@ -158,25 +158,22 @@ std::vector<NormalStateConfig> NormalStages() {
     return stages;
 }
 
-struct BossLook {
-    const char* picture;
-    const char* name;
+// The bosses in PictureNames::Bosses order, each before its sky.
+constexpr std::array<const char*, art::PictureNames::Bosses.size()> kBossNames{
+    "Captain Cheddar", "Sir Shieldsworth",  "Rubber Rex",      "Pepperoni Pete", "Planet Wobble",   "The Tick-Tock Tyrant",
+    "Duchess Sprinkles", "Admiral Northby", "DJ Spindle",      "Count Crumble",  "Bosun Buoy",      "Madame Petal",
+    "Melon Marauder",  "Sir Citrus",        "Baron Cog",       "Bullseye Betty", "Buzz Sawyer",     "King Sol",
+    "Lady Lunar",      "Beach Bonzo",       "Frostbite Fred",  "Granny Crust",   "Wagon Wheeler",   "The Watcher",
 };
-constexpr std::array<BossLook, 12> kBosses{{
-    {"boss_cheese", "Captain Cheddar"},   {"boss_shield", "Sir Shieldsworth"}, {"boss_tyre", "Rubber Rex"},
-    {"boss_pizza", "Pepperoni Pete"},     {"boss_planet", "Planet Wobble"},    {"boss_clock", "The Tick-Tock Tyrant"},
-    {"boss_donut", "Duchess Sprinkles"},  {"boss_compass", "Admiral Northby"}, {"boss_record", "DJ Spindle"},
-    {"boss_cookie", "Count Crumble"},     {"boss_lifebuoy", "Bosun Buoy"},     {"boss_sunflower", "Madame Petal"},
-}};
-// Each later round of the twelve comes back under a title of its own.
+// Each later round of them comes back under a title of its own.
 constexpr const char* kRoundTitles[] = {"the Returned",  "Twice Spun",       "the Unbowed",     "of the Iron Rim",
                                         "the Relentless", "Reforged",         "the Untouched",   "Lord of Knives",
                                         "the Dizzy Doom", "Evermore",         "the Whirlwind",   "the Last Stand",
                                         "the Unstoppable", "of a Thousand Turns", "the Legend", "Forever Spinning"};
 
 std::string BossName(std::size_t index) {
-    const std::size_t round = index / kBosses.size();
-    const std::string name = kBosses[index % kBosses.size()].name;
+    const std::size_t round = index / kBossNames.size();
+    const std::string name = kBossNames[index % kBossNames.size()];
     if (round == 0) return name;
     return name + ", " + kRoundTitles[(round - 1) % std::size(kRoundTitles)];
 }
@@ -214,7 +211,8 @@ BossStateConfig Boss(std::size_t index) {
     const int stage = static_cast<int>(index + 1) * kStagesPerRange;
     const Anchor a = At(stage - kStagesPerRange + 1);
     BossStateConfig b;
-    b.BossSprite = kBosses[index % kBosses.size()].picture;
+    b.BossSprite = art::PictureNames::Bosses[index % kBossNames.size()];
+    b.BackdropSprite = art::PictureNames::BossBackdrop(index % kBossNames.size());
     b.BossName = BossName(index);
     b.FinishedState = stage;
     b.KnifeNumber = Whole(a.knives) + (stage <= 40 ? 2 : 1);

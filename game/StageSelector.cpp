@@ -13,14 +13,15 @@ namespace {
 engine::PreferenceStore& Store() { return engine::Preferences::Current(); }
 } // namespace
 
-StageSelector::StageSelector(const StageCatalogue& catalogue, int testingNormalState, int testingBossState)
-    : catalogue_(catalogue), testingNormalState_(testingNormalState), testingBossState_(testingBossState) {}
+StageSelector::StageSelector(const std::vector<NormalStateConfig>& normal, const std::vector<BossStateConfig>& bosses,
+                             const std::vector<int>& saved, int testingNormalState, int testingBossState)
+    : normal_(normal), bosses_(bosses), saved_(saved), testingNormalState_(testingNormalState), testingBossState_(testingBossState) {}
 
 void StageSelector::InitialiseBossPoint() const {
     const int stored = Store().GetInt(BossState_PPK, 0);
-    if (catalogue_.listBossStateConfig.empty() || stored == NoBossLeft || NamesBoss(stored)) return;
+    if (bosses_.empty() || stored == NoBossLeft || NamesBoss(stored)) return;
     if (stored == 0) {
-        Store().SetInt(BossState_PPK, catalogue_.listBossStateConfig.front().FinishedState);
+        Store().SetInt(BossState_PPK, bosses_.front().FinishedState);
         return;
     }
     // Left as it is, a point no stage number meets would keep every later boss away.
@@ -64,7 +65,7 @@ StageChoice StageSelector::HeldOrNextStage(StateManager& progress) const {
 void StageSelector::ApplyCheckpoint() const {
     StateManager* progress = StateManager::Instance();
     if (testingNormalState_ != 0 || !progress) return;
-    const std::vector<int>& saved = catalogue_.listSavedState;
+    const std::vector<int>& saved = saved_;
     int stage = progress->CurrentState();
     if (std::find(saved.begin(), saved.end(), stage) != saved.end()) Store().SetInt(StateSavedPoint_PPK, stage);
 }
@@ -75,18 +76,18 @@ void StageSelector::AdvanceBossPoint() const {
 }
 
 int StageSelector::BossAfter(int point) const {
-    for (const BossStateConfig& boss : catalogue_.listBossStateConfig)
+    for (const BossStateConfig& boss : bosses_)
         if (boss.FinishedState > point) return boss.FinishedState;
     return NoBossLeft;
 }
 
 bool StageSelector::NamesBoss(int point) const {
-    const std::vector<BossStateConfig>& bosses = catalogue_.listBossStateConfig;
+    const std::vector<BossStateConfig>& bosses = bosses_;
     return std::any_of(bosses.begin(), bosses.end(), [point](const BossStateConfig& boss) { return boss.FinishedState == point; });
 }
 
 StageChoice StageSelector::BossOrNextNormalStage(int finishedState) const {
-    for (const BossStateConfig& boss : catalogue_.listBossStateConfig)
+    for (const BossStateConfig& boss : bosses_)
         if (boss.FinishedState == finishedState) return boss;
     engine::Log::Warning("No boss record is fought after stage " + std::to_string(finishedState) +
                          "; the next normal stage is played instead");
@@ -109,7 +110,7 @@ int StageSelector::Checkpoint() const {
 }
 
 StageChoice StageSelector::NormalStageCovering(int stage) const {
-    const std::vector<NormalStateConfig>& normal = catalogue_.listNormalStateConfig;
+    const std::vector<NormalStateConfig>& normal = normal_;
     for (const NormalStateConfig& record : normal)
         if (record.MinState <= stage && stage < record.MaxState) return record;
     if (normal.empty()) {

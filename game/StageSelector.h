@@ -37,9 +37,14 @@ public:
     static constexpr const char* BossState_PPK = "BOSS_SAVED_STATE";
     static constexpr int NoBossLeft = -1;
 
-    // Keeps a reference to the catalogue, which must outlive the selector.
-    StageSelector(const StageCatalogue& catalogue, int testingNormalState = 0, int testingBossState = 0);
+    // Keeps references to the catalogue's lists, which must outlive the selector (nothing is
+    // copied: a stage change allocates nothing for them).
+    StageSelector(const StageCatalogue& catalogue, int testingNormalState = 0, int testingBossState = 0)
+        : StageSelector(catalogue.listNormalStateConfig, catalogue.listBossStateConfig, catalogue.listSavedState,
+                        testingNormalState, testingBossState) {}
     StageSelector(StageCatalogue&&, int = 0, int = 0) = delete;
+    StageSelector(const std::vector<NormalStateConfig>& normal, const std::vector<BossStateConfig>& bosses,
+                  const std::vector<int>& saved, int testingNormalState = 0, int testingBossState = 0);
 
     // An unset boss point becomes the first boss's FinishedState; one naming no boss, the
     // first boss beyond it.
@@ -63,7 +68,9 @@ private:
     int BossAfter(int point) const;
     bool NamesBoss(int point) const;
 
-    const StageCatalogue& catalogue_;
+    const std::vector<NormalStateConfig>& normal_;
+    const std::vector<BossStateConfig>& bosses_;
+    const std::vector<int>& saved_;
     int testingNormalState_;
     int testingBossState_;
 };

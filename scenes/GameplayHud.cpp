@@ -143,6 +143,25 @@ void GameplayHud::BuildStageCard(SceneObject& canvas) {
     between.stageTxt->SetColor(ScreenColors::kGold);
     between.lineTxt = &UiPieces::Text(UiPieces::Element("StageCardLineTxt", face, kTop, {0, 195}, {600, 80}), "", 60,
                                       UiAlign::Centre, true);
+    BuildBossCard(canvas, between);
+}
+
+// The boss's entry card, in the stage card's place: its picture over its name and the line
+// that tells how it plays.
+void GameplayHud::BuildBossCard(SceneObject& canvas, StageCard& between) {
+    SceneObject& card = UiPieces::Element("BossCard", canvas, {0.5f, 0.5f}, {0, -40}, {600, 560});
+    card.AddComponent<engine::UiGroup>();
+    between.bossCard = &card;
+    between.bossImage = &UiPieces::Image(UiPieces::Element("BossCardImage", card, kTop, {0, 160}, {320, 320}),
+                                         art::PictureNames::Bosses[0], engine::Color::White());
+    between.bossImage->SetPreserveAspect(true);
+    between.bossNameTxt = &UiPieces::Text(UiPieces::Element("BossCardNameTxt", card, kTop, {0, 380}, {600, 110}), "", 56,
+                                          UiAlign::Centre, true);
+    between.bossNameTxt->SetColor(ScreenColors::kGold);
+    between.bossNameTxt->SetMinFontSize(kBossNameFloor);
+    between.bossLineTxt = &UiPieces::Text(UiPieces::Element("BossCardLineTxt", card, kTop, {0, 480}, {600, 60}), "", 36,
+                                          UiAlign::Centre, true);
+    between.bossLineTxt->SetMinFontSize(kBossNameFloor);
 }
 
 // What the daily reward paid, large where the panel was while its coins come in.

@@ -92,14 +92,20 @@ engine::UiButton* MenuFocus::MainOf(const std::vector<engine::UiButton*>& button
     return buttons.empty() ? nullptr : buttons.front();
 }
 
+// The buttons are walked only when a key asks for the focus, or when the focused one, while
+// the ring shows it, may have gone: not in every frame of the menus.
 void MenuFocus::Update() {
-    const std::vector<engine::UiButton*> buttons = InMenus() ? Candidates() : std::vector<engine::UiButton*>{};
-    KeepFocus(buttons);
     bool press = false;
     for (Key key : kPressKeys) press |= Input::KeyPressed(key);
+    bool asked = press || Input::KeyPressed(Key::Tab) || Input::KeyPressed(Key::BackTab);
+    for (Key key : {Key::Up, Key::Down, Key::Left, Key::Right}) asked |= Input::KeyPressed(key);
+    const bool walk = asked || (keysInUse_ && !StillShown(focused_.Get()));
+    std::vector<engine::UiButton*> buttons;
+    if (walk && InMenus()) buttons = Candidates();
+    if (walk) KeepFocus(buttons);
     if (Input::PointerPressed()) keysInUse_ = false;
-    if (press || CycleFocus(buttons) || MoveFocus(buttons)) keysInUse_ = true;
-    if (engine::UiButton* focused = focused_.Get()) {
+    if (walk && (press || CycleFocus(buttons) || MoveFocus(buttons))) keysInUse_ = true;
+    if (engine::UiButton* focused = keysInUse_ ? focused_.Get() : nullptr) {
         const engine::PixelRect rect = RectOf(*focused);
         focusedAt_ = rect.Center();
         focusedReach_ = kTakeOverReach * std::max(rect.width, rect.height);
@@ -136,6 +142,17 @@ bool MenuFocus::CycleFocus(const std::vector<engine::UiButton*>& buttons) {
     Input::UseUpKey(Key::Tab);
     Input::UseUpKey(Key::BackTab);
     return true;
+}
+
+engine::UiButton* MenuFocus::Focused() const {
+    if (keysInUse_) return focused_.Get();
+    return InMenus() ? MainOf(Candidates()) : nullptr;
+}
+
+// Still one of the candidates, as far as can be told without walking the rest.
+bool MenuFocus::StillShown(const engine::UiButton* button) {
+    return button && InMenus() && button->Object().ActiveInHierarchy() && button->Interactable() &&
+           OnScreen(RectOf(*button));
 }
 
 bool MenuFocus::MoveFocus(const std::vector<engine::UiButton*>& buttons) {

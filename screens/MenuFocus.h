@@ -32,7 +32,8 @@ public:
     engine::UiImage* ring = nullptr;
     static constexpr float kRingMargin = 20;  // each side of the button's rect
 
-    engine::UiButton* Focused() const { return focused_.Get(); }
+    // The button a key would press now (before the arrows are used, the panel's main one).
+    engine::UiButton* Focused() const;
 
     void Awake() override;
     void Update() override;
@@ -42,6 +43,7 @@ private:
 
     static bool InMenus();
     static std::vector<engine::UiButton*> Candidates();
+    static bool StillShown(const engine::UiButton* button);
     // The focus that a change of the screen leaves: kept, taken by the button in its place,
     // or the main one.
     void KeepFocus(const std::vector<engine::UiButton*>& buttons);

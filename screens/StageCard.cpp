@@ -1,12 +1,14 @@
 #include "screens/StageCard.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiAppear.h"
 #include "engine/ui/UiGroup.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/GameManager.h"
 #include "game/StateManager.h"
@@ -24,6 +26,7 @@ void StageCard::Awake() { Listen(GameManager::GameStateChanged, &StageCard::Hand
 
 void StageCard::Start() {
     if (card) card->SetActive(false);
+    if (bossCard) bossCard->SetActive(false);
 }
 
 void StageCard::HandleGameStateChanged(GameState state) {
@@ -33,7 +36,7 @@ void StageCard::HandleGameStateChanged(GameState state) {
     } else if (state == GameState::Playing && cleared_) {
         cleared_ = false;
         GameManager* game = GameManager::Instance();
-        if (!game || !game->IsBossState()) StartSequence(ShowNext());  // a boss has its own card
+        StartSequence(game && game->IsBossState() ? ShowBoss() : ShowNext());
     } else if (state == GameState::GameOver) {
         cleared_ = false;
     }
@@ -48,12 +51,33 @@ engine::Sequence StageCard::ShowCleared() {
 engine::Sequence StageCard::ShowNext() {
     Show(CurrentStage(), "NEXT");
     if (pop) pop->Settle();
-    auto* group = card ? card->GetComponent<engine::UiGroup>() : nullptr;
+    return FadeOut(card);
+}
+
+// In the cleared card's place, which the cover's fade out leaves to it.
+engine::Sequence StageCard::ShowBoss() {
+    if (card) card->SetActive(false);
+    if (GameManager* game = GameManager::Instance()) {
+        if (bossImage) bossImage->SetPicture(game->BossPicture());
+        std::string name = game->BossName();
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (bossNameTxt) bossNameTxt->SetText(name);
+        if (bossLineTxt) {
+            bossLineTxt->SetText(game->BossLine());
+            bossLineTxt->Object().SetActive(!game->BossLine().empty());
+        }
+    }
+    if (bossCard) bossCard->SetActive(true);
+    return FadeOut(bossCard);
+}
+
+engine::Sequence StageCard::FadeOut(engine::SceneObject* shown) {
+    auto* group = shown ? shown->GetComponent<engine::UiGroup>() : nullptr;
     for (float t = 0; t < kNextSeconds; t += engine::Time::DeltaTime()) {
         if (group) group->SetAlpha(1 - std::clamp(t / kNextSeconds, 0.0f, 1.0f));
         co_await engine::NextFrame();
     }
-    if (card) card->SetActive(false);
+    if (shown) shown->SetActive(false);
 }
 
 void StageCard::Show(int stage, const char* line) {

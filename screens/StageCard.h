@@ -6,6 +6,7 @@
 namespace engine {
 class SceneObject;
 class UiAppear;
+class UiImage;
 class UiText;
 }
 
@@ -14,13 +15,18 @@ class UiText;
 // cover fades in; the next load then shows the next stage's number ("STATE 4" over "NEXT")
 // in the same place while the cover fades out, and it fades with it. It all fits in the
 // time the cover's fades already take. On the way to a boss the next load shows the boss's
-// entry card in its place instead. Keep its object active: the card is a child it shows.
+// entry card (its picture, name and behaviour line) in that place instead, for the same
+// time and fading the same way. Keep its object active: the cards are children it shows.
 class StageCard : public engine::Cloneable<StageCard, engine::Behaviour> {
 public:
     engine::SceneObject* card = nullptr;  // with a UiGroup, which the next number fades
     engine::UiAppear* pop = nullptr;      // the card's face popping up; the next number does not
     engine::UiText* stageTxt = nullptr;
     engine::UiText* lineTxt = nullptr;
+    engine::SceneObject* bossCard = nullptr;  // with a UiGroup, faded like the next number
+    engine::UiImage* bossImage = nullptr;
+    engine::UiText* bossNameTxt = nullptr;
+    engine::UiText* bossLineTxt = nullptr;
 
     static constexpr float kClearedAfter = 0.3f;  // after the break
     static constexpr float kNextSeconds = 1.0f;   // as long as the cover's fade out
@@ -32,6 +38,9 @@ private:
     void HandleGameStateChanged(GameState state);
     engine::Sequence ShowCleared();
     engine::Sequence ShowNext();
+    engine::Sequence ShowBoss();
+    // Fades the shown `shown` out over kNextSeconds, then hides it.
+    engine::Sequence FadeOut(engine::SceneObject* shown);
     void Show(int stage, const char* line);
 
     // The last load ended in a cleared stage: the next one shows its number.

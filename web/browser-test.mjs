@@ -270,15 +270,15 @@ async function turnsSideways(page) {
   await page.setViewportSize(kPhone.viewport);
 }
 
-// The page's console: the game's info lines at the log level, its warnings as warnings, and the
-// advertising SDK's start-up said once though the scene has been loaded again.
+// The page's console: the game's info lines at the log level, its warnings as warnings, and
+// nothing of the advertising stand-in's start-up, a debug line.
 function logsAtTheirLevels(page) {
   const lines = page.consoleLines.filter((line) => /^rimshot (info|warning|error): /.test(line.text));
   const misplaced = lines.filter((line) => line.type !== {info: 'log', warning: 'warning', error: 'error'}[line.text.split(' ')[1].slice(0, -1)]);
-  const started = lines.filter((line) => line.text.includes('Advertising SDK initialized: True')).length;
+  const started = page.consoleLines.filter((line) => line.text.includes('Advertising SDK initialized')).length;
   check(lines.length > 0 && misplaced.length === 0, 'the game\'s log lines reach the console at their levels',
         misplaced.map((line) => `${line.type}: ${line.text}`).join('; ') || `${lines.length} lines`);
-  check(started === 1, 'the advertising SDK\'s start-up is logged once, not once a stage', `${started} times`);
+  check(started === 0, 'the advertising stand-in\'s start-up stays out of the console', `${started} times`);
 }
 
 // With the sound switched off (as the settings keep it), a stuck knife gives no tick.

@@ -51,6 +51,7 @@ bool Log::Contains(std::string_view text) {
 void Log::Clear() { Kept().clear(); }
 void Log::SetEcho(bool on) { PlatformContext::Get().logEcho = on; }
 void Log::SetEchoDebug(bool on) { PlatformContext::Get().logEchoesDebug = on; }
+bool Log::EchoesDebug() { return PlatformContext::Get().logEchoesDebug; }
 void Log::SetProgramName(std::string name) { PlatformContext::Get().programName = std::move(name); }
 
 } // namespace engine

@@ -34,6 +34,7 @@ public:
     static void SetEcho(bool echo);
     // Echoes debug lines too (off until asked for).
     static void SetEchoDebug(bool echo);
+    static bool EchoesDebug();
     // The word each echoed line starts with, the program's name (none until it is given).
     static void SetProgramName(std::string name);
 };

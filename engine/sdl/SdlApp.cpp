@@ -29,6 +29,7 @@ SdlApp::SdlApp(std::unique_ptr<SdlVideo> video, std::unique_ptr<SdlWindow> windo
     : video_(std::move(video)), window_(std::move(window)), drawer_(window_->Renderer(), window_->SoftwareTarget()) {
     pacer_.SetVsyncRate(window_->VsyncRate());
     drawer_.SkipStillFrames(true);
+    drawer_.DrawChangesOnly(true);  // where the renderer draws on the window's own pixels
 }
 
 void SdlApp::Run(Runtime& runtime, std::optional<std::int64_t> frames) {
@@ -62,13 +63,18 @@ void SdlApp::WaitForEvent(int milliseconds) {
 
 void SdlApp::Attach(Runtime& runtime) {
     runtime.SetInputSource([this](InputState& input) {
+        input_.Poll();
         SDL_Event event;
         while (SDL_PollEvent(&event)) HandleEvent(event, input);
     });
     runtime.SetRenderStage([this, &runtime] {
         drawnLast_ = drawer_.Draw(runtime, !hidden_);
-        if (!drawnLast_) return;  // hidden, or the same picture as the one shown
-        window_->Present();
+        if (!drawnLast_) {  // hidden, or the same picture as the one shown
+            if (!hidden_) ++tally_.unchanged;
+            return;
+        }
+        window_->Present(drawer_.Changed());
+        ++tally_.presented;
         // Once, so start-up can be timed from outside (the start-up benchmark reads it).
         if (!presented_) Log::Info("first frame shown");
         presented_ = true;
@@ -77,6 +83,8 @@ void SdlApp::Attach(Runtime& runtime) {
 
 void SdlApp::Step(Runtime& runtime, float delta) {
     pause_.Apply(runtime.Clock());
+    ++tally_.run;
+    if (runtime.Clock().TimeScale() == 0) ++tally_.held;
     runtime.Frame(delta);
 }
 

@@ -48,9 +48,17 @@ public:
     void SetPauseCallback(std::function<void(bool paused)> callback) { pause_.SetCallback(std::move(callback)); }
 
     // Runs frames until the window closes, an EndRequest is made, or `frames` frames have been
-    // presented.
-    // The runtime's input source and render stage are this app's during the call.
+    // run. The runtime's input source and render stage are this app's during the call.
     void Run(Runtime& runtime, std::optional<std::int64_t> frames = std::nullopt);
+
+    // The frames this app has run; those of them presented, and those not presented since
+    // the window already showed their picture; and those run with the game's time held at 0
+    // (paused, in the background): a benchmark tells frames of play from frames that showed
+    // nothing new by them.
+    struct FrameTally {
+        std::int64_t run = 0, presented = 0, unchanged = 0, held = 0;
+    };
+    const FrameTally& Tally() const { return tally_; }
 
     // For a loop the host drives (a browser page, which may never block): Attach makes the
     // runtime's input source and render stage this app's, then each Step runs one frame of
@@ -90,6 +98,7 @@ private:
     bool hidden_ = false;     // minimised or hidden: nobody sees the window
     bool drawnLast_ = false;  // the last frame was drawn and presented
     int stillFrames_ = 0;     // frames in a row not drawn
+    FrameTally tally_;
 };
 
 } // namespace engine

@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/sdl/AlsaMessages.h"
 #include "engine/sdl/MixerLibrary.h"
 
 namespace engine {
@@ -16,20 +18,28 @@ namespace {
 constexpr int kChunkFrames = 1024;  // about 23 ms of latency
 constexpr std::size_t kCarrierFrames = 4096;
 
-// A streamed clip's place, kept by its channel's effect (the mixer's thread alone uses it).
+// A streamed clip's place, kept by its channel's effect (the mixer's thread alone uses it),
+// and whether it can be heard (set by the backend's thread).
 struct Streaming {
     std::shared_ptr<const ClipStream> stream;
     bool loop;
+    std::shared_ptr<std::atomic<bool>> heard;
     std::size_t at = 0;
 };
 
 // Writes the stream's next frames over the carrier's silence; past the end of a clip
-// played once, silence.
+// played once, silence. A stream nobody can hear (muted, at no volume) is not read: it only
+// moves on, so that it goes on playing unheard at no cost.
 void WriteStream(int, void* buffer, int bytes, void* state) {
     auto& playing = *static_cast<Streaming*>(state);
     auto* out = static_cast<std::int16_t*>(buffer);
     std::size_t frames = static_cast<std::size_t>(bytes) / (sizeof(std::int16_t) * AudioClip::kChannels);
     const std::size_t length = playing.stream->Frames();
+    if (!playing.heard->load(std::memory_order_relaxed)) {
+        playing.at += frames;
+        if (playing.at >= length) playing.at = playing.loop ? playing.at % length : length;
+        return;
+    }
     while (frames > 0) {
         if (playing.at >= length) {
             if (!playing.loop) {
@@ -55,6 +65,7 @@ SdlAudioBackend::SdlAudioBackend() { open_ = Open(); }
 void SdlAudioBackend::Preload() { MixerLibrary::Get(); }
 
 bool SdlAudioBackend::Open() {
+    AlsaMessages::Quiet();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("Audio: no audio device (") + SDL_GetError() + "); running silent");
         return false;
@@ -181,7 +192,8 @@ void SdlAudioBackend::Start(int channel, const std::shared_ptr<const AudioClip>&
     }
     if (streamed) {
         clip->stream->Prepare();
-        auto* state = new Streaming{clip->stream, loop};
+        channels_[channel].heard = std::make_shared<std::atomic<bool>>(false);
+        auto* state = new Streaming{clip->stream, loop, channels_[channel].heard};
         if (!mixer_->RegisterEffect(channel, &WriteStream, &ForgetStream, state)) delete state;
     }
     ApplyPause(channel);
@@ -192,7 +204,9 @@ void SdlAudioBackend::ApplyVolume(int channel) {
     const Channel& use = channels_[channel];
     SourceLevel level = levels_[use.source];
     float volume = level.muted ? 0.0f : std::clamp(level.volume * use.scale, 0.0f, 1.0f);
-    mixer_->Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    const int mixed = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+    mixer_->Volume(channel, mixed);  // SDL mixes a chunk at volume 0 as no work
+    if (use.heard) use.heard->store(mixed > 0, std::memory_order_relaxed);
 }
 
 void SdlAudioBackend::ApplyPause(int channel) {
@@ -210,7 +224,7 @@ void SdlAudioBackend::Play(AudioSourceId source, const std::shared_ptr<const Aud
     Stop(source);
     Mix_Chunk* chunk = ChunkFor(clip);
     int channel = chunk ? ChannelFor(source, loop) : -1;
-    if (channel >= 0) Start(channel, clip, chunk, loop, {source, 1, true, false});
+    if (channel >= 0) Start(channel, clip, chunk, loop, {source, 1, true, false, nullptr});
 }
 
 void SdlAudioBackend::Pause(AudioSourceId source) {
@@ -249,7 +263,7 @@ void SdlAudioBackend::PlayOneShot(AudioSourceId source, const std::shared_ptr<co
     levels_[source] = level;
     Mix_Chunk* chunk = ChunkFor(clip);
     int channel = chunk ? ChannelFor(source, false) : -1;
-    if (channel >= 0) Start(channel, clip, chunk, false, {source, volumeScale, false, false});
+    if (channel >= 0) Start(channel, clip, chunk, false, {source, volumeScale, false, false, nullptr});
 }
 
 void SdlAudioBackend::SetMute(AudioSourceId source, bool muted) {

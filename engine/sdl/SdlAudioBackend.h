@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <map>
 #include <memory>
 #include <vector>
@@ -64,6 +65,7 @@ private:
         float scale = 1;
         bool main = false;
         bool pausedBySource = false;
+        std::shared_ptr<std::atomic<bool>> heard;  // a streamed clip's, shared with the mixer's thread
     };
     struct CachedChunk {
         std::shared_ptr<const AudioClip> clip;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/render/RenderList.h"
+#include "engine/sdl/DamageTiles.h"
 #include "engine/sdl/SdlTextureCache.h"
 #include "engine/sdl/SdlWorldDrawer.h"
 
@@ -33,10 +34,21 @@ class Runtime;
 // differ from the last one it drew: the world's quads, what each overlay says it shows
 // (its signature, asked every frame, drawn or not) and the output's size are compared. An
 // overlay with no signature is taken to change every frame.
+//
+// A drawer told to draw changes only (DrawChangesOnly; a software renderer's, whose output
+// keeps its pixels between frames) repaints only the output pixels that may differ from the
+// last frame it drew, told from what the frame draws (DamageTiles): every world quad and
+// every piece an overlay marks (the UI marks each item; an overlay without marks counts as
+// the whole output, changed when its signature changes). Each changed rect is drawn as the
+// whole frame is, clipped to it, so that every pixel comes out as a whole frame would have
+// it; Changed() then names the rects for the present. The whole output is drawn after
+// Invalidate, a new output size, a texture made again meanwhile, or when the output's scale
+// cannot place a clip on whole pixels.
 class SdlFrameDrawer {
 public:
     using Overlay = std::function<void(SDL_Renderer*)>;
     using Signature = std::function<std::uint64_t()>;
+    using Marks = std::function<void(DamageTiles&)>;
 
     // With `softwareTarget` (the surface a software renderer draws on), turned sprites are
     // painted on it directly (SdlSpritePainter).
@@ -50,13 +62,21 @@ public:
     SdlTextureCache& Textures() { return textures_; }
     // Usable only where the renderer is software and its surface was given.
     SdlSpritePainter& Painter() { return painter_; }
-    void AddOverlay(Overlay overlay, Signature signature = {}) {
+    void AddOverlay(Overlay overlay, Signature signature = {}, Marks marks = {}) {
         overlays_.push_back(std::move(overlay));
         signatures_.push_back(std::move(signature));
+        marks_.push_back(std::move(marks));
+        signed_.push_back(0);
     }
     void SkipStillFrames(bool skip) { skipStill_ = skip; }
-    // The next frame is drawn whatever it shows (the window's contents were lost).
-    void Invalidate() { drawnSignature_.reset(); }
+    void DrawChangesOnly(bool changesOnly) { changesOnly_ = changesOnly && painter_.Usable(); }
+    // The next frame is drawn whatever it shows, all of it (the window's contents were lost).
+    void Invalidate() {
+        drawnSignature_.reset();
+        damage_.Forget();
+    }
+    // The output rects the last frame drawn repainted; empty when it drew all of the output.
+    const std::vector<SDL_Rect>& Changed() const { return changed_; }
     // Asked once a frame before the world: true when an overlay will hide the whole screen,
     // and the world (with the canvas under it) need not be drawn.
     void SetWorldCover(std::function<bool()> hidesWorld) { hidesWorld_ = std::move(hidesWorld); }
@@ -70,9 +90,16 @@ public:
 private:
     void FollowScreen();
     // What this frame shows; none when an overlay without a signature draws.
-    std::optional<std::uint64_t> Sign(const Camera* camera, bool worldDrawn) const;
-    // Clears the letterbox bars, and the canvas too unless the world's first quad covers it.
-    void Clear(bool canvasCovered);
+    std::optional<std::uint64_t> Sign(const Camera* camera, bool worldDrawn);
+    // Clears the letterbox bars, and the canvas too unless the world's first quad covers it;
+    // in a part of a frame, only the canvas (the bars have not changed).
+    void Clear(bool canvasCovered, bool part);
+    // Everything the frame draws, over the clip set.
+    void DrawAll(const Camera* camera, bool drawn, bool covered, bool part);
+    // The rects to repaint (changed_); false when the whole output is to be drawn.
+    bool FindChanges(const Camera* camera, bool drawn, bool covered);
+    // Clips the renderer and the painter to an output rect, on whole logical pixels of `grid`.
+    bool ClipTo(SDL_Rect& rect, float scale, const SDL_Rect& viewport, int grid);
     // The reference canvas leaves bars on the output.
     bool HasBars() const;
 
@@ -83,6 +110,12 @@ private:
     RenderList list_;
     std::vector<Overlay> overlays_;
     std::vector<Signature> signatures_;
+    std::vector<Marks> marks_;
+    std::vector<std::uint64_t> signed_;  // each overlay's signature this frame
+    bool changesOnly_ = false;
+    DamageTiles damage_;
+    std::vector<SDL_Rect> changed_;
+    std::uint64_t frames_ = 0;
     std::function<bool()> hidesWorld_;
     bool skipStill_ = false;
     std::optional<std::uint64_t> drawnSignature_;

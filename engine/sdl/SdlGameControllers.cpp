@@ -8,8 +8,21 @@
 
 namespace engine {
 
-SdlGameControllers::SdlGameControllers() : started_(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+SdlGameControllers::SdlGameControllers() : started_(Start()) {
     if (!started_) Log::Warning(std::string("no game controllers: ") + SDL_GetError());
+}
+
+// SDL would update every joystick, and look for new ones, in every pump of its events;
+// Poll does that only as often as it is needed.
+bool SdlGameControllers::Start() {
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
+    return SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
+
+void SdlGameControllers::Poll() {
+    if (!started_ || (open_.empty() && ++framesSinceLook_ < kFramesBetweenLooks)) return;
+    framesSinceLook_ = 0;
+    SDL_JoystickUpdate();
 }
 
 SdlGameControllers::~SdlGameControllers() {

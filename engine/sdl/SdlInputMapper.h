@@ -23,6 +23,8 @@ namespace engine {
 //   Key::FocusLost.
 class SdlInputMapper {
 public:
+    // Once a frame, before the events are read (SdlGameControllers::Poll).
+    void Poll() { controllers_.Poll(); }
     void Apply(const SDL_Event& event, InputState& input);
     static std::optional<Key> KeyOf(SDL_Keycode key);
     const SdlGameControllers& Controllers() const { return controllers_; }

@@ -9,6 +9,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/sdl/TextureOutline.h"
+
 namespace engine {
 namespace {
 
@@ -117,6 +119,26 @@ void PaintSpan(const Span& span, const Texels& texels, SDL_Color tint) {
     }
 }
 
+// Moves the span's ends in past the texels outside the picture's outline (transparent, so
+// they would blend to nothing), stepping as the painting would, so that the texels painted
+// are sampled at the very same points. `offset` is the shown part's first texel.
+void Trim(Span& span, const Texels& texels, const TextureOutline& outline, SDL_Point offset) {
+    const auto inside = [&](std::int64_t u, std::int64_t v) {
+        const int tu = std::clamp(static_cast<int>(u >> 16), 0, texels.width - 1);
+        const int tv = std::clamp(static_cast<int>(v >> 16), 0, texels.height - 1);
+        return outline.Inside(tu + offset.x, tv + offset.y);
+    };
+    for (; span.from <= span.to && !inside(span.u, span.v); ++span.from) {
+        span.u += span.uStep;
+        span.v += span.vStep;
+    }
+    std::int64_t u = span.u + (span.to - span.from) * span.uStep, v = span.v + (span.to - span.from) * span.vStep;
+    for (; span.to > span.from && !inside(u, v); --span.to) {
+        u -= span.uStep;
+        v -= span.vStep;
+    }
+}
+
 // Each byte of the row becomes (byte * keep + cover) / 256: eight bytes at a time with SSE2,
 // one at a time for the rest.
 void BlendRow(Uint8* row, const std::uint16_t* cover, std::size_t bytes, std::uint16_t keep) {
@@ -192,6 +214,19 @@ SDL_Rect SdlSpritePainter::Viewport(const SDL_Surface* surface) const {
     return viewport;
 }
 
+SDL_Rect SdlSpritePainter::Viewport() {
+    SDL_Surface* surface = target_ ? target_() : nullptr;
+    return surface ? Viewport(surface) : SDL_Rect{0, 0, 0, 0};
+}
+
+SDL_Rect SdlSpritePainter::Paintable(const SDL_Surface* surface) const {
+    const SDL_Rect shown = Viewport(surface), whole{0, 0, surface->w, surface->h};
+    SDL_Rect paintable{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&shown, &whole, &paintable)) return {0, 0, 0, 0};
+    if (clip_ && !SDL_IntersectRect(&paintable, &*clip_, &paintable)) return {0, 0, 0, 0};
+    return paintable;
+}
+
 SDL_Surface* SdlSpritePainter::Ready(bool& swapped) {
     if (!target_ || SDL_GetRenderTarget(renderer_)) return nullptr;
     SDL_Surface* surface = target_();
@@ -208,9 +243,10 @@ bool SdlSpritePainter::Covered(const SDL_Surface* surface, const SDL_FRect& plac
     const SDL_Rect shown = Viewport(surface);
     whole = {shown.x + static_cast<int>(place.x * scaleX), shown.y + static_cast<int>(place.y * scaleY),
              static_cast<int>(place.w * scaleX), static_cast<int>(place.h * scaleY)};
-    const int left = std::max(whole.x, std::max(shown.x, 0)), top = std::max(whole.y, std::max(shown.y, 0));
-    const int right = std::min({whole.x + whole.w, shown.x + shown.w, surface->w});
-    const int bottom = std::min({whole.y + whole.h, shown.y + shown.h, surface->h});
+    const SDL_Rect paintable = Paintable(surface);
+    const int left = std::max(whole.x, paintable.x), top = std::max(whole.y, paintable.y);
+    const int right = std::min(whole.x + whole.w, paintable.x + paintable.w);
+    const int bottom = std::min(whole.y + whole.h, paintable.y + paintable.h);
     clipped = {left, top, right - left, bottom - top};
     return left < right && top < bottom;
 }
@@ -289,9 +325,8 @@ bool SdlSpritePainter::Paint(SDL_Texture* texture, const std::array<Vec2, 4>& co
     // letterbox's offset), and the part of the output it draws in.
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-    const SDL_Rect shown = Viewport(surface);
-    const int left = shown.x, top = shown.y, right = std::min(surface->w, shown.x + shown.w),
-              bottom = std::min(surface->h, shown.y + shown.h);
+    const SDL_Rect shown = Viewport(surface), paintable = Paintable(surface);
+    const int left = shown.x, top = shown.y;
     const auto output = [&](Vec2 p) {
         return Vec2{static_cast<float>(left) + p.x * scaleX, static_cast<float>(top) + p.y * scaleY};
     };
@@ -308,8 +343,8 @@ bool SdlSpritePainter::Paint(SDL_Texture* texture, const std::array<Vec2, 4>& co
         lowest = std::min(lowest, output(corner).y);
         highest = std::max(highest, output(corner).y);
     }
-    const int firstRow = std::max(top, static_cast<int>(std::floor(lowest)));
-    const int lastRow = std::min(bottom - 1, static_cast<int>(std::ceil(highest)));
+    const int firstRow = std::max(paintable.y, static_cast<int>(std::floor(lowest)));
+    const int lastRow = std::min(paintable.y + paintable.h - 1, static_cast<int>(std::ceil(highest)));
     if (firstRow > lastRow) return true;
 
     void* pixels = nullptr;
@@ -324,6 +359,7 @@ bool SdlSpritePainter::Paint(SDL_Texture* texture, const std::array<Vec2, 4>& co
         {&PaintSpan<Tinting::Alpha, false>, &PaintSpan<Tinting::Alpha, true>},
         {&PaintSpan<Tinting::Colour, false>, &PaintSpan<Tinting::Colour, true>}};
     const Painting paint = kPaintings[static_cast<int>(tinting)][swapped ? 1 : 0];
+    const TextureOutline* outline = TextureOutline::Find(texture);
     const Texels texels{static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(shownPart.y) * pitch +
                             static_cast<std::ptrdiff_t>(shownPart.x) * 4,
                         pitch, width, height};
@@ -332,12 +368,12 @@ bool SdlSpritePainter::Paint(SDL_Texture* texture, const std::array<Vec2, 4>& co
         // u and v at the centre of the row's pixel column 0.
         const double dy = y + 0.5 - origin.y, dx = 0.5 - origin.x;
         const double u0 = uPerX * dx + uPerY * dy, v0 = vPerX * dx + vPerY * dy;
-        double first = left, last = right - 1;
+        double first = paintable.x, last = paintable.x + paintable.w - 1;
         Narrow(u0, uPerX, 0, width, first, last);
         Narrow(v0, vPerX, 0, height, first, last);
         const int from = static_cast<int>(std::ceil(first)), to = static_cast<int>(std::floor(last));
         if (from > to) continue;
-        const Span span{reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+        Span span{reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
                                                   static_cast<std::ptrdiff_t>(y) * surface->pitch),
                         from,
                         to,
@@ -345,6 +381,8 @@ bool SdlSpritePainter::Paint(SDL_Texture* texture, const std::array<Vec2, 4>& co
                         static_cast<std::int64_t>((v0 + vPerX * from) * kOne),
                         static_cast<std::int64_t>(uPerX * kOne),
                         static_cast<std::int64_t>(vPerX * kOne)};
+        if (outline) Trim(span, texels, *outline, {shownPart.x, shownPart.y});
+        if (span.from > span.to) continue;
         paint(span, texels, tint);
     }
     SDL_UnlockTexture(texture);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Vec2.h"
@@ -49,9 +50,17 @@ public:
     bool Blend(const SDL_FRect& place, SDL_Color colour);
     // There is a target to paint on at all.
     bool Usable() const { return static_cast<bool>(target_); }
+    // Paints only inside `clip` (output pixels; null: everywhere), as the renderer's clip
+    // rect keeps the renderer's own drawing.
+    void SetClip(const SDL_Rect* clip) { clip_ = clip ? std::optional<SDL_Rect>(*clip) : std::nullopt; }
+    // The output pixels the reference canvas is shown in (as SDL letterboxes it); empty when
+    // there is no target.
+    SDL_Rect Viewport();
 
 private:
     SDL_Rect Viewport(const SDL_Surface* surface) const;
+    // The output pixels painting may touch: the viewport's within the surface and the clip.
+    SDL_Rect Paintable(const SDL_Surface* surface) const;
     // The output pixels of `place` (as the renderer rounds a rect) in the viewport, unclipped
     // and clipped; false when none shows.
     bool Covered(const SDL_Surface* surface, const SDL_FRect& place, SDL_Rect& whole, SDL_Rect& clipped) const;
@@ -60,6 +69,7 @@ private:
 
     SDL_Renderer* renderer_;
     Target target_;
+    std::optional<SDL_Rect> clip_;
     std::vector<std::uint16_t> cover_;  // per byte of a row: the cover's colour times its alpha
 };
 

@@ -60,6 +60,7 @@ SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const Picture>& picture,
         if (!remade) return entry.texture;
         SDL_DestroyTexture(entry.texture);
         entry.texture = remade;
+        entry.outline = TextureOutline::Of(remade);
         entry.density = density;
         entry.scale = scale;
         PictureLibrary::LetPixelsGo(*picture);
@@ -74,8 +75,7 @@ SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const Picture>& picture,
     const float density = std::min(1.0f, Density() * scale);
     SDL_Texture* texture = Make(*picture, density, opaque);
     if (!texture) return nullptr;
-    Entry& entry = entries_[picture.get()] = Entry{picture, texture, opaque, density, scale};
-    entry.asked = frame_;
+    entries_[picture.get()] = Entry{picture, texture, opaque, density, scale, frame_, TextureOutline::Of(texture)};
     PictureLibrary::LetPixelsGo(*picture);  // the texture holds them now
     uploaded_ = true;
     return texture;

@@ -7,6 +7,7 @@
 
 #include "engine/render/Picture.h"
 #include "engine/render/PixelShrinker.h"
+#include "engine/sdl/TextureOutline.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -19,7 +20,8 @@ namespace engine {
 // asking for them has them made again). A texture not asked for in kIdleFrames drawn frames
 // goes (the screen that showed it has gone: the title's panel, a broken target's pieces),
 // and is made again if it is drawn again (PictureLibrary::Unloaded). Textures blend with
-// straight alpha. The cache notes which pictures have no transparent pixel at all.
+// straight alpha. The cache notes which pictures have no transparent pixel at all, and keeps
+// each readable texture's outline (TextureOutline) with it.
 //
 // Pictures are made at the reference canvas's density; a texture holds them at the output's
 // (the renderer's scale, never above the reference's), shrunk by area, so that a picture
@@ -66,6 +68,7 @@ private:
         float density;
         float scale;  // the largest drawn scale asked for: eighths up to 1, powers of two above
         std::uint64_t asked = 0;  // the frame it was last asked for in
+        std::unique_ptr<TextureOutline> outline;  // the texture's user data; null when it is not readable
     };
     static void Destroy(Entry& entry);
     bool LetIdleGo();  // some texture went

@@ -41,21 +41,42 @@ SdlUiDrawer::SdlUiDrawer(SDL_Renderer* renderer, SdlTextureCache& pictures, std:
 SdlUiDrawer::~SdlUiDrawer() = default;
 
 void SdlUiDrawer::Draw(const Runtime& runtime) {
-    if (!collected_) list_.Collect(runtime);
-    collected_ = false;
+    list_.Collect(runtime);
     Draw(list_);
 }
 
-// The world cover is asked first in a frame: it collects the list that the signature and
-// the drawing then use.
+// The world cover is asked first in a frame: it collects the list that the signature, the
+// marks and the drawing then use.
 void SdlUiDrawer::JoinFrame(SdlFrameDrawer& frame, const Runtime& runtime) {
     if (frame.Painter().Usable()) painter_ = &frame.Painter();
-    frame.AddOverlay([this, &runtime](SDL_Renderer*) { Draw(runtime); }, [this] { return Signature(); });
+    // A frame drawn in parts draws the list collected for it once per part.
+    frame.AddOverlay([this](SDL_Renderer*) { Draw(list_); }, [this] { return Signature(); },
+                     [this](DamageTiles& damage) { Mark(damage); });
     frame.SetWorldCover([this, &runtime] {
         list_.Collect(runtime);
-        collected_ = true;
         return list_.HidesWorld();
     });
+}
+
+void SdlUiDrawer::Mark(DamageTiles& damage) {
+    float density = 1;
+    SDL_RenderGetScale(renderer_, nullptr, &density);
+    if (density <= 0) density = 1;
+    for (std::size_t i = list_.FirstShown(); i < list_.Items().size(); ++i) {
+        const UiDrawItem& item = list_.Items()[i];
+        FrameSignature key;
+        key.Add(density);
+        AddItem(key, item);
+        PixelRect place = item.rect;
+        if (item.kind == UiDrawItem::Kind::Image) {
+            key.Add(TextureOf(item));
+        } else {
+            const PlacedText text = PlaceText(item);
+            key.Add(text.texture);
+            place = text.rect;
+        }
+        damage.MarkCanvas(place.x, place.y, place.x + place.width, place.y + place.height, key.Value());
+    }
 }
 
 std::uint64_t SdlUiDrawer::Signature() const {
@@ -63,22 +84,24 @@ std::uint64_t SdlUiDrawer::Signature() const {
     float density = 1;
     SDL_RenderGetScale(renderer_, nullptr, &density);
     signature.Add(density);
-    for (std::size_t i = list_.FirstShown(); i < list_.Items().size(); ++i) {
-        const UiDrawItem& item = list_.Items()[i];
-        signature.Add(item.kind);
-        signature.Add(item.rect);
-        signature.Add(item.color);
-        signature.Add(item.picture.get());
-        signature.Add(item.fillMethod);
-        signature.Add(item.fillAmount);
-        signature.Add(item.border);
-        signature.Add(std::string_view(item.text));
-        signature.Add(item.fontSize);
-        signature.Add(item.bold);
-        signature.Add(item.alignment);
-        signature.Add(item.scale);
-    }
+    for (std::size_t i = list_.FirstShown(); i < list_.Items().size(); ++i) AddItem(signature, list_.Items()[i]);
     return signature.Value();
+}
+
+void SdlUiDrawer::AddItem(FrameSignature& signature, const UiDrawItem& item) {
+    signature.Add(item.kind);
+    signature.Add(item.rect);
+    signature.Add(item.color);
+    signature.Add(item.picture.get());
+    signature.Add(item.fillMethod);
+    signature.Add(item.fillAmount);
+    signature.Add(item.border);
+    signature.Add(std::string_view(item.text));
+    signature.Add(item.fontSize);
+    signature.Add(item.minFontSize);
+    signature.Add(item.bold);
+    signature.Add(item.alignment);
+    signature.Add(item.scale);
 }
 
 // A plain image (no picture) is drawn in the renderer's draw blend mode, which the frame
@@ -95,16 +118,21 @@ void SdlUiDrawer::Draw(const UiDrawList& list) {
     texts_->EndFrame();
 }
 
+bool SdlUiDrawer::Sliced(const UiDrawItem& item) { return item.picture && item.border > 0 && item.fillAmount >= 1; }
+
+// A sliced picture is drawn at its own size in its corners; the rest of it is one colour.
+SDL_Texture* SdlUiDrawer::TextureOf(const UiDrawItem& item) {
+    if (!item.picture || item.picture->width <= 0 || item.picture->height <= 0) return nullptr;
+    return pictures_.Get(item.picture, Sliced(item) ? 1.0f
+                                                    : std::max(std::fabs(item.rect.width) / static_cast<float>(item.picture->width),
+                                                               std::fabs(item.rect.height) /
+                                                                   static_cast<float>(item.picture->height)));
+}
+
 void SdlUiDrawer::DrawImage(const UiDrawItem& item) {
     if (!item.picture && DrawPlainRect(item)) return;
-    const bool sliced = item.picture && item.border > 0 && item.fillAmount >= 1;
-    SDL_Texture* texture = nullptr;
-    // A sliced picture is drawn at its own size in its corners; the rest of it is one colour.
-    if (item.picture && item.picture->width > 0 && item.picture->height > 0)
-        texture = pictures_.Get(
-            item.picture, sliced ? 1.0f
-                                 : std::max(std::fabs(item.rect.width) / static_cast<float>(item.picture->width),
-                                            std::fabs(item.rect.height) / static_cast<float>(item.picture->height)));
+    const bool sliced = Sliced(item);
+    SDL_Texture* texture = TextureOf(item);
     if (item.picture && !texture) return;  // the cache has said why
     if (sliced) {
         DrawSliced(item, texture);

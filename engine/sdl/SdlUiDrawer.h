@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdl/DamageTiles.h"
+#include "engine/sdl/FrameSignature.h"
 #include "engine/sdl/SdlSolidColours.h"
 #include "engine/sdl/SdlSpritePainter.h"
 #include "engine/sdl/SdlTextCache.h"
@@ -60,7 +62,15 @@ public:
 
 private:
     std::uint64_t Signature() const;
+    static void AddItem(FrameSignature& signature, const UiDrawItem& item);
+    // Marks each item shown (DamageTiles): where it draws and what.
+    void Mark(DamageTiles& damage);
+
     void DrawImage(const UiDrawItem& item);
+    static bool Sliced(const UiDrawItem& item);
+    // The picture's texture at the size it is drawn; null for a plain image, or when the cache
+    // cannot make it.
+    SDL_Texture* TextureOf(const UiDrawItem& item);
     void DrawSliced(const UiDrawItem& item, SDL_Texture* texture);
     // False when the rect is not one the renderer can fill or copy without triangles.
     bool DrawPlainRect(const UiDrawItem& item);
@@ -72,7 +82,6 @@ private:
     std::unique_ptr<SdlTextCache> texts_;
     SdlSolidColours solids_;
     UiDrawList list_;
-    bool collected_ = false;  // list_ holds this frame's UI already
     UiImageMesh mesh_;
     SdlSpritePainter* painter_ = nullptr;  // the frame's, for images drawn at another size
     std::vector<SDL_Vertex> vertices_;

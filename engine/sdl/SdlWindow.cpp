@@ -92,7 +92,14 @@ void SdlWindow::ToggleFullscreen() {
         Log::Warning(std::string("cannot change to or from fullscreen: ") + SDL_GetError());
 }
 
-void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
+void SdlWindow::Present(const std::vector<SDL_Rect>& rects) {
+    if (rects.empty() || accelerated_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    SDL_RenderFlush(renderer_);
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+}
 
 void SdlWindow::Hide() { SDL_HideWindow(window_); }
 

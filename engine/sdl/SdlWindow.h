@@ -2,6 +2,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <SDL_rect.h>
 
 #include "engine/sdl/SdlWindowSettings.h"
 
@@ -42,7 +45,9 @@ public:
     bool Fullscreen() const;
     // Between the desktop-sized fullscreen and the window it came from.
     void ToggleFullscreen();
-    void Present();
+    // Shows what was drawn: all of it, or only `rects` (output pixels) when some are given and
+    // the renderer draws on the window's own surface.
+    void Present(const std::vector<SDL_Rect>& rects = {});
     // Takes the window off the screen at once (the program is ending).
     void Hide();
 

@@ -6,6 +6,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenSize.h"
+#include "engine/sdl/FrameSignature.h"
 #include "engine/sdl/SdlRectCopy.h"
 
 namespace engine {
@@ -53,6 +54,26 @@ float SdlWorldDrawer::DrawnScale(const RenderList::Quad& quad, const std::array<
 
 bool SdlWorldDrawer::CopiedOpaque(const RenderList::Quad& quad) const {
     return IsPlainWhite(quad.color) && textures_.Opaque(quad.picture.get());
+}
+
+void SdlWorldDrawer::Mark(DamageTiles& damage, const RenderList& list, const Camera& camera) {
+    for (const RenderList::Quad& quad : list.Quads()) {
+        if (!quad.picture || quad.picture->width <= 0 || quad.picture->height <= 0) continue;
+        const std::array<Vec2, 4> corners = OnCanvas(quad, camera);
+        FrameSignature key;
+        key.Add(quad.picture.get());
+        key.Add(textures_.Get(quad.picture, DrawnScale(quad, corners)));
+        key.Add(corners);
+        key.Add(quad.color);
+        float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+        for (const Vec2& corner : corners) {
+            left = std::min(left, corner.x);
+            right = std::max(right, corner.x);
+            top = std::min(top, corner.y);
+            bottom = std::max(bottom, corner.y);
+        }
+        damage.MarkCanvas(left, top, right, bottom, key.Value());
+    }
 }
 
 void SdlWorldDrawer::Draw(SDL_Renderer* renderer, const RenderList& list, const Camera& camera) {

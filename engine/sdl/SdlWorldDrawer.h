@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/render/RenderList.h"
+#include "engine/sdl/DamageTiles.h"
 #include "engine/sdl/SdlSpritePainter.h"
 #include "engine/sdl/SdlTextureCache.h"
 
@@ -29,6 +30,9 @@ public:
         : textures_(textures), painter_(painter) {}
 
     void Draw(SDL_Renderer* renderer, const RenderList& list, const Camera& camera);
+    // Marks each quad the list draws (DamageTiles): its box on the canvas, its picture and the
+    // texture drawn of it (made now if need be), place and colour.
+    void Mark(DamageTiles& damage, const RenderList& list, const Camera& camera);
     // The list's first quad is copied opaque over the whole screen (ScreenSize), so nothing
     // drawn before it shows.
     bool CoversCanvas(const RenderList& list, const Camera& camera);

@@ -59,9 +59,10 @@ TEST_F(AdsManagerTest, TheFirstControllerInitialisesTheSdkOnceAndServesTheWholeR
     AdsManager* first = AdsManager::instance();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->Object().SurvivesLoads());
-    // Before initialising, then after; the stand-in completes initialisation at once.
-    EXPECT_EQ(LinesWith("Advertising SDK initialized: False", engine::Log::Level::Info), 1u);
-    EXPECT_EQ(LinesWith("Advertising SDK initialized: True", engine::Log::Level::Info), 1u);
+    // Once, after initialising, as a debug line; the stand-in completes initialisation at once.
+    EXPECT_EQ(LinesWith("Advertising SDK initialized: True", engine::Log::Level::Debug), 1u);
+    EXPECT_FALSE(engine::Log::Contains("Advertising SDK initialized: False"));
+    EXPECT_FALSE(engine::Log::Contains("Advertising SDK", engine::Log::Level::Info));
 
     harness.GetRuntime().RequestLoad("Character");
     harness.Step(3);
@@ -74,7 +75,7 @@ TEST_F(AdsManagerTest, TheFirstControllerInitialisesTheSdkOnceAndServesTheWholeR
     harness.GetRuntime().FindAllOfType(controllers, true);
     EXPECT_EQ(controllers, std::vector<AdsManager*>{first}) << "the newcomer's object is gone";
     // The newcomer says nothing: the SDK's start-up is logged once a run.
-    EXPECT_EQ(LinesWith("Advertising SDK initialized: True", engine::Log::Level::Info), 1u);
+    EXPECT_EQ(LinesWith("Advertising SDK initialized: True", engine::Log::Level::Debug), 1u);
 }
 
 TEST_F(AdsManagerTest, NoInterstitialPassesInTheFirstTwentySecondsOfGameTime) {
@@ -223,7 +224,7 @@ protected:
 
 TEST_F(AdsManagerWithoutGameIdTest, TheGateRecordsARequestTheSdkCannotServe) {
     EXPECT_FALSE(engine::Platform::Ads().IsInitialized());
-    EXPECT_EQ(LinesWith("Advertising SDK initialized: False", engine::Log::Level::Info), 2u);
+    EXPECT_EQ(LinesWith("Advertising SDK initialized: False", engine::Log::Level::Debug), 1u);
 
     StepToFrame(25 * kFramesPerSecond);
     Ads().ShowNormalAd();

@@ -76,6 +76,7 @@ std::map<std::string, Size> DocumentedSizes() {
         {PictureNames::FocusRingRound, {176, 176, 1}},
     };
     for (const char* backdrop : PictureNames::Backdrops) sizes[backdrop] = {180, 320, 32};
+    for (std::size_t boss = 0; boss < PictureNames::Bosses.size(); ++boss) sizes[PictureNames::BossBackdrop(boss)] = {180, 320, 32};
     for (const char* obstacle : PictureNames::Obstacles) sizes[obstacle] = {64, 64, 128};
     for (const std::string& disc : Discs()) sizes[disc] = {384, 384, 128};
     for (const std::string& knife : Knives()) sizes[knife] = {40, 154, 128};
@@ -270,9 +271,10 @@ TEST_F(ArtLibraryTest, PicturesARunMayNeverShowAreMadeWhenFirstAskedFor) {
     EXPECT_EQ(piece->rgba.capacity(), 0u);
     EXPECT_EQ(PictureLibrary::Pixels(*piece).size(), static_cast<std::size_t>(piece->width) * piece->height * 4);
     const std::size_t atStart = PictureLibrary::MadeCount();
-    // The bosses, the targets and backdrops of later stages, and the knife skins.
+    // The bosses and their skies, the targets and backdrops of later stages, and the knife skins.
     const std::size_t lazy = (PictureNames::Bosses.size() + PictureNames::Targets.size() - 1) * (1 + PictureNames::DiscPieces) +
-                             PictureNames::Backdrops.size() - 1 + PictureNames::Obstacles.size() - 1 + PictureNames::KnifeSkins;
+                             PictureNames::Bosses.size() + PictureNames::Backdrops.size() - 1 + PictureNames::Obstacles.size() - 1 +
+                             PictureNames::KnifeSkins;
     EXPECT_EQ(atStart, PictureNames::All().size() - lazy);
     ASSERT_NE(PictureLibrary::Find(PictureNames::Piece(PictureNames::Bosses[2], 1)), nullptr);
     EXPECT_EQ(PictureLibrary::MadeCount(), atStart + PictureNames::DiscPieces) << "a boss's pieces come together";

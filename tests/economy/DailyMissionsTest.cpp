@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -94,6 +95,20 @@ TEST_F(DailyMissionsTest, EveryKnifesCountsAreKeptWhenTheStageIsDecided) {
     Missions().Report(PlayFact::CoinStruck);
     Missions().Report(PlayFact::RunPlayed);
     EXPECT_EQ(engine::Preferences::Current().GetInt(key), 4) << "a lost run keeps its stage's counts too";
+}
+
+// An edited store's progress at the top of an int, or a stage number as large, counts on to
+// the target instead of wrapping below zero.
+TEST_F(DailyMissionsTest, ACountFromAnEditedStoreNeverWraps) {
+    const auto [day, slot] = DayWith("STRIKE 25 COINS");
+    GoTo(day);
+    ASSERT_FALSE(At(slot).done);
+    engine::Preferences::Current().SetInt("MISSION_" + std::to_string(slot) + "_PROGRESS", std::numeric_limits<int>::max());
+    Missions().Report(PlayFact::CoinStruck);
+    EXPECT_TRUE(At(slot).done);
+    Missions().Report(PlayFact::StageReached, std::numeric_limits<int>::max());
+    Missions().Report(PlayFact::StageReached, std::numeric_limits<int>::max());
+    for (const DailyMissions::Mission& mission : Missions().Missions()) EXPECT_GE(mission.progress, 0);
 }
 
 TEST_F(DailyMissionsTest, AMissionReachingItsTargetPaysOnceWithTheStreaksBonusAndIsQueuedForTheToast) {

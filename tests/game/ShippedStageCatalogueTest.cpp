@@ -7,6 +7,7 @@
 #include <utility>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "art/PictureNames.h"
 #include "field/TargetController.h"
@@ -98,20 +99,32 @@ TEST(ShippedStageCatalogue, AfterTheLastBossNormalStagesGoOnAtTheHardestSettings
 }
 
 // A boss after every fifth stage to stage 1,000, each a checkpoint and a step harder than
-// the stages before it, drawn from the twelve boss pictures in turn, no name twice.
+// the stages before it, drawn from the boss pictures in turn (the first come back only
+// after stage 120), each boss in front of a sky of its own, no name twice.
 TEST(ShippedStageCatalogue, ABossFollowsEveryFifthStageToStageOneThousand) {
     const StageCatalogue c = ShippedStageCatalogue::Create();
     const std::vector<BossStateConfig>& bosses = c.listBossStateConfig;
     ASSERT_EQ(bosses.size(), static_cast<std::size_t>(ShippedStageCatalogue::kLastBoss / 5));
     const std::set<std::string> pictures(art::PictureNames::Bosses.begin(), art::PictureNames::Bosses.end());
-    ASSERT_GE(pictures.size(), 12u);
+    ASSERT_GE(pictures.size(), 24u);
     std::set<std::string> used, names;
+    std::map<std::string, std::string> skyOf;
+    const std::vector<std::string> drawn = art::PictureNames::All();
     for (std::size_t i = 0; i < bosses.size(); ++i) {
         const BossStateConfig& b = bosses[i];
         EXPECT_EQ(b.FinishedState, 5 * static_cast<int>(i + 1));
         EXPECT_NE(std::find(c.listSavedState.begin(), c.listSavedState.end(), b.FinishedState), c.listSavedState.end());
         EXPECT_EQ(pictures.count(b.BossSprite), 1u) << b.BossSprite;
         used.insert(b.BossSprite);
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), b.BackdropSprite), drawn.end()) << b.BackdropSprite;
+        const auto [kept, first] = skyOf.emplace(b.BossSprite, b.BackdropSprite);
+        EXPECT_EQ(kept->second, b.BackdropSprite) << "one sky for " << b.BossSprite;
+        if (first) {
+            EXPECT_EQ(std::count_if(skyOf.begin(), skyOf.end(), [&b](const auto& s) { return s.second == b.BackdropSprite; }), 1)
+                << "a sky of its own: " << b.BossSprite;
+        } else {
+            EXPECT_GT(b.FinishedState, 120) << "came back early: " << b.BossSprite;
+        }
         EXPECT_TRUE(names.insert(b.BossName).second) << "twice: " << b.BossName;
         const NormalStateConfig& before = Covering(c, b.FinishedState);
         EXPECT_GT(b.KnifeNumber, before.MinKnifeNumber) << b.FinishedState;
@@ -119,9 +132,10 @@ TEST(ShippedStageCatalogue, ABossFollowsEveryFifthStageToStageOneThousand) {
         EXPECT_GE(b.CoinNumber, before.maxCoinNumber) << "more coins on a boss: " << b.FinishedState;
     }
     EXPECT_EQ(used, pictures);
-    EXPECT_EQ(bosses[12].BossSprite, bosses[0].BossSprite);
-    EXPECT_NE(bosses[12].BossName.find(bosses[0].BossName), std::string::npos) << "the same boss, come back";
-    EXPECT_NE(bosses[12].BossName, bosses[0].BossName);
+    const std::size_t back = pictures.size();
+    EXPECT_EQ(bosses[back].BossSprite, bosses[0].BossSprite);
+    EXPECT_NE(bosses[back].BossName.find(bosses[0].BossName), std::string::npos) << "the same boss, come back";
+    EXPECT_NE(bosses[back].BossName, bosses[0].BossName);
 }
 
 // Each range of ten stages has its look, the next one another wood and another sky; the

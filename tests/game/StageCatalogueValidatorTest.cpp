@@ -74,7 +74,7 @@ TEST(StageCatalogueValidator, EachBrokenConditionIsReportedNamingItsRecord) {
          "boss record 3 (\"Pepperoni Pete\", after stage 20) changes its turning speed by up to 362 degrees a second from "
          "one frame to the next, over 90 on the first 20 stages"},
         {"a boss too fast to follow", [](StageCatalogue& c) { c.listBossStateConfig[40].MaxRotatingSpeed = 131; },
-         "boss record 40 (\"Planet Wobble, the Unbowed\", after stage 205) turns at up to 512 degrees a second, over "
+         "boss record 40 (\"Buzz Sawyer, the Returned\", after stage 205) turns at up to 512 degrees a second, over "
          "the 480 the eye can follow"},
         {"a layout of the wrong length", [](StageCatalogue& c) { c.listNormalStateConfig[4].Layouts = {{"short", "K...K"}}; },
          "normal record 4 (stages 21 to 26, exclusive): layout \"short\" has 5 places, not the rim's 16"},

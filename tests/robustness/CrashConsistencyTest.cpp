@@ -77,7 +77,7 @@ ChildRun PlayInChild(const std::string& folder, std::uint32_t seed, std::int64_t
     if (child == 0) {
         const int fd = open(traceFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (fd < 0 || dup2(fd, STDERR_FILENO) < 0) _exit(2);
-        setenv("RIMSHOT_TRACE_WRITES", "1", 1);
+        setenv("RIMSHOT_TRACE_STORE_IO", "1", 1);
         if (killAt > 0) setenv("RIMSHOT_KILL_AT_STORE_WRITE", std::to_string(killAt).c_str(), 1);
         engine::Preferences::Use(engine::PreferenceStore::OpenInFolder(folder));
         engine::Preferences::Current().ObserveWrites(

@@ -23,6 +23,8 @@ using engine::test::PreferenceStoreTestFolder;
 
 // Under the sanitizers a start of the program takes twice as long: fewer kills there.
 constexpr int kKills = RIMSHOT_SANITIZED ? 30 : 100;
+// How far the careful runs get in those kills: each moves on from the last checkpoint.
+constexpr int kFarEnough = RIMSHOT_SANITIZED ? 12 : 20;
 
 // The store's files as the kill left them, copied and opened elsewhere: the next run of the
 // game, not this look, is the first to open the originals after the kill.
@@ -101,7 +103,7 @@ TEST(KillAtAnyMoment, EveryWriteBeforeAKillIsKeptAndTheStoreAlwaysOpens) {
         if (HasFatalFailure() || HasNonfatalFailure()) return;
     }
     EXPECT_GT(expected.committed.size(), 3u) << "the runs wrote too little to show anything";
-    EXPECT_GT(best, 20) << "the careful runs should have gone far";
+    EXPECT_GT(best, kFarEnough) << "the careful runs should have gone far";
 
     const ProgramChild::Ending last = ProgramChild::Run({"--headless", "--autoplay", "--stages", "1", "--data-dir", data.Path()});
     ASSERT_EQ(last.status, 0) << last.err;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,10 @@
 #include "economy/CoinManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/PictureLibrary.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiImage.h"
 #include "game/StageSelector.h"
 #include "screens/StagePips.h"
 #include "sound/SoundNames.h"
@@ -62,7 +66,7 @@ TEST(GameplayScreens, PlayShowsTheStageAndCoinsAndFadesTheCoverOut) {
 TEST(GameplayScreens, ThePipsShowWhereTheStageStandsBeforeTheNextBoss) {
     GameplayScreensDriver d;
     ASSERT_NO_FATAL_FAILURE(d.Play());
-    const StagePips& pips = d.Screens().stagePips;
+    const StagePips pips = d.Screens().stagePips;  // a copy: the reload below ends the screens
     auto colours = [&] {
         std::vector<engine::Color> shown;
         for (int i = 0; i <= StagePips::kStages; ++i)
@@ -344,6 +348,7 @@ TEST(GameplayScreens, BetweenStagesTheClearedStageThenTheNextNumber) {
         ASSERT_TRUE(d.StepUntilNextLoadPlays());
         if (stage == 3) {
             EXPECT_FALSE(d.Shown("StageCard")) << "the boss's card instead";
+            EXPECT_TRUE(d.Shown("BossCard"));
             break;
         }
         EXPECT_TRUE(d.Shown("StageCard"));
@@ -357,6 +362,44 @@ TEST(GameplayScreens, BetweenStagesTheClearedStageThenTheNextNumber) {
     ASSERT_TRUE(d.Press("RestartBtn"));
     ASSERT_TRUE(d.StepUntilNextLoadPlays(120));
     EXPECT_FALSE(d.Shown("StageCard")) << "a restart shows none";
+}
+
+// On the way to a boss its entry card takes the next number's place: the boss's picture,
+// name and behaviour line, fading out with the cover in the same time, so that the boss
+// is ready to play as many frames after the break as a normal stage is; the boss fights
+// in front of its own sky.
+TEST(GameplayScreens, OnTheWayToABossItsEntryCardInTheSameTime) {
+    BossStateConfig boss = GameplayScreensDriver::Boss(2, 1);
+    boss.BossSprite = "boss_clock";
+    boss.BossName = "Tick Tock";
+    boss.BehaviourLine = "Turns back at every hit";
+    boss.BackdropSprite = "backdrop_boss_clock";
+    GameplayScreensDriver d(2, {boss});
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    std::vector<std::uint64_t> framesToReady;
+    for (int stage = 1; stage <= 2; ++stage) {
+        SCOPED_TRACE(stage);
+        ASSERT_TRUE(d.ClearStage());
+        const std::uint64_t broke = d.harness.FrameCount();
+        ASSERT_TRUE(d.StepUntilNextLoadPlays());
+        EXPECT_EQ(d.Shown("BossCard"), stage == 2);
+        EXPECT_EQ(d.Shown("StageCard"), stage == 1);
+        ASSERT_TRUE(d.StepUntilReady());
+        framesToReady.push_back(d.harness.FrameCount() - broke);
+    }
+    ASSERT_TRUE(d.Game().IsBossState());
+    EXPECT_EQ(framesToReady[1], framesToReady[0]) << "no time added on the way to the boss";
+    EXPECT_TRUE(d.Shown("BossCard")) << "still fading out as play begins";
+    EXPECT_EQ(d.TextOf("BossCardNameTxt"), "TICK TOCK");
+    EXPECT_TRUE(d.Shown("BossCardLineTxt"));
+    EXPECT_EQ(d.TextOf("BossCardLineTxt"), "Turns back at every hit");
+    const engine::UiImage* picture = d.harness.FindObject("BossCardImage")->GetComponent<engine::UiImage>();
+    ASSERT_NE(picture->GetPicture(), nullptr);
+    EXPECT_EQ(picture->GetPicture(), engine::PictureLibrary::Find("boss_clock"));
+    const engine::SpriteRenderer* sky = d.harness.FindObject("Backdrop")->GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(sky->GetPicture(), engine::PictureLibrary::Find("backdrop_boss_clock"));
+    d.harness.StepSeconds(StageCard::kNextSeconds + 0.1f);
+    EXPECT_FALSE(d.Shown("BossCard")) << "gone with the cover's fade";
 }
 
 } // namespace

@@ -47,13 +47,7 @@ constexpr const char* kSettings =
     "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 8; PRAGMA journal_size_limit = 32768";
 
 std::string ErrorOf(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
-// Appended piece by piece: GCC 12 sees a false overlap (-Wrestrict) in "'" + a temporary.
-std::string Quoted(const std::string& path) {
-    std::string quoted = "'";
-    quoted += ShownText::Of(path);
-    quoted += '\'';
-    return quoted;
-}
+std::string Quoted(const std::string& path) { return "'" + ShownText::Of(path) + "'"; }
 
 // Runs a statement and collects its first column, one "value," per row.
 int QueryColumn(sqlite3* db, const char* sql, std::string& column) {

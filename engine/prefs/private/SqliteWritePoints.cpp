@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr const char* kTraceVariable = "RIMSHOT_TRACE_WRITES";
+constexpr const char* kTraceVariable = "RIMSHOT_TRACE_STORE_IO";
 constexpr const char* kKillVariable = "RIMSHOT_KILL_AT_STORE_WRITE";
 
 sqlite3_vfs* base = nullptr;

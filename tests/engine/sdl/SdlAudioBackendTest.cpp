@@ -36,20 +36,21 @@ std::shared_ptr<const AudioClip> MakeClip(std::string name, float seconds) {
     return std::make_shared<const AudioClip>(std::move(clip));
 }
 
-// Sets SDL_AUDIODRIVER for the life of the object and puts back what was there.
+// Sets an environment variable (SDL_AUDIODRIVER by default) for the life of the object and
+// puts back what was there.
 class AudioDriverSetting {
 public:
-    explicit AudioDriverSetting(const char* driver) {
-        if (const char* old = std::getenv(kName)) previous_ = old;
-        setenv(kName, driver, 1);
+    explicit AudioDriverSetting(const char* value, const char* name = "SDL_AUDIODRIVER") : name_(name) {
+        if (const char* old = std::getenv(name)) previous_ = old;
+        setenv(name, value, 1);
     }
     ~AudioDriverSetting() {
-        if (previous_) setenv(kName, previous_->c_str(), 1);
-        else unsetenv(kName);
+        if (previous_) setenv(name_, previous_->c_str(), 1);
+        else unsetenv(name_);
     }
 
 private:
-    static constexpr const char* kName = "SDL_AUDIODRIVER";
+    const char* name_;
     std::optional<std::string> previous_;
 };
 
@@ -91,6 +92,21 @@ TEST_F(SdlAudioBackendTest, WithoutAnAudioDeviceItRunsSilentAndSaysSoOnce) {
     backend.Stop(1);
     backend.Release(1);
     EXPECT_EQ(Log::Lines().size(), said);
+}
+
+// ALSA writes its own lines to stderr when a device cannot be opened (eight with no sound
+// card); the backend's one warning says it all.
+TEST_F(SdlAudioBackendTest, AnAlsaDeviceThatCannotBeOpenedIsOneLineWithoutAlsasOwn) {
+    AudioDriverSetting driver("alsa");
+    AudioDriverSetting device("rimshot-no-such-device", "AUDIODEV");
+    testing::internal::CaptureStderr();
+    SdlAudioBackend backend;
+    const std::string printed = testing::internal::GetCapturedStderr();
+    if (Log::Contains("Audio: no audio device (Audio target 'alsa' not available)"))
+        GTEST_SKIP() << "this SDL has no ALSA driver";
+    EXPECT_FALSE(backend.IsOpen());
+    EXPECT_EQ(LinesContaining("Audio: no audio device (ALSA: "), 1);
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
 }
 
 TEST_F(SdlAudioBackendTest, WithTheDummyDriverItOpensAndPlaysMusicThatEffectsNeverTake) {
@@ -182,6 +198,32 @@ TEST_F(SdlAudioBackendTest, AStreamedClipIsReadAsItPlays) {
     EXPECT_TRUE(waitFor([&] { return stream.use_count() == 2; })) << "the clip and this test hold it";
     backend.Play(1, streamed, false, {});
     EXPECT_TRUE(waitFor([&] { return !backend.IsPlaying(1); })) << "played once, it ends";
+}
+
+// A stream nobody can hear costs no reading: muted, or at no volume, it is not read until
+// it can be heard again.
+TEST_F(SdlAudioBackendTest, AStreamNobodyHearsIsNotRead) {
+    AudioDriverSetting setting("dummy");
+    SdlAudioBackend backend;
+    ASSERT_TRUE(backend.IsOpen());
+    auto stream = std::make_shared<NotingStream>();
+    AudioClip clip;
+    clip.name = "stream";
+    clip.stream = stream;
+    auto streamed = std::make_shared<const AudioClip>(std::move(clip));
+    const auto readsWithin = [&](int milliseconds) {
+        const std::size_t before = stream->Starts().size();
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        return stream->Starts().size() - before;
+    };
+    backend.Play(1, streamed, true, {1, true});
+    EXPECT_EQ(readsWithin(150), 0u) << "muted";
+    backend.SetMute(1, false);
+    EXPECT_GT(readsWithin(150), 0u) << "heard";
+    backend.SetVolume(1, 0);
+    readsWithin(50);  // a callback under way may still read
+    EXPECT_EQ(readsWithin(150), 0u) << "at no volume";
+    EXPECT_TRUE(backend.IsPlaying(1)) << "it goes on playing unheard";
 }
 
 TEST_F(SdlAudioBackendTest, ASourceOfTheSceneStopsItsSoundWhenDestroyed) {

@@ -10,8 +10,10 @@ namespace {
 // SDL's own virtual game controller, plugged in and out while the mapper reads the events.
 class SdlInputMapperTest : public ::testing::Test {
 protected:
+    // A frame's input, as the app reads it.
     void Pump() {
         input.BeginFrame();
+        mapper.Poll();
         SDL_Event event;
         while (SDL_PollEvent(&event)) mapper.Apply(event, input);
     }
@@ -46,16 +48,13 @@ TEST_F(SdlInputMapperTest, AControllerPluggedInIsOpenedPressesItsKeysAndIsClosed
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         SDL_JoystickSetVirtualButton(stick, c.button, SDL_PRESSED);
-        SDL_JoystickUpdate();
         Pump();
         EXPECT_TRUE(input.KeyPressed(c.key));
         SDL_JoystickSetVirtualButton(stick, c.button, SDL_RELEASED);
-        SDL_JoystickUpdate();
         Pump();
         EXPECT_FALSE(input.KeyPressed(c.key)) << "only on the way down";
     }
     SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_X, SDL_PRESSED);
-    SDL_JoystickUpdate();
     Pump();
     for (const auto& c : cases) EXPECT_FALSE(input.KeyPressed(c.key)) << "X is no key of the game";
 

@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,56 @@ TEST(SdlSpritePainter, PaintsATurnedSpriteTintedOverWhatLiesUnder) {
         EXPECT_EQ(At(pixels, 720, 360, 614)[0], centre[0]) << "inside, near the top corner";
         EXPECT_EQ(At(pixels, 720, 384, 664)[0], 0) << "the bounding box's corner, outside the diamond";
         EXPECT_EQ(At(pixels, 720, 360, 672)[0], 0) << "below the bottom corner";
+    }
+}
+
+// A sprite painted within its picture's outline (the transparent texels at the ends of its
+// rows left out) paints the very pixels the whole box would: a drop with rows all
+// transparent, turned, stretched, tinted and cut to a part, over a gradient.
+TEST(SdlSpritePainter, PaintsWithinTheOutlineWhatTheWholeBoxPaints) {
+    const auto drop = GoldenScene::Paint("drop", 48, 96, 100, [](float u, float v) -> std::uint32_t {
+        const float dx = (u - 0.5f) * 2, dy = v * 1.3f - 0.2f;  // a narrow top, a round bottom
+        if (dy < 0 || dx * dx > dy * (1.1f - dy) * 3) return 0;
+        return 0xd0803000u | static_cast<std::uint32_t>(120 + 135 * v);
+    });
+    const auto gradient = GoldenScene::Paint("under", 64, 64, 100, [](float u, float v) -> std::uint32_t {
+        return static_cast<std::uint32_t>(u * 255) << 24 | static_cast<std::uint32_t>(v * 255) << 16 | 0x4000ffu;
+    });
+    const struct {
+        float degrees;
+        Vec2 size;
+        SDL_Color tint;
+        std::optional<SDL_Rect> part;
+    } cases[] = {{0, {48, 96}, {255, 255, 255, 255}, {}},
+                 {33, {48, 96}, {255, 255, 255, 255}, {}},
+                 {-100, {90, 60}, {200, 255, 120, 255}, {}},
+                 {200, {48, 96}, {255, 255, 255, 140}, {}},
+                 {71, {30, 50}, {255, 255, 255, 255}, SDL_Rect{5, 20, 30, 50}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        enum class Sprite { None, Outlined, WholeBox };
+        const auto paint = [&](Sprite sprite) {
+            std::string error;
+            auto canvas = SdlCanvas::Create(450, 800, error);
+            EXPECT_TRUE(canvas) << error;
+            SdlTextureCache textures(canvas->Renderer());
+            SdlSpritePainter painter(canvas->Renderer(), canvas->Target());
+            EXPECT_TRUE(painter.Copy(textures.Get(gradient, 12), {0, 0, 720, 1280}));
+            SDL_Texture* texture = textures.Get(drop);
+            EXPECT_NE(SDL_GetTextureUserData(texture), nullptr) << "the cache keeps its outline";
+            if (sprite == Sprite::None) return canvas->ReadPixels();
+            if (sprite == Sprite::WholeBox) SDL_SetTextureUserData(texture, nullptr);
+            const float turn = c.degrees * 3.14159265f / 180;
+            const Vec2 across = Vec2{std::cos(turn), std::sin(turn)} * (c.size.x / 2),
+                       down = Vec2{-std::sin(turn), std::cos(turn)} * (c.size.y / 2), centre{351.3f, 602.7f};
+            EXPECT_TRUE(painter.Paint(texture, {centre - across + down, centre + across + down, centre + across - down,
+                                                centre - across - down},
+                                      c.tint, c.part ? &*c.part : nullptr));
+            return canvas->ReadPixels();
+        };
+        const Pixels outlined = paint(Sprite::Outlined);
+        EXPECT_TRUE(outlined == paint(Sprite::WholeBox));
+        EXPECT_FALSE(outlined == paint(Sprite::None)) << "the sprite shows";
     }
 }
 
