@@ -25,6 +25,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/ShownText.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/sdl/SdlClipboardSharer.h"
 #include "engine/sdl/SdlUrlOpener.h"
 #include "scenes/GameplayScene.h"
 
@@ -75,12 +76,15 @@ std::optional<int> OpenStore(const Options& options) {
 }
 
 // The store goes in before any scene is built; the desktop opens addresses with the system's
-// browser, headless runs keep the recording opener. Answers the exit status when the program
+// browser and shares through the clipboard; headless runs keep the recording opener and the
+// logging sharer. Answers the exit status when the program
 // must stop (see OpenStore).
 std::optional<int> InstallServices(const Options& options) {
     if (std::optional<int> stop = OpenStore(options)) return stop;
     if (std::getenv(kTraceWritesVariable)) TraceWrites(engine::Preferences::Current());
-    if (!options.headless) engine::Platform::UseUrlOpener(std::make_unique<engine::SdlUrlOpener>());
+    if (options.headless) return std::nullopt;
+    engine::Platform::UseUrlOpener(std::make_unique<engine::SdlUrlOpener>());
+    engine::Platform::UseTextSharer(std::make_unique<engine::SdlClipboardSharer>());
     return std::nullopt;
 }
 

@@ -29,9 +29,9 @@ public:
     std::int64_t KnivesThrown() const { return knivesThrown_; }
     std::int64_t CoinsCollected() const { return coinsCollected_; }
 
-    // One line of JSON with the counts, the run's length, the stage numbers, the wallet, and
-    // today's missions done, the coins the missions paid, the achievements unlocked and the
-    // streak.
+    // One line of JSON with the counts, the run's length, the wallet, the state of the day's
+    // challenge (ChallengeRecord), the stage numbers, and today's missions done, the coins the
+    // missions paid, the achievements unlocked and the streak.
     std::string Json(std::int64_t frames, double simulatedSeconds, double wallSeconds) const;
 
 private:

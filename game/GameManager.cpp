@@ -7,7 +7,9 @@
 #include "audio/MusicCue.h"
 #include "audio/SoundManager.h"
 #include "economy/CharacterManager.h"
+#include "economy/ChallengeRecord.h"
 #include "economy/CoinManager.h"
+#include "economy/DailyMissions.h"
 #include "economy/PlayReport.h"
 #include "economy/SkinGoals.h"
 #include "engine/core/Check.h"
@@ -25,6 +27,7 @@
 #include "field/CoinController.h"
 #include "field/DynamicKnifeController.h"
 #include "field/TargetController.h"
+#include "game/DailyChallenge.h"
 #include "game/RimGeometry.h"
 #include "game/StageCatalogueValidator.h"
 #include "game/StageSelector.h"
@@ -33,6 +36,8 @@
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
+using QuillmereGames::ChallengeRecord;
+using QuillmereGames::DailyMissions;
 using QuillmereGames::SoundManager;
 using QuillmereGames::StateManager;
 
@@ -122,6 +127,12 @@ void GameManager::PlayingGame() {
     MoveKnifeToKnifePosition();
 }
 
+void GameManager::PlayChallenge() {
+    challengeNext_ = true;
+    isRestart_ = true;
+    LoadScene(engine::Scenes::ActiveName(), 0);
+}
+
 void GameManager::LoadScene(std::string sceneName, float delay) { StartSequence(LoadingScene(std::move(sceneName), delay)); }
 
 engine::Sequence GameManager::LoadingScene(std::string sceneName, float delay) {
@@ -147,7 +158,8 @@ void GameManager::PrepareGame() {
     ComputeRimPositions();
     const StageSelector selector = Selector();
     selector.InitialiseBossPoint();
-    HandleState(selector);
+    if (challengeNext_) CreateChallenge();
+    else HandleState(selector);
     disableTouch = true;
     StartSequence(EnableTouch(kPrepareTouchLock));
 }
@@ -222,11 +234,28 @@ void GameManager::CreateState(NormalStateConfig o) {
 void GameManager::CreateBossState(BossStateConfig o) {
     isBossState = true;
     bossPicture = o.BossSprite;
+    CreateBossStage(o);
+    StartSequence(CreateObjects(o.CoinNumber, o.StaticKnifeNumber, o.ObstacleNumber));
+}
+
+// Today's stage: a boss's look, counts and behaviour, played as no boss (no skin, no boss
+// point) under the challenge's banner, its rim the day's layout.
+void GameManager::CreateChallenge() {
+    isChallenge = true;
+    const ChallengeStage challenge = DailyChallenge::ForDay(
+        DailyMissions::Today(), StageCatalogue{listNormalStateConfig, listBossStateConfig, listSavedState});
+    CreateBossStage(challenge.Stage);
+    StartSequence(CreateLayout(challenge.Layout, challenge.Turn));
+}
+
+// What a boss stage and the challenge share: the banner, the sky, the knives, the turning,
+// the behaviour.
+void GameManager::CreateBossStage(const BossStateConfig& o) {
     bossName = o.BossName;
     bossLine = o.BehaviourLine;
     bossBehaviour = o.Behaviour;
     if (GameHud* screens = hud.Get()) screens->SetBossBehaviour(o.BehaviourLine);
-    if (targetControl) targetControl->SetTargetSprite(o.BossSprite);
+    if (targetControl && !o.BossSprite.empty()) targetControl->SetTargetSprite(o.BossSprite);
     if (backdropRenderer && !o.BackdropSprite.empty()) backdropRenderer->SetPicture(o.BackdropSprite);
     knifeCount = o.KnifeNumber;
     CreateKnifeCountImages();
@@ -236,7 +265,6 @@ void GameManager::CreateBossState(BossStateConfig o) {
     stageKnives = knifeCount;
     speedCap = std::max(StageCatalogueValidator::SpeedCap(listLerpType), targetRotatingSpeed);
     CreateKnives();
-    StartSequence(CreateObjects(o.CoinNumber, o.StaticKnifeNumber, o.ObstacleNumber));
 }
 
 void GameManager::CreateKnifeCountImages() {
@@ -364,6 +392,10 @@ void GameManager::MoveKnifeToKnifePosition() {
 void GameManager::FinishState() {
     SetGameState(::GameState::FinishState);
     isRestart_ = true;
+    if (isChallenge) {
+        EndChallenge(true);
+        return;
+    }
     if (StateManager* progress = StateManager::Instance()) progress->EndStage();
     const StageSelector selector = Selector();
     selector.ApplyCheckpoint();
@@ -393,6 +425,7 @@ void GameManager::GameOver() {
     StopBackgroundMusic(kMusicDelay);
     isRestart_ = true;
     isPlayMusic = false;
+    if (isChallenge) EndChallenge(false);
     PlayReport::Tell(PlayFact::RunPlayed);
     if (auto* wallet = QuillmereGames::CoinManager::Instance()) wallet->BeginRun();
     if (AdsManager* ads = AdsManager::instance()) ads->ShowNormalAd();
@@ -402,8 +435,24 @@ void GameManager::GameOver() {
     }
 }
 
+// The day's challenge kept with the knives thrown, its first clear paid. The next load is
+// the title again (a clear) or the stages (the game over's restart).
+void GameManager::EndChallenge(bool cleared) {
+    challengeNext_ = false;
+    const std::int64_t day = DailyMissions::Today();
+    const int knives = stageKnives - knifeCount;
+    if (!cleared) {
+        ChallengeRecord::RecordLoss(day, knives);
+        return;
+    }
+    isRestart_ = false;
+    ChallengeRecord::RecordClear(day, knives, QuillmereGames::CoinManager::Instance());
+    PlayReport::Tell(PlayFact::StageCleared);
+    SoundManager::PlayIfPresent(&SoundManager::finishState);
+}
+
 void GameManager::LoseStage() {
-    if (!isRevived && hud.Get()) Revive();
+    if (!isRevived && !isChallenge && hud.Get()) Revive();
     else GameOver();
 }
 

@@ -40,6 +40,10 @@ public:
     // False on the first load of a run of the program, true once a stage has ended
     // (EngineContext::Reset() makes it false again).
     static bool IsRestart() { return isRestart_; }
+    // The next load plays today's challenge (DailyChallenge) in place of the next stage, at
+    // once; a challenge stage ends back on the title when cleared, and offers no continue.
+    void PlayChallenge();
+    bool IsChallenge() const { return isChallenge; }
 
     // --- designer settings
     // Above 0, every load plays the normal stage with this number. Set 0 to disable.
@@ -128,6 +132,7 @@ private:
     inline static engine::NewestWins<GameManager> instance_;
     inline static engine::ProcessValue<bool> isRestart_{false};
     inline static engine::ProcessValue<bool> isPlayMusic{false};
+    inline static engine::ProcessValue<bool> challengeNext_{false};
 
     void SetGameState(::GameState value);
     engine::Sequence EnableTouch(float delay);
@@ -143,6 +148,9 @@ private:
     void HandleState(const StageSelector& selector);
     void CreateState(NormalStateConfig o);
     void CreateBossState(BossStateConfig o);
+    void CreateBossStage(const BossStateConfig& o);
+    void CreateChallenge();
+    void EndChallenge(bool cleared);
     void CreateKnifeCountImages();
     void CreateKnives();
     void ComputeRimPositions();
@@ -166,6 +174,7 @@ private:
     std::vector<LerpType> listLerpType;
     bool isRevived = false;
     bool isBossState = false;
+    bool isChallenge = false;
     // The boss's picture, which names the skin its first defeat gives.
     std::string bossPicture;
     std::string bossName;

@@ -114,8 +114,8 @@ void GameplayHud::BuildBossBanner(SceneObject& hud, UIManager& screens) {
     screens.bossFightUI = &boss;
     SceneObject& badge = UiPieces::Element("BossFightBadge", boss, kTop, {0, 40}, {300, 76});
     UiPieces::Image(badge, PictureNames::Button, ScreenColors::kDanger);
-    UiPieces::Text(UiPieces::Element("BossFightTxt", badge, {0.5f, 0.5f}, {0, -3}, {300, 76}), "BOSS FIGHT", 40,
-                   UiAlign::Centre, true);
+    screens.bossFightTxt = &UiPieces::Text(UiPieces::Element("BossFightTxt", badge, {0.5f, 0.5f}, {0, -3}, {300, 76}),
+                                           "BOSS FIGHT", 40, UiAlign::Centre, true);
     screens.bossNameTxt =
         &UiPieces::Text(UiPieces::Element("BossNameTxt", boss, kTop, {0, 122}, {600, 64}), "", 46, UiAlign::Centre, true);
     screens.bossNameTxt->SetColor(ScreenColors::kGold);

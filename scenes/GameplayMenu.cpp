@@ -32,6 +32,13 @@ constexpr Vec2 kListCell{420, 112};
 constexpr float kTitleLower = 0;
 constexpr float kBestLineRoom = 60;
 constexpr float kWalletRoom = 100;
+// The wallet's row: the wallet, today's challenge with its done-mark, and the share.
+constexpr float kWalletRowY = 626;
+constexpr float kWalletX = -166;
+constexpr Vec2 kChallengePlace{46, kWalletRowY};
+constexpr Vec2 kChallengeSize{210, 88};
+constexpr Vec2 kSharePlace{212, kWalletRowY};
+constexpr Vec2 kShareSize{112, 88};
 constexpr Vec2 kGameOverPlace{0, 50};
 constexpr Vec2 kGameOverSize{560, 780};
 // The game-over panel's buttons, from the top of the panel down.
@@ -94,8 +101,21 @@ void GameplayMenu::BuildTitlePanel(SceneObject& menu, UIManager& screens) {
     screens.titleBestTxt->SetColor(ScreenColors::kGold);
     screens.playBtn = &UiPieces::Button("PlayBtn", panel, kTop, {0, 512}, Wide(ScreenColors::kPlay, PictureNames::PlayIcon),
                                         "PLAY", ScreenButtons::Clicking(&UIManager::PlayBtn));
-    screens.menuCoinsTxt = &UiPieces::CoinPill("MenuCoinUI", "MenuCoinsTxt", panel, kTop, {0, 626});
+    screens.menuCoinsTxt = &UiPieces::CoinPill("MenuCoinUI", "MenuCoinsTxt", panel, kTop, {kWalletX, kWalletRowY});
     panel.AddComponent<CoinCounter>().text = screens.menuCoinsTxt;
+    BuildChallengeRow(panel, screens);
+}
+
+// Beside the wallet: today's challenge, with a check on its corner once it is cleared, and its
+// result to share.
+void GameplayMenu::BuildChallengeRow(SceneObject& panel, UIManager& screens) {
+    SceneObject& daily = UiPieces::Button("DailyChallengeBtn", panel, kTop, kChallengePlace,
+                                          {ScreenColors::kBonus, kChallengeSize, "", 34}, "DAILY",
+                                          ScreenButtons::Clicking(&UIManager::DailyChallengeBtn));
+    screens.dailyDoneIcon = &UiPieces::Icon("DailyDoneMark", daily, {1, 0}, {-4, 4}, {44, 44}, PictureNames::CheckIcon,
+                                            ScreenColors::kGold).Object();
+    screens.shareBtn = &UiPieces::Button("ShareBtn", panel, kTop, kSharePlace, {ScreenColors::kPlay, kShareSize, "", 28}, "SHARE",
+                                         ScreenButtons::Clicking(&UIManager::ShareChallengeBtn));
 }
 
 // The game-over panel: a heading, the stage reached and the best, what the run earned and

@@ -20,6 +20,7 @@ public:
     static void Build(engine::SceneObject& canvas, UIManager& screens);
 
 private:
+    static void BuildChallengeRow(engine::SceneObject& panel, UIManager& screens);
     static void BuildTitlePanel(engine::SceneObject& menu, UIManager& screens);
     static void BuildGameOverPanel(engine::SceneObject& menu, UIManager& screens);
     static void BuildRunResult(engine::SceneObject& panel, UIManager& screens);

@@ -8,6 +8,7 @@
 #include "ads/AdsManager.h"
 #include "ads/Constants.h"
 #include "audio/SoundManager.h"
+#include "economy/ChallengeRecord.h"
 #include "economy/CoinManager.h"
 #include "economy/PlayReport.h"
 #include "economy/DailyRewardManager.h"
@@ -98,7 +99,14 @@ void UIManager::Start() {
     Show(restartBtn, false);
     Show(playBtn, true);
     ShowTitleBest();
+    ShowChallenge();
     if (missionBoard) missionBoard->ShowStreak(true);
+}
+
+void UIManager::ShowChallenge() {
+    const std::int64_t today = QuillmereGames::DailyMissions::Today();
+    Show(dailyDoneIcon, QuillmereGames::ChallengeRecord::Done(today));
+    Show(shareBtn, QuillmereGames::ChallengeRecord::Of(today).tried);
 }
 
 void UIManager::ShowTitleBest() {
@@ -228,6 +236,15 @@ void UIManager::RestartBtn(float delay) {
     if (GameManager* game = GameManager::Instance()) game->LoadScene(engine::Scenes::ActiveName(), delay);
 }
 
+void UIManager::DailyChallengeBtn() {
+    if (GameManager* game = GameManager::Instance()) game->PlayChallenge();
+}
+
+void UIManager::ShareChallengeBtn() {
+    const std::int64_t today = QuillmereGames::DailyMissions::Today();
+    engine::Platform::Share(QuillmereGames::ChallengeRecord::ShareText(today, Constants::StorePageUrl));
+}
+
 void UIManager::CharacterBtn() {
     if (GameManager* game = GameManager::Instance()) game->LoadScene(kShopScene, kShopLoadDelay);
 }
@@ -336,7 +353,9 @@ void UIManager::ShowPlayingHud() {
     Show(reviveUI, false);
     Show(gameplayUI, true);
     GameManager* game = GameManager::Instance();
-    bool boss = game && game->IsBossState();
+    // The challenge plays under the boss banner, which names it and its twist.
+    bool boss = game && (game->IsBossState() || game->IsChallenge());
+    SetText(bossFightTxt, game && game->IsChallenge() ? "TODAY" : "BOSS FIGHT");
     Show(stateUI, !boss);
     Show(coinUI, !boss);
     Show(bossFightUI, boss);

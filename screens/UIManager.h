@@ -50,6 +50,8 @@ public:
     engine::SceneObject* coinUI = nullptr;
     engine::UiText* coinsTxt = nullptr;
     engine::SceneObject* bossFightUI = nullptr;
+    // The banner's badge: "BOSS FIGHT", or "TODAY" over the day's challenge.
+    engine::UiText* bossFightTxt = nullptr;
     engine::UiText* bossNameTxt = nullptr;
     engine::UiText* bossBehaviourTxt = nullptr;
     engine::SceneObject* knifeCountUI = nullptr;
@@ -73,6 +75,10 @@ public:
     // wallet.
     engine::UiText* titleBestTxt = nullptr;
     engine::UiText* menuCoinsTxt = nullptr;
+    // Today's challenge on the title: its button's check, shown once today's was cleared, and
+    // the share of its result, shown once it was tried.
+    engine::SceneObject* dailyDoneIcon = nullptr;
+    engine::SceneObject* shareBtn = nullptr;
     engine::UiText* highestStateTxt = nullptr;
     // The stage the run reached, on the game-over panel, the coins it earned ("+12 COINS"),
     // and the mark shown when it moved the best stage.
@@ -127,6 +133,11 @@ public:
     void RestartBtn(float delay);
     void CharacterBtn();
     void RecordsBtn();
+    // Plays today's challenge at once.
+    void DailyChallengeBtn();
+    // Hands today's result (ChallengeRecord::ShareText, with the store page's address) to
+    // the platform's share: the share sheet or the clipboard.
+    void ShareChallengeBtn();
     void SettingBtn();
     void BackBtn();
     void ToggleSound();
@@ -163,6 +174,7 @@ private:
     void ShowFreeCoinsWait();
     void ShowHint();
     void ShowTitleBest();
+    void ShowChallenge();
     // The advertisement's video icon on the buttons that offer one, only where they are drawn.
     void ShowVideoIcons();
     void WatchForTheFirstStick();

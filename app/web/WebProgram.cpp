@@ -9,6 +9,7 @@
 #include "app/GameSession.h"
 #include "app/ProductName.h"
 #include "app/web/HapticAudioBackend.h"
+#include "app/web/WebShareSheet.h"
 #include "app/web/WorkletAudioBackend.h"
 #include "art/ArtLibrary.h"
 #include "engine/audio/Audio.h"
@@ -34,6 +35,7 @@ int WebProgram::Start() {
     engine::Platform::SetSystemReducesMotion(
         EM_ASM_INT({ return matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; }) != 0);
     engine::Platform::UseUrlOpener(std::make_unique<engine::SdlUrlOpener>());
+    engine::Platform::UseTextSharer(std::make_unique<WebShareSheet>());
     // The pictures here, the window and the rest in a task of their own (Open): neither task
     // grows long, and the browser, which shows a frame between tasks once the page has a
     // WebGL canvas, has none to show before the game's first frame.

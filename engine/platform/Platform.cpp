@@ -5,6 +5,7 @@
 
 #include "engine/platform/AdsStandIn.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/LoggingTextSharer.h"
 #include "engine/platform/PlatformContext.h"
 #include "engine/platform/RecordingUrlOpener.h"
 #include "engine/platform/ShownText.h"
@@ -77,6 +78,16 @@ UrlOpener& Platform::Opener() {
 }
 
 void Platform::UseUrlOpener(std::unique_ptr<UrlOpener> opener) { HeldOpener() = std::move(opener); }
+
+void Platform::Share(const std::string& text) { Sharer().Share(text); }
+
+TextSharer& Platform::Sharer() {
+    auto& sharer = PlatformContext::Get().textSharer;
+    if (!sharer) sharer = std::make_unique<LoggingTextSharer>();
+    return *sharer;
+}
+
+void Platform::UseTextSharer(std::unique_ptr<TextSharer> sharer) { PlatformContext::Get().textSharer = std::move(sharer); }
 
 AdsSdk& Platform::Ads() {
     auto& ads = HeldAds();

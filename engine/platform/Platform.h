@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/platform/AdsSdk.h"
+#include "engine/platform/TextSharer.h"
 #include "engine/platform/UrlOpener.h"
 
 namespace engine {
@@ -23,6 +24,12 @@ public:
     static bool IsOpenableUrl(std::string_view url);
     static UrlOpener& Opener();
     static void UseUrlOpener(std::unique_ptr<UrlOpener> opener);
+
+    // Hands a text to the current sharer: a LoggingTextSharer until the program sets the
+    // platform's (the share sheet where the browser has one, else the clipboard).
+    static void Share(const std::string& text);
+    static TextSharer& Sharer();
+    static void UseTextSharer(std::unique_ptr<TextSharer> sharer);
 
     static AdsSdk& Ads();
     static void UseAds(std::unique_ptr<AdsSdk> ads);

@@ -1,6 +1,7 @@
 #include "engine/platform/PlatformContext.h"
 
 #include "engine/platform/AdsSdk.h"
+#include "engine/platform/TextSharer.h"
 #include "engine/platform/UrlOpener.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ PlatformContext& PlatformContext::Get() {
 void PlatformContext::Reset() {
     PlatformContext& context = Get();
     context.urlOpener.reset();
+    context.textSharer.reset();
     context.ads.reset();
     context.logLines.clear();
     context.warnedOnce.clear();

@@ -10,10 +10,11 @@
 namespace engine {
 
 class AdsSdk;
+class TextSharer;
 class UrlOpener;
 
 // What the platform keeps for the whole process: the log and how it echoes, the program's
-// name, the address opener, the advertising service and the system's name. Log and
+// name, the address opener, the text sharer, the advertising service and the system's name. Log and
 // Platform are its front doors and say what each part means; an empty service is made on
 // first use. EngineContext::Reset() puts it back with Reset().
 struct PlatformContext {
@@ -33,6 +34,7 @@ struct PlatformContext {
     std::string programName;
     std::set<std::string, std::less<>> warnedOnce;  // Log::WarningOnce's texts
     std::unique_ptr<UrlOpener> urlOpener;
+    std::unique_ptr<TextSharer> textSharer;
     std::unique_ptr<AdsSdk> ads;
     std::string systemName;  // empty: the build's
     bool systemReducesMotion = false;

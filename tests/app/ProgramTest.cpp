@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/platform/DateTime.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RecordingUrlOpener.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -153,13 +154,37 @@ TEST(ProgramOutputPaths, TheStoresFilesAndFilesThatAreNoRegularFileAreRefused) {
 
 TEST(ProgramHeadless, PrintsOneJsonSummaryOnStdout) {
     PreferenceStoreTestFolder folder;
-    ProgramRun run = ProgramRun::Of({"--headless", "--frames", "90", "--seed", "7", "--data-dir", folder.Path()});
+    ProgramRun run = ProgramRun::Of(
+        {"--headless", "--frames", "90", "--seed", "7", "--date", "2027-01-03", "--data-dir", folder.Path()});
     EXPECT_EQ(run.status, 0) << run.err;
     const std::regex summary(
         R"(\{"frames":90,"simulatedSeconds":1\.500,"wallSeconds":[0-9]+\.[0-9]{3},"stagesCleared":0,"stagesLost":0,)"
-        R"("bossesCleared":0,"knivesThrown":0,"coins":0,"coinsCollected":0,"currentState":1,"highestState":1,)"
-        R"("missionsDone":0,"missionCoins":0,"achievementsUnlocked":0,"streak":0\}\n)");
+        R"("bossesCleared":0,"knivesThrown":0,"coins":0,"coinsCollected":0,)"
+        R"("challenge":\{"date":"2027-01-03","tried":false,"cleared":false,"knives":0,"paid":false\},)"
+        R"("currentState":1,"highestState":1,"missionsDone":0,"missionCoins":0,"achievementsUnlocked":0,"streak":0\}\n)");
     EXPECT_TRUE(std::regex_match(run.out, summary)) << run.out;
+}
+
+// The summary gives the state of the run's day's challenge as the store holds it: cleared
+// and paid that day, and not tried the next.
+TEST(ProgramHeadless, TheSummaryGivesTheDaysChallenge) {
+    PreferenceStoreTestFolder folder;
+    const int day = static_cast<int>(engine::DateTime::DaysFromCivil(2027, 1, 3));
+    {
+        auto store = engine::PreferenceStore::OpenInFolder(folder.Path());
+        store->SetInt("CHALLENGE_DAY", day);
+        store->SetInt("CHALLENGE_CLEARED", 1);
+        store->SetInt("CHALLENGE_KNIVES", 9);
+        store->SetInt("CHALLENGE_PAID_DAY", day);
+    }
+    for (const auto& [date, state] :
+         {std::pair<std::string, std::string>{"2027-01-03T20:00", R"("tried":true,"cleared":true,"knives":9,"paid":true)"},
+          {"2027-01-04", R"("tried":false,"cleared":false,"knives":0,"paid":false)"}}) {
+        ProgramRun run = ProgramRun::Of({"--headless", "--frames", "2", "--date", date, "--data-dir", folder.Path()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(R"("challenge":{"date":")" + date.substr(0, 10) + "\"," + state + "},"), std::string::npos)
+            << run.out;
+    }
 }
 
 // The daily reward taken after the first loss comes due again six hours after the moment of

@@ -66,6 +66,8 @@ TEST(MenuFocus, ArrowsMoveAVisibleFocusAmongTheButtons) {
     EXPECT_EQ(focus.Focused()->Object().Name(), "PlayBtn");
     EXPECT_FALSE(RingShown(d)) << "not before a key is used";
     PressKey(d, Key::Down);
+    EXPECT_EQ(focus.Focused()->Object().Name(), "DailyChallengeBtn") << "today's challenge, under play";
+    PressKey(d, Key::Down);
     EXPECT_EQ(focus.Focused()->Object().Name(), "CharacterBtn") << "the middle of the row";
     EXPECT_TRUE(RingShown(d));
     PressKey(d, Key::Right);
@@ -75,9 +77,12 @@ TEST(MenuFocus, ArrowsMoveAVisibleFocusAmongTheButtons) {
     PressKey(d, Key::Right);
     EXPECT_EQ(focus.Focused()->Object().Name(), "RecordsBtn") << "nothing further that way";
     PressKey(d, Key::Up);
+    EXPECT_EQ(focus.Focused()->Object().Name(), "DailyChallengeBtn");
+    PressKey(d, Key::Up);
     EXPECT_EQ(focus.Focused()->Object().Name(), "PlayBtn");
     d.TapAt({20, 20});  // a tap on no button
     EXPECT_FALSE(RingShown(d));
+    PressKey(d, Key::Down);
     PressKey(d, Key::Down);
     PressKey(d, Key::Left);
     PressKey(d, Key::Space);
@@ -147,6 +152,7 @@ TEST(MenuFocus, TheFocusStaysWhereThePlayerLeftIt) {
     d.Start();
     d.harness.Step(2);
     MenuFocus& focus = *MenuFocus::Instance();
+    PressKey(d, Key::Down);
     PressKey(d, Key::Down);
     ASSERT_EQ(focus.Focused()->Object().Name(), "CharacterBtn") << "the middle of the row";
     PressKey(d, Key::Left);

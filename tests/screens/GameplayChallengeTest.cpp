@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "economy/ChallengeRecord.h"
+#include "economy/CoinManager.h"
+#include "engine/platform/DateTime.h"
+#include "engine/platform/LoggingTextSharer.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "field/RimObjectController.h"
+#include "game/DailyChallenge.h"
+#include "game/ShippedStageCatalogue.h"
+#include "tests/engine/prefs/PreferenceStoreTestFolder.h"
+#include "tests/scenes/KilledRun.h"
+#include "tests/screens/GameplayScreensDriver.h"
+
+namespace screens::test {
+namespace {
+
+using QuillmereGames::ChallengeRecord;
+
+const std::int64_t kDay = engine::DateTime::DaysFromCivil(2027, 1, 3);
+
+// Bosses of three knives, each with a behaviour of its own, for the challenge's twist.
+std::vector<BossStateConfig> TwistedBosses() {
+    std::vector<BossStateConfig> bosses;
+    const std::pair<BossBehaviour, const char*> ways[] = {{BossBehaviour::SpeedsUpWithEachKnife, "Faster"},
+                                                          {BossBehaviour::ReversesOnEveryHit, "Back"},
+                                                          {BossBehaviour::SecondPhaseAtHalf, "Half"}};
+    for (int i = 0; i < 3; ++i) {
+        BossStateConfig boss = scenes::test::GameplayDriver::Boss(5 * (i + 1), 3);
+        boss.MinRotatingSpeed = boss.MaxRotatingSpeed = 60;
+        boss.Behaviour = ways[i].first;
+        boss.BehaviourLine = ways[i].second;
+        bosses.push_back(boss);
+    }
+    return bosses;
+}
+
+struct ChallengeDriver : GameplayScreensDriver {
+    explicit ChallengeDriver(std::int64_t day) : GameplayScreensDriver(2, TwistedBosses()) {
+        harness.SetUnixSeconds(day * 86400 + 9 * 3600);
+    }
+    // From the title into the challenge, its layout placed and the first knife ready.
+    void PlayChallenge() {
+        ASSERT_TRUE(StepUntil([this] { return Shown("DailyChallengeBtn"); }, 120));
+        ASSERT_TRUE(Press("DailyChallengeBtn"));
+        ASSERT_TRUE(StepUntilNextLoadPlays());
+        ASSERT_TRUE(Game().IsChallenge());
+        ASSERT_TRUE(StepUntilReady());
+        harness.Step(30);
+    }
+    // What stands on the rim, as angles from the target's up in whole degrees, in order.
+    std::vector<int> Rim() const {
+        std::vector<int> angles;
+        for (engine::SceneObject* child : Target().Children())
+            if (child->GetComponent<RimObjectController>())
+                angles.push_back(static_cast<int>(std::lround(child->LocalEulerAngles().z)) % 360);
+        std::sort(angles.begin(), angles.end());
+        return angles;
+    }
+    int Coins() const { return QuillmereGames::CoinManager::Instance()->Coins(); }
+    // The scene loaded again with the title up, and its first frame run.
+    bool BackOnTheTitle() {
+        if (!StepUntil([this] { return Shown("TitlePanel") && !GameManager::IsRestart(); }, 900)) return false;
+        harness.Step();
+        return true;
+    }
+};
+
+TEST(DailyChallenge, ADayAlwaysGivesItsStageAndNeighbouringDaysDiffer) {
+    const StageCatalogue catalogue = ShippedStageCatalogue::Create();
+    std::set<BossBehaviour> twists;
+    for (std::int64_t day = kDay; day < kDay + 30; ++day) {
+        const ChallengeStage a = DailyChallenge::ForDay(day, catalogue);
+        const ChallengeStage b = DailyChallenge::ForDay(day, catalogue);
+        EXPECT_EQ(a.Layout.Places, b.Layout.Places);
+        EXPECT_EQ(a.Turn, b.Turn);
+        EXPECT_EQ(a.Stage.BossSprite, b.Stage.BossSprite);
+        EXPECT_EQ(a.Stage.MinRotatingSpeed, a.Stage.MaxRotatingSpeed) << "the speed is the day's, not drawn in play";
+        EXPECT_NE(a.Stage.Behaviour, BossBehaviour::None);
+        EXPECT_FALSE(a.Stage.BehaviourLine.empty());
+        const ChallengeStage next = DailyChallenge::ForDay(day + 1, catalogue);
+        EXPECT_TRUE(next.Layout.Places != a.Layout.Places || next.Turn != a.Turn || next.Stage.BossSprite != a.Stage.BossSprite)
+            << "day " << day;
+        twists.insert(a.Stage.Behaviour);
+    }
+    EXPECT_GE(twists.size(), 3u) << "a month draws every behaviour the catalogue has";
+    const ChallengeStage plain = DailyChallenge::ForDay(kDay, StageCatalogue{});
+    EXPECT_EQ(plain.Stage.KnifeNumber, DailyChallenge::kPlainKnives);
+    EXPECT_EQ(plain.Stage.Behaviour, BossBehaviour::None);
+}
+
+// Two players on the same day meet the same rim and knives under the challenge's banner; the
+// next day's rim is another.
+TEST(GameplayChallenge, TheSameDateBuildsTheSameStageInPlayAndAnotherDateAnother) {
+    auto play = [](std::int64_t day, std::vector<int>& rim, int& knives, std::string& line) {
+        ChallengeDriver d(day);
+        d.Start();
+        d.PlayChallenge();
+        rim = d.Rim();
+        knives = d.Game().KnifeCount();
+        line = d.TextOf("BossBehaviourTxt");
+        EXPECT_TRUE(d.Shown("BossFightUI"));
+        EXPECT_EQ(d.TextOf("BossNameTxt"), DailyChallenge::kName);
+        EXPECT_EQ(d.TextOf("BossFightTxt"), "TODAY");
+    };
+    std::vector<int> first, again, next;
+    int knives[3] = {};
+    std::string lines[3];
+    play(kDay, first, knives[0], lines[0]);
+    play(kDay, again, knives[1], lines[1]);
+    play(kDay + 1, next, knives[2], lines[2]);
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, again);
+    EXPECT_EQ(knives[0], knives[1]);
+    EXPECT_EQ(lines[0], lines[1]);
+    EXPECT_FALSE(lines[0].empty());
+    EXPECT_NE(first, next);
+}
+
+// The first clear pays and marks the title; a second clear that day pays nothing; the share
+// hands the day's result on.
+TEST(GameplayChallenge, TheFirstClearAloneIsPaidAndTheTitleMarksTheDayDone) {
+    ChallengeDriver d(kDay);
+    d.Start();
+    ASSERT_TRUE(d.StepUntil([&] { return d.Shown("DailyChallengeBtn"); }, 120));
+    EXPECT_FALSE(d.Shown("DailyDoneMark"));
+    EXPECT_FALSE(d.Shown("ShareBtn")) << "nothing to share before the day's first try";
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_NO_FATAL_FAILURE(d.PlayChallenge());
+        const int before = d.Coins();
+        const int knives = d.Game().KnifeCount();
+        ASSERT_TRUE(d.ClearStage());
+        EXPECT_EQ(d.Coins(), before + (round == 0 ? ChallengeRecord::kReward : 0)) << "round " << round;
+        ASSERT_TRUE(d.BackOnTheTitle());
+        EXPECT_TRUE(d.Shown("DailyDoneMark"));
+        EXPECT_EQ(ChallengeRecord::Of(kDay).knives, knives);
+    }
+    auto& sharer = static_cast<engine::LoggingTextSharer&>(engine::Platform::Sharer());
+    ASSERT_TRUE(d.Press("ShareBtn"));
+    ASSERT_EQ(sharer.Shared().size(), 1u);
+    EXPECT_EQ(sharer.Shared()[0].rfind("Rimshot daily 2027-01-03: cleared with ", 0), 0u) << sharer.Shared()[0];
+}
+
+// A lost challenge offers no continue, is kept as tried and not cleared, pays nothing, and
+// leaves the title's mark off.
+TEST(GameplayChallenge, ALossOffersNoContinueAndIsKeptUnpaid) {
+    ChallengeDriver d(kDay);
+    d.Start();
+    ASSERT_NO_FATAL_FAILURE(d.PlayChallenge());
+    const int before = d.Coins();
+    ASSERT_NO_FATAL_FAILURE(d.Lose());
+    EXPECT_EQ(d.Phase(), GameState::GameOver);
+    ASSERT_TRUE(d.StepUntil([&] { return d.Shown("RestartBtn"); }, 120));
+    EXPECT_EQ(d.Coins(), before);
+    const ChallengeRecord::Result result = ChallengeRecord::Of(kDay);
+    EXPECT_TRUE(result.tried);
+    EXPECT_FALSE(result.cleared);
+    EXPECT_EQ(result.knives, 1);
+    EXPECT_FALSE(ChallengeRecord::Done(kDay));
+    ASSERT_TRUE(d.Press("RestartBtn"));
+    ASSERT_TRUE(d.StepUntilNextLoadPlays());
+    EXPECT_FALSE(d.Game().IsChallenge()) << "the restart goes back to the stages";
+    EXPECT_EQ(ChallengeRecord::ShareText(kDay, "https://rimshot.example"),
+              "Rimshot daily 2027-01-03: not cleared, 1 knife thrown\nhttps://rimshot.example");
+}
+
+// The challenge's coins and its done-mark are one commit: a kill at the payout leaves the
+// next start with both.
+TEST(GameplayChallenge, AKillAtThePayoutKeepsTheCoinsWithTheDayMarkedDone) {
+    engine::test::PreferenceStoreTestFolder folder;
+    ASSERT_TRUE(scenes::test::RunKilled([&] {
+        ChallengeDriver d(kDay);
+        scenes::test::KeepProgressIn(folder.Path());
+        d.Start();
+        d.PlayChallenge();
+        while (d.Game().KnifeCount() > 1) {
+            if (!d.StepUntilClear()) _exit(2);
+            d.Throw();
+            d.harness.Step(6);
+        }
+        if (!d.StepUntilClear()) _exit(2);
+        scenes::test::KillAtTheNextCommit();
+        d.Throw();
+        d.harness.Step(60);
+        _exit(3);
+    }));
+    const auto store = engine::PreferenceStore::OpenInFolder(folder.Path());
+    EXPECT_EQ(store->GetInt("CHALLENGE_PAID_DAY", -1), kDay);
+    EXPECT_EQ(store->GetInt("CHALLENGE_CLEARED"), 1);
+    EXPECT_EQ(store->GetInt("QUILLMERE_COINS"), ChallengeRecord::kReward);
+}
+
+} // namespace
+} // namespace screens::test
