@@ -241,3 +241,8 @@ StageCatalogue ShippedStageCatalogue::Create() {
         catalogue.listSavedState.push_back(stage);
     return catalogue;
 }
+
+const StageCatalogue& ShippedStageCatalogue::Shared() {
+    static const StageCatalogue shared = Create();
+    return shared;
+}

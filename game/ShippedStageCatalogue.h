@@ -15,6 +15,10 @@
 class ShippedStageCatalogue {
 public:
     static StageCatalogue Create();
+    // The same catalogue made once for the process: every stage builds its scene anew, and
+    // making the catalogue (hundreds of records, each turn's speed cap measured) costs
+    // several milliseconds and tens of thousands of allocations.
+    static const StageCatalogue& Shared();
 
     static constexpr int kLastBoss = 1000;
     // The looks go on changing, and every fifth stage stays a checkpoint, up to this stage.

@@ -57,7 +57,7 @@ engine::SpriteRenderer& Sprite(SceneObject& object, const std::string& picture, 
 void GameplayScene::Register(engine::Runtime& runtime) { runtime.RegisterScene(kName, Build); }
 
 std::vector<std::string> GameplayScene::CatalogueProblems() {
-    return StageCatalogueValidator::Problems(ShippedStageCatalogue::Create());
+    return StageCatalogueValidator::Problems(ShippedStageCatalogue::Shared());
 }
 
 void GameplayScene::Build(engine::Runtime& runtime) {
@@ -121,10 +121,10 @@ TargetController& GameplayScene::BuildTarget() {
 GameManager& GameplayScene::BuildGameManager(TargetController& target, const GameplayTemplates& templates,
                                              UIManager& screens) {
     GameManager& game = Create("GameManager").AddComponent<GameManager>();
-    StageCatalogue catalogue = ShippedStageCatalogue::Create();
-    game.listNormalStateConfig = std::move(catalogue.listNormalStateConfig);
-    game.listBossStateConfig = std::move(catalogue.listBossStateConfig);
-    game.listSavedState = std::move(catalogue.listSavedState);
+    const StageCatalogue& catalogue = ShippedStageCatalogue::Shared();
+    game.listNormalStateConfig = catalogue.listNormalStateConfig;
+    game.listBossStateConfig = catalogue.listBossStateConfig;
+    game.listSavedState = catalogue.listSavedState;
     game.knifeEnableColor = engine::Color::White();
     game.knifeDisableColor = engine::Color::Hex(0x8A93B8, 0.35f);  // a used knife, faint on the backdrop
     game.targetControl = &target;

@@ -42,7 +42,7 @@ constexpr std::array<Skin, art::PictureNames::KnifeSkins> kSkins{{
 // The name of the first boss of the shipped catalogue with this picture, upper-cased as the
 // banner shows it; "A BOSS" when none has it.
 std::string BossNameOf(const std::string& picture) {
-    static const StageCatalogue catalogue = ShippedStageCatalogue::Create();
+    const StageCatalogue& catalogue = ShippedStageCatalogue::Shared();
     for (const BossStateConfig& boss : catalogue.listBossStateConfig) {
         if (boss.BossSprite != picture) continue;
         std::string name = boss.BossName;

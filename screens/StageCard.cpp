@@ -57,18 +57,20 @@ engine::Sequence StageCard::ShowNext() {
 // In the cleared card's place, which the cover's fade out leaves to it.
 engine::Sequence StageCard::ShowBoss() {
     if (card) card->SetActive(false);
-    if (GameManager* game = GameManager::Instance()) {
-        if (bossImage) bossImage->SetPicture(game->BossPicture());
-        std::string name = game->BossName();
-        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (bossNameTxt) bossNameTxt->SetText(name);
-        if (bossLineTxt) {
-            bossLineTxt->SetText(game->BossLine());
-            bossLineTxt->Object().SetActive(!game->BossLine().empty());
-        }
-    }
+    if (GameManager* game = GameManager::Instance()) SetBoss(game->BossPicture(), game->BossName(), game->BossLine());
     if (bossCard) bossCard->SetActive(true);
     return FadeOut(bossCard);
+}
+
+void StageCard::SetBoss(const std::string& picture, const std::string& name, const std::string& line) {
+    if (bossImage) bossImage->SetPicture(picture);
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (bossNameTxt) bossNameTxt->SetText(upper);
+    if (bossLineTxt) {
+        bossLineTxt->SetText(line);
+        bossLineTxt->Object().SetActive(!line.empty());
+    }
 }
 
 engine::Sequence StageCard::FadeOut(engine::SceneObject* shown) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Sequence.h"
 #include "game/GameState.h"
@@ -30,6 +32,10 @@ public:
 
     static constexpr float kClearedAfter = 0.3f;  // after the break
     static constexpr float kNextSeconds = 1.0f;   // as long as the cover's fade out
+
+    // Fills the boss's entry card: its picture, its name in capitals, its behaviour line
+    // (none hides the line).
+    void SetBoss(const std::string& picture, const std::string& name, const std::string& line);
 
     void Awake() override;
     void Start() override;

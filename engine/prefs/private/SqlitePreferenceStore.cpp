@@ -84,13 +84,17 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::InMemory() {
 
 std::unique_ptr<PreferenceStore> SqlitePreferenceStore::OpenInFolder(const std::string& folder) {
     SqliteStoreFile::Opened file = SqliteStoreFile::InFolder(folder);
-    if (!file.db) return StandInBecause(file.problem);
-    return std::unique_ptr<PreferenceStore>(new SqlitePreferenceStore(file.db, file.path));
+    if (file.db) return std::unique_ptr<PreferenceStore>(new SqlitePreferenceStore(file.db, file.path));
+    return StandInBecause(file.problem, file.path);
 }
 
-std::unique_ptr<PreferenceStore> SqlitePreferenceStore::StandInBecause(const std::string& reason) {
-    Log::Warning(reason + "; progress will not be kept this session");
+// The session plays on what the file holds where it can still be read (a read-only file or
+// folder), and says so in its one line.
+std::unique_ptr<PreferenceStore> SqlitePreferenceStore::StandInBecause(const std::string& reason, const std::string& path) {
     std::unique_ptr<PreferenceStore> store = InMemory();
+    const int copied = SqliteStoreFile::CopyReadable(path, *store);
+    const std::string played = copied > 0 ? " (its " + std::to_string(copied) + " stored values are played on)" : "";
+    Log::Warning(reason + "; progress will not be kept this session" + played);
     static_cast<SqlitePreferenceStore&>(*store).standIn_ = true;
     return store;
 }

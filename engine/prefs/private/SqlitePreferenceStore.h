@@ -67,7 +67,7 @@ private:
 
     bool Waits() const { return !pending_.empty() || pendingDeleteAll_; }
     // An in-memory store in place of a file that cannot be used.
-    static std::unique_ptr<PreferenceStore> StandInBecause(const std::string& reason);
+    static std::unique_ptr<PreferenceStore> StandInBecause(const std::string& reason, const std::string& path);
 
     // A value set: an integer, a text, or none for a deleted key.
     using Value = std::variant<std::monostate, int, std::string>;

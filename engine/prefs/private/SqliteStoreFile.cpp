@@ -3,11 +3,14 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/ShownText.h"
+#include "engine/prefs/PreferenceStore.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -290,6 +293,65 @@ SqliteStoreFile::Opened SqliteStoreFile::InFolder(const std::string& folder) {
     }
     if (!db) return NotOpened(path, "Preferences file " + Quoted(path) + " cannot be opened (" + problem + ")");
     return {db, path, ""};
+}
+
+namespace {
+
+int CopyRows(sqlite3* db, PreferenceStore& into) {
+    sqlite3_stmt* rows = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM preferences", -1, &rows, nullptr) != SQLITE_OK) return -1;
+    int copied = 0;
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+        const char* key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+        if (!key) continue;
+        if (sqlite3_column_type(rows, 1) == SQLITE_INTEGER) {
+            into.SetInt(key, static_cast<int>(sqlite3_column_int64(rows, 1)));
+        } else {
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
+            into.SetString(key, text ? text : "");
+        }
+        ++copied;
+    }
+    sqlite3_finalize(rows);
+    return copied;
+}
+
+// A path as a file address: every byte but the unreserved ones and '/' percent-encoded, so
+// that a '?', '#' or '%' in a folder's name stays part of the path.
+std::string UriPath(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri;
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri;
+}
+
+int CopyThrough(const std::string& address, int flags, PreferenceStore& into) {
+    sqlite3* db = nullptr;
+    int copied = -1;
+    if (sqlite3_open_v2(address.c_str(), &db, SQLITE_OPEN_READONLY | kOpenFlags | flags, nullptr) == SQLITE_OK)
+        copied = CopyRows(db, into);
+    sqlite3_close(db);
+    return copied;
+}
+
+} // namespace
+
+int SqliteStoreFile::CopyReadable(const std::string& path, PreferenceStore& into) {
+    std::string problem;
+    if (!IsRegularFile(path) || !JournalsUsable(path, problem)) return 0;
+    const int copied = CopyThrough(path, 0, into);
+    if (copied >= 0) return copied;
+    // A read-only connection to a store with a WAL journal needs its index beside it; in a
+    // folder that cannot take one the file is read as it stands.
+    return std::max(CopyThrough("file:" + UriPath(fs::absolute(path).string()) + "?immutable=1", SQLITE_OPEN_URI, into), 0);
 }
 
 } // namespace engine

@@ -5,6 +5,8 @@ struct sqlite3;
 
 namespace engine {
 
+class PreferenceStore;
+
 // Opens the SQLite file of a file store in its folder, ready for writing, or says why it
 // cannot. The file is <folder>/prefs.sqlite3; the folder is created if missing.
 //
@@ -27,6 +29,12 @@ public:
         std::string problem;    // the whole warning line when db is null
     };
     static Opened InFolder(const std::string& folder);
+    // Copies the rows of a store file that could not be opened for writing (a read-only file
+    // or folder) into `into`, so that the session plays on the player's progress. The file is
+    // read through a read-only connection, or where that cannot be had as it stands on disk
+    // (its last checkpoint). Nothing is read through a journal that is not a regular file.
+    // Answers how many values were copied.
+    static int CopyReadable(const std::string& path, PreferenceStore& into);
 };
 
 } // namespace engine

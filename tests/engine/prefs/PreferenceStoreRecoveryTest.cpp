@@ -254,7 +254,7 @@ TEST_F(PreferenceStoreRecovery, AFirstStartKilledAtAnyOfItsWritesLeavesAStoreThe
 
 // Root writes through folder permissions, so the read-only open runs in a child process
 // that gives up root first; the child's exit status says what it saw.
-TEST_F(PreferenceStoreRecovery, RunsInMemoryWhenTheFolderIsReadOnly) {
+TEST_F(PreferenceStoreRecovery, RunsInMemoryOnTheStoredProgressWhenTheFolderIsReadOnly) {
     PreferenceStore::OpenInFolder(folder.Path())->SetInt("a", 1);
     ASSERT_EQ(chmod(folder.Path().c_str(), 0555), 0);
     const pid_t child = fork();
@@ -263,14 +263,16 @@ TEST_F(PreferenceStoreRecovery, RunsInMemoryWhenTheFolderIsReadOnly) {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
         Log::Clear();
         const auto store = PreferenceStore::OpenInFolder(folder.Path());
+        const bool readTheProgress = store->GetInt("a") == 1;
         store->SetInt("a", 2);
         const bool warned = Warnings() == 1 && Log::Contains("progress will not be kept", Log::Level::Warning);
-        _exit(store->IsPersistent() ? 1 : warned ? 0 : 2);
+        _exit(store->IsPersistent() ? 1 : !warned ? 2 : !readTheProgress ? 4 : 0);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: opened as a file store, 2: no single warning, 3: cannot drop root";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "1: opened as a file store, 2: no single warning, 3: cannot drop root, 4: the progress was not read";
     chmod(folder.Path().c_str(), 0755);
     EXPECT_EQ(PreferenceStore::OpenInFolder(folder.Path())->GetInt("a"), 1);
 }
