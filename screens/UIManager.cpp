@@ -25,6 +25,7 @@
 #include "field/DynamicKnifeController.h"
 #include "field/ReducedMotion.h"
 #include "field/TargetController.h"
+#include "game/DailyChallenge.h"
 #include "game/GameManager.h"
 #include "game/StageSelector.h"
 #include "game/StateManager.h"
@@ -379,7 +380,9 @@ engine::Sequence UIManager::ShowGameOverUI(float delay) {
     Show(gameOverPanel, true);
     ShowText(gameNameTxt, false);
     if (missionBoard) missionBoard->ShowStreak(false);
-    SetText(stageReachedTxt, "STATE " + std::to_string(stageReached_));
+    // The day's challenge has no stage number of its own.
+    GameManager* game = GameManager::Instance();
+    SetText(stageReachedTxt, game && game->IsChallenge() ? DailyChallenge::kName : "STATE " + std::to_string(stageReached_));
     ShowText(highestStateTxt, true);
     QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
     SetText(highestStateTxt, "HIGHEST STATE: " + std::to_string(progress ? progress->HighestState() : 0));
