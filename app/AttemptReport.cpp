@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "economy/CoinManager.h"
+#include "economy/DailyMissions.h"
 #include "engine/platform/EndRequest.h"
 #include "engine/platform/ShownText.h"
 #include "engine/core/Time.h"
@@ -15,7 +16,7 @@ using QuillmereGames::CoinManager;
 
 std::unique_ptr<AttemptReport> AttemptReport::Create(const std::string& path, std::string& error) {
     std::FILE* file = std::fopen(path.c_str(), "w");
-    if (!file || std::fputs("stage,boss,outcome,knives,seconds,coins,collected\n", file) < 0 || std::fflush(file) != 0) {
+    if (!file || std::fputs("stage,boss,outcome,knives,seconds,coins,collected,missionCoins\n", file) < 0 || std::fflush(file) != 0) {
         error = "cannot write the report '" + engine::ShownText::Of(path) + "': " + std::strerror(errno);
         if (file) std::fclose(file);
         return nullptr;
@@ -71,8 +72,9 @@ AttemptReport::Line AttemptReport::Close(const char* outcome) {
     const GameManager* game = GameManager::Instance();
     const QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
     const double now = engine::Time::SinceStart();
+    const QuillmereGames::DailyMissions* missions = QuillmereGames::DailyMissions::Instance();
     Line line{progress ? progress->CurrentState() : 0, game && game->IsBossState(), outcome, knives_,
-              now - lineStart_, wallet_.Get() ? wallet_->Coins() : 0, collected_};
+              now - lineStart_, wallet_.Get() ? wallet_->Coins() : 0, collected_, missions ? missions->CoinsPaid() : 0};
     knives_ = 0;
     collected_ = 0;
     lineStart_ = now;
@@ -89,9 +91,9 @@ void AttemptReport::SettleLoss(const char* outcome) {
 
 void AttemptReport::Write(const Line& line) {
     if (failed_) return;
-    const bool written = std::fprintf(file_, "%d,%d,%s,%lld,%.3f,%d,%lld\n", line.stage, line.boss ? 1 : 0, line.outcome,
+    const bool written = std::fprintf(file_, "%d,%d,%s,%lld,%.3f,%d,%lld,%lld\n", line.stage, line.boss ? 1 : 0, line.outcome,
                                       static_cast<long long>(line.knives), line.seconds, line.coins,
-                                      static_cast<long long>(line.collected)) >= 0 &&
+                                      static_cast<long long>(line.collected), static_cast<long long>(line.missionCoins)) >= 0 &&
                          std::fflush(file_) == 0;
     if (written) return;
     // A report cut short would read as a shorter run: the run ends instead, saying why.

@@ -46,6 +46,8 @@ private:
         double seconds = 0;
         int coins = 0;
         std::int64_t collected = 0;
+        // Of the coins, what the daily missions have paid since the program started.
+        std::int64_t missionCoins = 0;
     };
 
     void OnGameStateChanged(GameState state);

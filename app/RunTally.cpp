@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "economy/Achievements.h"
 #include "economy/ChallengeRecord.h"
 #include "economy/CoinManager.h"
 #include "economy/DailyMissions.h"
@@ -47,15 +48,18 @@ void RunTally::ObserveWallet() {
 std::string RunTally::Json(std::int64_t frames, double simulatedSeconds, double wallSeconds) const {
     const QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
     const QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
+    QuillmereGames::DailyMissions* missions = QuillmereGames::DailyMissions::Instance();
+    const QuillmereGames::Achievements* achievements = QuillmereGames::Achievements::Instance();
     const std::int64_t today = QuillmereGames::DailyMissions::Today();
     const QuillmereGames::ChallengeRecord::Result challenge = QuillmereGames::ChallengeRecord::Of(today);
-    char line[640];
+    char line[896];
     std::snprintf(line, sizeof line,
                   "{\"frames\":%lld,\"simulatedSeconds\":%.3f,\"wallSeconds\":%.3f,\"stagesCleared\":%lld,"
                   "\"stagesLost\":%lld,\"bossesCleared\":%lld,\"knivesThrown\":%lld,\"coins\":%d,"
                   "\"coinsCollected\":%lld,"
                   "\"challenge\":{\"date\":\"%s\",\"tried\":%s,\"cleared\":%s,\"knives\":%d,\"paid\":%s},"
-                  "\"currentState\":%d,\"highestState\":%d}",
+                  "\"currentState\":%d,\"highestState\":%d,\"missionsDone\":%d,"
+                  "\"missionCoins\":%lld,\"achievementsUnlocked\":%d,\"streak\":%d}",
                   static_cast<long long>(frames), simulatedSeconds, wallSeconds,
                   static_cast<long long>(stagesCleared_), static_cast<long long>(stagesLost_),
                   static_cast<long long>(bossesCleared_), static_cast<long long>(knivesThrown_),
@@ -63,6 +67,8 @@ std::string RunTally::Json(std::int64_t frames, double simulatedSeconds, double 
                   QuillmereGames::ChallengeRecord::DateText(today).c_str(), challenge.tried ? "true" : "false",
                   challenge.cleared ? "true" : "false", challenge.knives,
                   QuillmereGames::ChallengeRecord::Done(today) ? "true" : "false", progress ? progress->CurrentState() : 0,
-                  progress ? progress->HighestState() : 0);
+                  progress ? progress->HighestState() : 0,
+                  missions ? missions->MissionsDone() : 0, static_cast<long long>(missions ? missions->CoinsPaid() : 0),
+                  achievements ? achievements->UnlockedCount() : 0, missions ? missions->StreakDays() : 0);
     return line;
 }

@@ -30,7 +30,8 @@ public:
     std::int64_t CoinsCollected() const { return coinsCollected_; }
 
     // One line of JSON with the counts, the run's length, the wallet, the state of the day's
-    // challenge (ChallengeRecord) and the stage numbers.
+    // challenge (ChallengeRecord), the stage numbers, and today's missions done, the coins the
+    // missions paid, the achievements unlocked and the streak.
     std::string Json(std::int64_t frames, double simulatedSeconds, double wallSeconds) const;
 
 private:

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "economy/CoinManager.h"
+#include "economy/PlayStats.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
 
@@ -49,11 +50,11 @@ void DailyMissions::BeginDayIfNew(std::int64_t today) {
     for (int slot = 0; slot < MissionCatalogue::kPerDay; ++slot) {
         Store().SetInt(SlotKey(slot, "KIND"), drawn[static_cast<std::size_t>(slot)]);
         Store().SetInt(SlotKey(slot, "PROGRESS"), 0);
+        unsaved_[static_cast<std::size_t>(slot)] = kNoneUnsaved;
         Store().SetInt(SlotKey(slot, "DONE"), 0);
     }
     Store().SetInt(kDayKey, static_cast<int>(today));
     runCounts_.fill(0);
-    held_.fill(std::nullopt);
 }
 
 std::array<DailyMissions::Mission, MissionCatalogue::kPerDay> DailyMissions::Missions() {
@@ -118,22 +119,23 @@ void DailyMissions::Report(PlayFact fact, int amount) {
         Advance(slot, kind, std::min(progress, kind.target), today);
     }
     if (fact == PlayFact::RunPlayed) runCounts_.fill(0);
-    const bool everyKnife = fact == PlayFact::KnifeThrown || fact == PlayFact::KnifeStuck || fact == PlayFact::CoinStruck;
-    if (!everyKnife) KeepHeldProgress();
+    const bool stageEnds = fact == PlayFact::StageCleared || fact == PlayFact::RunPlayed || fact == PlayFact::ContinueUsed;
+    if (stageEnds) SaveProgress();
 }
 
 int DailyMissions::Progress(int slot) const {
-    const std::optional<int>& held = held_[static_cast<std::size_t>(slot)];
-    return held ? *held : Store().GetInt(SlotKey(slot, "PROGRESS"));
+    const int unsaved = unsaved_[static_cast<std::size_t>(slot)];
+    return unsaved != kNoneUnsaved ? unsaved : Store().GetInt(SlotKey(slot, "PROGRESS"));
 }
 
-void DailyMissions::KeepHeldProgress() {
-    if (std::none_of(held_.begin(), held_.end(), [](const std::optional<int>& held) { return held.has_value(); })) return;
+void DailyMissions::SaveProgress() {
     Store().WriteTogether([&] {
-        for (int slot = 0; slot < MissionCatalogue::kPerDay; ++slot)
-            if (const std::optional<int>& held = held_[static_cast<std::size_t>(slot)]) Store().SetInt(SlotKey(slot, "PROGRESS"), *held);
+        for (int slot = 0; slot < MissionCatalogue::kPerDay; ++slot) {
+            int& unsaved = unsaved_[static_cast<std::size_t>(slot)];
+            if (unsaved != kNoneUnsaved) Store().SetInt(SlotKey(slot, "PROGRESS"), unsaved);
+            unsaved = kNoneUnsaved;
+        }
     });
-    held_.fill(std::nullopt);
 }
 
 // Reaching the target pays the mission, and the day's first also pays the streak's bonus:
@@ -141,7 +143,7 @@ void DailyMissions::KeepHeldProgress() {
 void DailyMissions::Advance(int slot, const MissionKind& kind, int progress, std::int64_t today) {
     if (progress == Progress(slot)) return;
     if (progress < kind.target) {
-        held_[static_cast<std::size_t>(slot)] = progress;
+        unsaved_[static_cast<std::size_t>(slot)] = progress;
         return;
     }
     CoinManager* wallet = CoinManager::Instance();
@@ -151,10 +153,12 @@ void DailyMissions::Advance(int slot, const MissionKind& kind, int progress, std
     Store().WriteTogether([&] {
         wallet->AddCoins(completion.reward + completion.streakBonus);
         Store().SetInt(SlotKey(slot, "PROGRESS"), progress);
+        unsaved_[static_cast<std::size_t>(slot)] = kNoneUnsaved;
         Store().SetInt(SlotKey(slot, "DONE"), 1);
         if (completion.streakBonus > 0) Store().SetInt(kStreakPaidDayKey, static_cast<int>(today));
     });
-    held_[static_cast<std::size_t>(slot)].reset();
+    coinsPaid_ += completion.reward + completion.streakBonus;
+    if (PlayStats* stats = PlayStats::Instance()) stats->CountMissionDone();
     completions_.push_back(std::move(completion));
 }
 

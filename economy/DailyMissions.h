@@ -2,7 +2,6 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <optional>
 #include <string>
 
 #include "economy/MissionCatalogue.h"
@@ -15,7 +14,8 @@ namespace QuillmereGames {
 // Today's three missions and the streak of days played, kept in the preference store under
 // keys of their own ("MISSION_...", "STREAK_..."). A local day draws its three missions
 // (MissionCatalogue) the first time it is asked about; at local midnight a fresh set begins.
-// The game reports what happens in play (Report); a mission that reaches its target pays its
+// The game reports what happens in play (Report); the progress is written when a stage ends,
+// so a kill loses at most the stage under way. A mission that reaches its target pays its
 // coins into the wallet at once, the day's first also the streak's bonus, and waits in a
 // queue for the screens to show it (TakeCompletion).
 //
@@ -64,6 +64,8 @@ public:
     void Report(PlayFact fact, int amount = 1);
     // Report to the live manager; nothing when there is none (a scene built without it).
     static void ReportIfPresent(PlayFact fact, int amount = 1);
+    // The coins the missions and the streak's bonus have paid in this run of the program.
+    std::int64_t CoinsPaid() const { return coinsPaid_; }
     // The oldest mission done and not yet shown, taken from the queue; false when none.
     bool TakeCompletion(Completion& completion);
 
@@ -76,18 +78,19 @@ private:
     void BeginDayIfNew(std::int64_t today);
     void MarkPlayed(std::int64_t today);
     void Advance(int slot, const MissionKind& kind, int progress, std::int64_t today);
-    int Progress(int slot) const;
-    void KeepHeldProgress();
     int BonusFor(int streakDays) const;
+    // A mission's progress: what is counted and not written yet, else the stored value.
+    int Progress(int slot) const;
+    void SaveProgress();
 
     // What this run of play has gathered of each fact, for the missions of one run.
     std::array<int, static_cast<std::size_t>(PlayFact::DailyRewardTaken) + 1> runCounts_{};
     std::deque<Completion> completions_;
-    // Progress short of its target from the facts of every knife (thrown, stuck, a coin
-    // struck) is held here and kept when the stage is decided: a stage writes the store a
-    // few times, not once a knife, and a kill loses at most the counts of the stage under way.
-    // Empty where the store's value is the current one.
-    std::array<std::optional<int>, MissionCatalogue::kPerDay> held_{};
+    std::int64_t coinsPaid_ = 0;
+    // Progress is written when a stage ends (cleared or lost) or a continue is taken, and
+    // with a mission's payout, so a stage's knives cost the store no write.
+    static constexpr int kNoneUnsaved = -1;
+    std::array<int, MissionCatalogue::kPerDay> unsaved_{kNoneUnsaved, kNoneUnsaved, kNoneUnsaved};
 };
 
 } // namespace QuillmereGames

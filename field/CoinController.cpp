@@ -2,7 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "economy/CoinManager.h"
-#include "economy/DailyMissions.h"
+#include "economy/PlayReport.h"
 #include "engine/core/Check.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -57,7 +57,7 @@ void CoinController::OnTriggerEnter(engine::Collider& other) {
     if (!game || game->GameState() != GameState::Playing || !Struck(other)) return;
     PlayHitCoin();
     if (auto* wallet = QuillmereGames::CoinManager::Instance()) wallet->AddCoins(1);
-    QuillmereGames::DailyMissions::ReportIfPresent(PlayFact::CoinStruck);
+    PlayReport::Tell(PlayFact::CoinStruck);
     Launch::Detach(Object());
     Hide();
     Burst(kStruckPieceImpulse, kStruckPieceTorque);

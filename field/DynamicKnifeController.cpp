@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundManager.h"
-#include "economy/DailyMissions.h"
+#include "economy/PlayReport.h"
 #include "engine/core/Check.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -130,7 +130,7 @@ void DynamicKnifeController::Stick(SceneObject& met) {
         Object().SetPosition(Vec3{met.Position().xy() - Vec2{0, circle->Radius()}});
     Object().SetParent(&met, true);
     if (TargetController* target = targetControl.Get()) target->BounceTarget();
-    QuillmereGames::DailyMissions::ReportIfPresent(PlayFact::KnifeStuck);
+    PlayReport::Tell(PlayFact::KnifeStuck);
     GameManager* game = GameManager::Instance();
     ENGINE_CHECK(game, "a knife stuck in a scene with no GameManager: the gameplay scene's GameManager makes the knives");
     if (!game) return;

@@ -10,6 +10,7 @@
 #include "economy/ChallengeRecord.h"
 #include "economy/CoinManager.h"
 #include "economy/DailyMissions.h"
+#include "economy/PlayReport.h"
 #include "economy/SkinGoals.h"
 #include "engine/core/Check.h"
 #include "engine/core/Input.h"
@@ -94,6 +95,7 @@ void GameManager::SetGameState(::GameState value) {
 }
 
 void GameManager::Update() {
+    if (gameState == ::GameState::Playing) PlayReport::PlayedFor(engine::Time::DeltaTime());
     FollowTheScreen();
     if (gameState != ::GameState::Playing || !ThrowAsked() || disableTouch) return;
     // A lock opened by the stage preparation's timer while a knife flies must not throw
@@ -104,7 +106,7 @@ void GameManager::Update() {
     knifeWaiting = false;
     --knifeCount;
     currentDynamicKnifeControl->MoveUp(knifeUpSpeed);
-    DailyMissions::ReportIfPresent(PlayFact::KnifeThrown);
+    PlayReport::Tell(PlayFact::KnifeThrown);
     if (GameHud* screens = hud.Get()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);
 }
 
@@ -122,7 +124,7 @@ engine::Sequence GameManager::EnableTouch(float delay) {
 void GameManager::PlayingGame() {
     SetGameState(::GameState::Playing);
     if (StateManager* progress = StateManager::Instance())
-        DailyMissions::ReportIfPresent(PlayFact::StageReached, progress->CurrentState());
+        PlayReport::Tell(PlayFact::StageReached, progress->CurrentState());
     if (!isPlayMusic) {
         isPlayMusic = true;
         StartBackgroundMusic(kMusicDelay);
@@ -435,13 +437,13 @@ void GameManager::FinishState() {
     }
 }
 
-// What the daily missions count of a cleared stage.
+// What play counts of a cleared stage; the clear itself last, as it ends the stage (the
+// totals are written and the achievements checked then).
 void GameManager::ReportClear() const {
-    DailyMissions::ReportIfPresent(PlayFact::StageCleared);
-    if (!isRevived) DailyMissions::ReportIfPresent(PlayFact::StageClearedClean);
-    if (!isBossState) return;
-    DailyMissions::ReportIfPresent(PlayFact::BossBeaten);
-    if (!isRevived) DailyMissions::ReportIfPresent(PlayFact::BossBeatenClean);
+    if (isBossState) PlayReport::Tell(PlayFact::BossBeaten);
+    if (isBossState && !isRevived) PlayReport::Tell(PlayFact::BossBeatenClean);
+    if (!isRevived) PlayReport::Tell(PlayFact::StageClearedClean);
+    PlayReport::Tell(PlayFact::StageCleared);
 }
 
 // A knife still waiting to be thrown goes with the play: the panel is shown over the field.
@@ -452,7 +454,7 @@ void GameManager::GameOver() {
     isRestart_ = true;
     isPlayMusic = false;
     if (isChallenge) EndChallenge(false);
-    DailyMissions::ReportIfPresent(PlayFact::RunPlayed);
+    PlayReport::Tell(PlayFact::RunPlayed);
     if (auto* wallet = QuillmereGames::CoinManager::Instance()) wallet->BeginRun();
     if (AdsManager* ads = AdsManager::instance()) ads->ShowNormalAd();
     if (StateManager* progress = StateManager::Instance()) {
@@ -473,7 +475,7 @@ void GameManager::EndChallenge(bool cleared) {
     }
     isRestart_ = false;
     ChallengeRecord::RecordClear(day, knives, QuillmereGames::CoinManager::Instance());
-    DailyMissions::ReportIfPresent(PlayFact::StageCleared);
+    PlayReport::Tell(PlayFact::StageCleared);
     SoundManager::PlayIfPresent(&SoundManager::finishState);
 }
 
@@ -491,7 +493,7 @@ void GameManager::Revive() { SetGameState(::GameState::Revive); }
 // waits again to be played out.
 void GameManager::SetContinueGame() {
     isRevived = true;
-    DailyMissions::ReportIfPresent(PlayFact::ContinueUsed);
+    PlayReport::Tell(PlayFact::ContinueUsed);
     DynamicKnifeController* current = currentDynamicKnifeControl.Get();
     if (current && !current->Object().ActiveSelf()) ++knifeCount;
     if (GameHud* screens = hud.Get()) screens->UpdateKnifesImg(knifeCount, knifeDisableColor, knifeEnableColor);

@@ -11,6 +11,7 @@
 #include "field/ReducedMotion.h"
 #include "scenes/GameplayMenu.h"
 #include "scenes/MissionLayout.h"
+#include "scenes/RecordsLayout.h"
 #include "scenes/RevivePanel.h"
 #include "scenes/ScreenColors.h"
 #include "scenes/UiPieces.h"
@@ -52,7 +53,7 @@ UIManager& GameplayHud::Build() {
     RevivePanel::Build(canvas, screens);
     GameplayMenu::Build(canvas, screens);
     BuildRewardPop(canvas, screens);
-    MissionLayout::BuildToast(canvas);
+    screens.recordsPanel = &RecordsLayout::Build(canvas, *screens.gameOverUI);
     return screens;
 }
 

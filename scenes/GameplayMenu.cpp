@@ -184,6 +184,7 @@ void GameplayMenu::BuildServices(SceneObject& menu, UIManager& screens) {
     Round("SettingBtn", row, ScreenColors::kQuiet, PictureNames::SettingsIcon, ScreenButtons::Clicking(&UIManager::SettingBtn));
     Round("CharacterBtn", row, ScreenColors::kReward, PictureNames::ShopIcon,
           ScreenButtons::Clicking(&UIManager::CharacterBtn));
+    Round("RecordsBtn", row, ScreenColors::kGo, PictureNames::CheckIcon, ScreenButtons::Clicking(&UIManager::RecordsBtn));
     SceneObject& rate = Round("RateBtn", row, ScreenColors::kGold, PictureNames::StarIcon, {});
     Rate_Control& rating = rate.AddComponent<Rate_Control>();
     rate.GetComponent<engine::UiButton>()->AddOnClick(ScreenButtons::Clicking([&rating](UIManager&) { rating.btnRate(); }));

@@ -3,10 +3,12 @@
 #include "ads/AdsManager.h"
 #include "art/PictureNames.h"
 #include "audio/SoundManager.h"
+#include "economy/Achievements.h"
 #include "economy/CharacterManager.h"
 #include "economy/CoinManager.h"
 #include "economy/DailyMissions.h"
 #include "economy/DailyRewardManager.h"
+#include "economy/PlayStats.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -23,6 +25,7 @@
 #include "scenes/GameplayHud.h"
 #include "scenes/GameplayTemplates.h"
 #include "scenes/KnifeSkinCatalogue.h"
+#include "scenes/MissionLayout.h"
 #include "scenes/PlayControls.h"
 #include "scenes/SavingNoticeLayout.h"
 #include "scenes/SortingOrders.h"
@@ -96,11 +99,14 @@ void GameplayScene::BuildSurvivingManagers() {
     Create("CharacterManager").AddComponent<CharacterManager>().characters = KnifeSkinCatalogue::Templates();
     Create("DailyRewardManager").AddComponent<QuillmereGames::DailyRewardManager>();
     Create("DailyMissions").AddComponent<QuillmereGames::DailyMissions>();
+    Create("PlayStats").AddComponent<QuillmereGames::PlayStats>();
+    Create("Achievements").AddComponent<QuillmereGames::Achievements>();
     AdsManager& ads = Create("AdsManager").AddComponent<AdsManager>();
     ads.gameId_Android = kAdsGameIdAndroid;
     ads.gameId_Ios = kAdsGameIdIos;
     PlayControls::BuildShortcuts();
     SavingNoticeLayout::Build();
+    MissionLayout::BuildToast();
 }
 
 // The pieces lie on the disc where they were cut from, waiting inactive for the break.

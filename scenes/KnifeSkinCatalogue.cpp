@@ -24,14 +24,15 @@ struct Skin {
 };
 
 // Prices in coins (0 and no boss: free), worked out from scripts/balance's model player (see the README's
-// balance section): the first paid skin within the first 15 to 20 minutes of play (the
-// first daily reward and about ten minutes of coins), then each a little dearer, so that
-// the whole shop takes about a week of three twenty-minute sessions a day with the daily
-// reward taken.
+// balance section): the first paid skin after about a quarter of an hour of play (the
+// first daily reward and some ten minutes of coins; a boss's skin comes long before), then
+// each a little dearer, so that the whole shop takes about a week of three twenty-minute
+// sessions a day with the daily reward and the daily missions taken: a simulated week of six
+// seeds held 5,452 coins at the end of day 6 and 6,230 at the end of day 7.
 constexpr std::array<Skin, art::PictureNames::KnifeSkins> kSkins{{
-    {"Kitchen", 0},  {"Royal", 220},  {"Butcher", 230},  {"Neon", 250},   {"Jungle", 260}, {"Shadow", 280},
-    {"Hunter", 290}, {"Crystal", 310}, {"Frost", 320},    {"Ember", 340},  {"Ocean", 350},  {"Candy", 370},
-    {"Pirate", 380}, {"Toxic", 400},  {"Sunburst", 420}, {"Galaxy", 450},
+    {"Kitchen", 0},  {"Royal", 250},  {"Butcher", 260},  {"Neon", 290},   {"Jungle", 300}, {"Shadow", 320},
+    {"Hunter", 330}, {"Crystal", 360}, {"Frost", 370},    {"Ember", 390},  {"Ocean", 400},  {"Candy", 430},
+    {"Pirate", 440}, {"Toxic", 460},  {"Sunburst", 480}, {"Galaxy", 520},
     // Won from the first eight bosses, by their pictures, which later rounds and a longer
     // catalogue keep; the first at the first boss, a minute or so into a first game.
     {"Cheddar", 0, "boss_cheese"},  {"Bulwark", 0, "boss_shield"}, {"Tread", 0, "boss_tyre"},

@@ -29,6 +29,8 @@ constexpr float kStreakHeight = 52;
 constexpr float kBarWidth = 552;
 constexpr float kDayCell = 34;
 constexpr float kDayStep = 42;
+// Over the gameplay scene's canvases and the saving notice's.
+constexpr int kToastCanvasOrder = 40;
 
 engine::UiImage& Bar(const std::string& name, SceneObject& parent, Vec2 offset, engine::Color color) {
     engine::UiImage& bar = UiPieces::Image(UiPieces::Element(name, parent, kBottom, offset, {kBarWidth, 8}), "", color);
@@ -85,11 +87,13 @@ void MissionLayout::BuildStreak(SceneObject& board, MissionBoard& missions) {
     missions.dayDark = ScreenColors::kQuiet;
 }
 
-// Below the stage's number, clear of the target.
-Toast& MissionLayout::BuildToast(SceneObject& canvas) {
+// Below the stage's number, clear of the target, on a canvas of its own over every other.
+void MissionLayout::BuildToast() {
+    if (Toast::Instance()) return;  // the toast of an earlier load lives on
+    SceneObject& canvas = UiPieces::Canvas("ToastCanvas", kToastCanvasOrder);
     SceneObject& holder = UiPieces::Stretched("Toasts", canvas);
     holder.GetComponent<engine::UiRect>()->SetKeepsToSafeArea(true);
-    Toast& toast = holder.AddComponent<Toast>();
+    Toast& toast = canvas.AddComponent<Toast>();
     SceneObject& pill = UiPieces::Element("ToastPill", holder, kTop, {0, 250}, {640, 104});
     UiPieces::Panel(pill, ScreenColors::kPanel);
     toast.pill = &pill;
@@ -98,5 +102,4 @@ Toast& MissionLayout::BuildToast(SceneObject& canvas) {
     toast.headingTxt->SetColor(ScreenColors::kGold);
     toast.lineTxt = &UiPieces::Text(UiPieces::Element("ToastLineTxt", pill, kTop, {0, 72}, {600, 34}), "", 26,
                                     UiAlign::Centre, true);
-    return toast;
 }

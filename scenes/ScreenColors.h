@@ -18,4 +18,6 @@ struct ScreenColors {
     static constexpr engine::Color kDanger = engine::Color::Hex(0xE74C3C);
     static constexpr engine::Color kQuiet = engine::Color::Hex(0x4A5575);
     static constexpr engine::Color kTrack = engine::Color::Hex(0x0A0E1A, 0.5f);
+    // Text of what is still to do, quieter than white yet easy to read on a panel.
+    static constexpr engine::Color kLocked = engine::Color::Hex(0xB4BCD6);
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "screens/SignedText.h"
 
 using QuillmereGames::DailyMissions;
 
@@ -29,7 +30,7 @@ void MissionBoard::ShowMissions(DailyMissions& missions) {
         const DailyMissions::Mission& mission = today[i];
         const Row& row = rows[i];
         if (row.label) row.label->SetText(mission.kind->text);
-        if (row.reward) row.reward->SetText(mission.done ? "DONE" : "+" + std::to_string(mission.kind->reward));
+        if (row.reward) row.reward->SetText(mission.done ? "DONE" : SignedText(mission.kind->reward));
         if (row.bar) row.bar->SetFillAmount(static_cast<float>(mission.progress) / static_cast<float>(mission.kind->target));
     }
 }

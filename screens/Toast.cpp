@@ -1,10 +1,13 @@
 #include "screens/Toast.h"
 
+#include "economy/Achievements.h"
 #include "economy/CharacterManager.h"
 #include "economy/DailyMissions.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiText.h"
+
+void Toast::Awake() { instance_.Take(*this); }
 
 void Toast::Start() {
     if (pill) pill->SetActive(false);
@@ -20,6 +23,7 @@ void Toast::Update() {
     }
     TakeMissionDone();
     TakeSkinWon();
+    TakeAchievement();
     ShowNext();
 }
 
@@ -40,6 +44,13 @@ void Toast::TakeSkinWon() {
     std::string name;
     if (!waiting_.empty() || !skins || !skins->TakeDrop(name)) return;
     Post("NEW KNIFE WON", name + " IS YOURS");
+}
+
+void Toast::TakeAchievement() {
+    QuillmereGames::Achievements* achievements = QuillmereGames::Achievements::Instance();
+    std::string title;
+    if (!waiting_.empty() || !achievements || !achievements->TakeUnlocked(title)) return;
+    Post("ACHIEVEMENT UNLOCKED", title);
 }
 
 void Toast::ShowNext() {

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 
 #include "ads/AdsManager.h"
 #include "ads/Constants.h"
 #include "audio/SoundManager.h"
 #include "economy/ChallengeRecord.h"
 #include "economy/CoinManager.h"
-#include "economy/DailyMissions.h"
+#include "economy/PlayReport.h"
 #include "economy/DailyRewardManager.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/SceneObject.h"
@@ -24,11 +25,14 @@
 #include "field/DynamicKnifeController.h"
 #include "field/ReducedMotion.h"
 #include "field/TargetController.h"
+#include "game/DailyChallenge.h"
 #include "game/GameManager.h"
 #include "game/StageSelector.h"
 #include "game/StateManager.h"
 #include "screens/FailureCue.h"
 #include "screens/MissionBoard.h"
+#include "screens/RecordsPanel.h"
+#include "screens/SignedText.h"
 
 namespace {
 
@@ -130,8 +134,9 @@ void UIManager::ShowFreeCoinsWait() {
     QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
     if (!wallet || !freeCoinsWaitTxt) return;
     const int seconds = static_cast<int>(std::ceil(wallet->FreeCoinsWait()));
-    const std::string padded = (seconds % 60 < 10 ? "0" : "") + std::to_string(seconds % 60);
-    SetText(freeCoinsWaitTxt, "FREE +" + std::to_string(kFreeCoins) + " IN " + std::to_string(seconds / 60) + ":" + padded);
+    char wait[48];
+    std::snprintf(wait, sizeof wait, "FREE +%d IN %d:%02d", kFreeCoins, seconds / 60, seconds % 60);
+    SetText(freeCoinsWaitTxt, wait);
 }
 
 // A keyboard's player is told the key too; a phone's (or a phone's browser's) only the tap.
@@ -214,7 +219,7 @@ engine::Sequence UIManager::DisableAndEnableGameOverUI() {
 
 engine::Sequence UIManager::ShowRewardPop(int amount) {
     if (!rewardPopTxt) co_return;
-    rewardPopTxt->SetText("+" + std::to_string(amount));
+    rewardPopTxt->SetText(SignedText(amount));
     rewardPopTxt->Object().SetActive(true);
     co_await engine::Wait(kRewardPanelPause);
     rewardPopTxt->Object().SetActive(false);
@@ -243,6 +248,10 @@ void UIManager::ShareChallengeBtn() {
 
 void UIManager::CharacterBtn() {
     if (GameManager* game = GameManager::Instance()) game->LoadScene(kShopScene, kShopLoadDelay);
+}
+
+void UIManager::RecordsBtn() {
+    if (recordsPanel) recordsPanel->Open();
 }
 
 void UIManager::SettingBtn() {
@@ -276,7 +285,7 @@ void UIManager::DailyRewardBtn() {
     store.WriteTogether([&] {
         reward->ResetNextRewardTime();
         if (wallet) wallet->AddCoins(amount);
-        QuillmereGames::DailyMissions::ReportIfPresent(PlayFact::DailyRewardTaken);
+        PlayReport::Tell(PlayFact::DailyRewardTaken);
     });
     store.Flush();
     if (wallet) wallet->CountUp(amount, kRewardCoinsDelay);
@@ -335,7 +344,7 @@ void UIManager::KeepRunResult() {
 
 // The run's coins, and its new best with a fanfare.
 void UIManager::ShowRunResult() {
-    SetText(runCoinsTxt, "+" + std::to_string(runCoins_) + " COINS");
+    SetText(runCoinsTxt, SignedText(runCoins_) + " COINS");
     Show(newBestUI, newBest_);
     if (newBest_) SoundManager::PlayIfPresent(&SoundManager::rewarded);
 }
@@ -371,7 +380,9 @@ engine::Sequence UIManager::ShowGameOverUI(float delay) {
     Show(gameOverPanel, true);
     ShowText(gameNameTxt, false);
     if (missionBoard) missionBoard->ShowStreak(false);
-    SetText(stageReachedTxt, "STATE " + std::to_string(stageReached_));
+    // The day's challenge has no stage number of its own.
+    GameManager* game = GameManager::Instance();
+    SetText(stageReachedTxt, game && game->IsChallenge() ? DailyChallenge::kName : "STATE " + std::to_string(stageReached_));
     ShowText(highestStateTxt, true);
     QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
     SetText(highestStateTxt, "HIGHEST STATE: " + std::to_string(progress ? progress->HighestState() : 0));

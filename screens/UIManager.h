@@ -18,6 +18,7 @@ class UiText;
 }
 class FailureCue;
 class MissionBoard;
+class RecordsPanel;
 
 // The screen controller of the gameplay scene: the HUD (stage number or boss banner, coins,
 // knife icons), the cover that fades out when play begins and in when a stage is cleared
@@ -98,6 +99,8 @@ public:
     FailureCue* failureCue = nullptr;
     // Today's missions over the title (with the streak) and the game-over panel.
     MissionBoard* missionBoard = nullptr;
+    // The achievements and the totals, over the menus.
+    RecordsPanel* recordsPanel = nullptr;
     engine::SceneObject* soundOnBtn = nullptr;
     engine::SceneObject* soundOffBtn = nullptr;
     engine::SceneObject* musicOnBtn = nullptr;
@@ -129,6 +132,7 @@ public:
     void PlayBtn();
     void RestartBtn(float delay);
     void CharacterBtn();
+    void RecordsBtn();
     // Plays today's challenge at once.
     void DailyChallengeBtn();
     // Hands today's result (ChallengeRecord::ShareText, with the store page's address) to

@@ -30,7 +30,8 @@ def read_report(path):
     for row in rows:
         t += float(row["seconds"])
         attempts.append({"stage": int(row["stage"]), "boss": row["boss"] == "1", "outcome": row["outcome"],
-                         "minutes": t / 60, "coins": int(row["coins"])})
+                         "minutes": t / 60, "coins": int(row["coins"]),
+                         "missions": int(row.get("missionCoins") or 0)})
     return attempts
 
 
@@ -66,14 +67,14 @@ def loss_by_range(runs):
 
 
 def at_minute(run, minute, field):
-    """The highest stage reached, or the wallet, by that minute of play; None when the run
-    was shorter."""
+    """The highest stage reached, or the wallet (or the missions' coins in it), by that minute
+    of play; None when the run was shorter."""
     if not run or run[-1]["minutes"] < minute:
         return None
     seen = [a for a in run if a["minutes"] <= minute]
     if field == "stage":
         return max((a["stage"] for a in seen), default=0)
-    return seen[-1]["coins"] if seen else 0
+    return seen[-1][field] if seen else 0
 
 
 def median_at(runs, minute, field):
@@ -88,13 +89,27 @@ def minutes_to(run, coins):
     return None
 
 
-def per_hour(run, since_minute=0.0):
+def per_hour(run, since_minute=0.0, field="coins"):
     """Coins per played hour of the run, all of it or from a minute on (past the fresh
-    install's first daily reward)."""
+    install's first daily reward); of the wallet, or of what the daily missions paid."""
     if not run or run[-1]["minutes"] <= since_minute:
         return None
-    start = at_minute(run, since_minute, "coins") if since_minute else 0
-    return (run[-1]["coins"] - start) / ((run[-1]["minutes"] - since_minute) / 60)
+    start = at_minute(run, since_minute, field) if since_minute else 0
+    return (run[-1][field] - start) / ((run[-1]["minutes"] - since_minute) / 60)
+
+
+def without_missions(run):
+    """Coins per played hour of the run without what the daily missions paid."""
+    with_them, theirs = per_hour(run), per_hour(run, field="missions")
+    return None if with_them is None else with_them - theirs
+
+
+def minutes_to_first_boss(run):
+    """Minutes to the first boss beaten, which gives the first skin won."""
+    for a in run:
+        if a["boss"] and a["outcome"] == "cleared":
+            return a["minutes"]
+    return None
 
 
 def median(values):
@@ -154,6 +169,8 @@ def print_figures(runs, skin_prices):
 
     first = paid[0] if paid else 0
     print(f"\nskins: {len(skin_prices)}, paid {len(paid)}, cheapest {first}, whole shop {shop} coins")
+    print(f"minutes to the first skin won, at the first boss (model, median): "
+          f"{fmt(median([minutes_to_first_boss(r) for r in model]), 1)}")
     print(f"minutes to the first paid skin (model, median): {fmt(median([minutes_to(r, first) for r in model]), 1)}")
     steady = median([per_hour(r, 10) for r in model])
     if steady:
@@ -168,7 +185,8 @@ def print_figures(runs, skin_prices):
         group = runs.get(player, [])
         name = "model" if player == "human" else player
         print(f"  {name:>8}: {fmt(median([per_hour(r) for r in group]))} in all, "
-              f"{fmt(median([per_hour(r, 10) for r in group]))} from minute 10")
+              f"{fmt(median([per_hour(r, 10) for r in group]))} from minute 10, "
+              f"{fmt(median([without_missions(r) for r in group]))} in all without the daily missions' rewards")
 
 
 def draw_losses(loss_ax, model):

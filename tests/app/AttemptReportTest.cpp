@@ -26,7 +26,7 @@ std::vector<Attempt> ReadReport(const std::string& text) {
     std::istringstream lines(text);
     std::string line;
     std::getline(lines, line);
-    EXPECT_EQ(line, "stage,boss,outcome,knives,seconds,coins,collected");
+    EXPECT_EQ(line, "stage,boss,outcome,knives,seconds,coins,collected,missionCoins");
     std::vector<Attempt> attempts;
     while (std::getline(lines, line)) {
         for (char& c : line)

@@ -161,7 +161,7 @@ TEST(ProgramHeadless, PrintsOneJsonSummaryOnStdout) {
         R"(\{"frames":90,"simulatedSeconds":1\.500,"wallSeconds":[0-9]+\.[0-9]{3},"stagesCleared":0,"stagesLost":0,)"
         R"("bossesCleared":0,"knivesThrown":0,"coins":0,"coinsCollected":0,)"
         R"("challenge":\{"date":"2027-01-03","tried":false,"cleared":false,"knives":0,"paid":false\},)"
-        R"("currentState":1,"highestState":1\}\n)");
+        R"("currentState":1,"highestState":1,"missionsDone":0,"missionCoins":0,"achievementsUnlocked":0,"streak":0\}\n)");
     EXPECT_TRUE(std::regex_match(run.out, summary)) << run.out;
 }
 

@@ -191,7 +191,7 @@ TEST_P(BadStoreFile, TheGameStartsSaysWhatItDidAndKeepsTheFile) {
     const std::vector<std::string> lines = StoreLines(run.err);
     if (c.outcome == Outcome::Kept) {
         EXPECT_TRUE(lines.empty()) << run.err;
-        EXPECT_NE(run.out.find("\"highestState\":7}"), std::string::npos) << "the progress is kept: " << run.out;
+        EXPECT_NE(run.out.find("\"highestState\":7,"), std::string::npos) << "the progress is kept: " << run.out;
         return;
     }
     ASSERT_EQ(lines.size(), 1u) << run.err;
@@ -214,7 +214,7 @@ TEST_P(BadStoreFile, TheGameStartsSaysWhatItDidAndKeepsTheFile) {
     // The fresh store is a store: the next start opens it quietly and finds what this one kept.
     const ProgramChild::Ending next = ProgramChild::Run({"--headless", "--frames", "5", "--data-dir", data.Path()});
     EXPECT_TRUE(StoreLines(next.err).empty()) << next.err;
-    EXPECT_NE(next.out.find("\"highestState\":1}"), std::string::npos) << next.out;
+    EXPECT_NE(next.out.find("\"highestState\":1,"), std::string::npos) << next.out;
     EXPECT_FALSE(fs::exists(store + ".broken-2"));
 }
 

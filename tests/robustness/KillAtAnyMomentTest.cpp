@@ -53,8 +53,8 @@ std::string Complaints(const std::string& err) {
 }
 
 // Waits as a kill of this round asks, then kills. Most kills land in play, after a random
-// number of the run's writes (up to 100, a few stages: the missions count every knife, so a
-// stage writes about nine values) and a random pause of up to 3 ms, often inside a write; one in
+// number of the run's write events (up to 120, some ten stage ends: each writes the missions'
+// progress and the totals) and a random pause of up to 3 ms, often inside a write; one in
 // five lands at a random moment from the start, which may fall while the store is opened
 // or first made.
 void KillWhenDue(ProgramChild& child, std::mt19937& random) {
@@ -62,7 +62,7 @@ void KillWhenDue(ProgramChild& child, std::mt19937& random) {
     if (std::uniform_int_distribution<int>(0, 4)(random) == 0) {
         std::this_thread::sleep_for(microseconds(std::uniform_int_distribution<int>(0, 700'000)(random)));
     } else {
-        const std::size_t writes = std::uniform_int_distribution<std::size_t>(1, 100)(random);
+        const std::size_t writes = std::uniform_int_distribution<std::size_t>(1, 120)(random);
         const auto giveUp = steady_clock::now() + seconds(5);
         while (WriteTrace::CountIn(child.ErrSoFar()) < writes && steady_clock::now() < giveUp)
             std::this_thread::sleep_for(microseconds(200));
@@ -108,7 +108,7 @@ TEST(KillAtAnyMoment, EveryWriteBeforeAKillIsKeptAndTheStoreAlwaysOpens) {
     const ProgramChild::Ending last = ProgramChild::Run({"--headless", "--autoplay", "--stages", "1", "--data-dir", data.Path()});
     ASSERT_EQ(last.status, 0) << last.err;
     EXPECT_EQ(Complaints(last.err), "");
-    EXPECT_NE(last.out.find("\"highestState\":" + std::to_string(best) + "}"), std::string::npos) << last.out;
+    EXPECT_NE(last.out.find("\"highestState\":" + std::to_string(best) + ","), std::string::npos) << last.out;
 }
 
 } // namespace

@@ -31,12 +31,13 @@ TEST(GameplayBossSkins, ABossesFirstDefeatGivesItsSkinWithAToastAndALaterOneNoth
     EXPECT_EQ(d.TextOf("ToastLineTxt"), "CHEDDAR IS YOURS");
 
     ASSERT_TRUE(d.StepUntilNextLoadPlays());
-    d.harness.StepSeconds(3);
-    ASSERT_FALSE(d.Shown("ToastPill"));
     ASSERT_NO_FATAL_FAILURE(PlayToTheBoss(d));
     ASSERT_TRUE(d.ClearStage());
-    d.harness.StepSeconds(0.5);
-    EXPECT_FALSE(d.Shown("ToastPill")) << "won once only";
+    for (int frame = 0; frame < 1200; ++frame) {
+        d.harness.Step();
+        if (!d.Shown("ToastPill")) continue;
+        EXPECT_NE(d.TextOf("ToastHeadingTxt"), "NEW KNIFE WON") << "won once only";
+    }
 }
 
 } // namespace

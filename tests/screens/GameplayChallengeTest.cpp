@@ -159,6 +159,7 @@ TEST(GameplayChallenge, ALossOffersNoContinueAndIsKeptUnpaid) {
     ASSERT_NO_FATAL_FAILURE(d.Lose());
     EXPECT_EQ(d.Phase(), GameState::GameOver);
     ASSERT_TRUE(d.StepUntil([&] { return d.Shown("RestartBtn"); }, 120));
+    EXPECT_EQ(d.TextOf("StageReachedTxt"), DailyChallenge::kName) << "not a stage number";
     EXPECT_EQ(d.Coins(), before);
     const ChallengeRecord::Result result = ChallengeRecord::Of(kDay);
     EXPECT_TRUE(result.tried);

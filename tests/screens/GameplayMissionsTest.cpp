@@ -70,7 +70,15 @@ TEST(GameplayMissions, AMissionDoneInPlayPaysAtOnceAndItsToastComesAndGoes) {
     EXPECT_EQ(d.TextOf("ToastHeadingTxt"), "MISSION DONE +15 +5 STREAK");
     EXPECT_EQ(d.TextOf("ToastLineTxt"), "CONTINUE A STAGE");
     d.harness.StepSeconds(Toast::kShownSeconds - 0.1);
-    EXPECT_TRUE(d.Shown("ToastPill"));
+    EXPECT_EQ(d.TextOf("ToastLineTxt"), "CONTINUE A STAGE");
+    // Then, one after the other, the achievements the continue and the mission unlocked.
+    for (const char* unlocked : {"SECOND CHANCE", "ON DUTY"}) {
+        d.harness.StepSeconds(0.2);
+        EXPECT_TRUE(d.Shown("ToastPill"));
+        EXPECT_EQ(d.TextOf("ToastHeadingTxt"), "ACHIEVEMENT UNLOCKED");
+        EXPECT_EQ(d.TextOf("ToastLineTxt"), unlocked);
+        d.harness.StepSeconds(Toast::kShownSeconds - 0.2);
+    }
     d.harness.StepSeconds(0.2);
     EXPECT_FALSE(d.Shown("ToastPill"));
     ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());

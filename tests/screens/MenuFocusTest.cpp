@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -67,16 +68,14 @@ TEST(MenuFocus, ArrowsMoveAVisibleFocusAmongTheButtons) {
     PressKey(d, Key::Down);
     EXPECT_EQ(focus.Focused()->Object().Name(), "DailyChallengeBtn") << "today's challenge, under play";
     PressKey(d, Key::Down);
-    EXPECT_EQ(focus.Focused()->Object().Name(), "CharacterBtn");
-    PressKey(d, Key::Left);
-    EXPECT_EQ(focus.Focused()->Object().Name(), "SettingBtn");
+    EXPECT_EQ(focus.Focused()->Object().Name(), "CharacterBtn") << "the middle of the row";
     EXPECT_TRUE(RingShown(d));
     PressKey(d, Key::Right);
-    EXPECT_EQ(focus.Focused()->Object().Name(), "CharacterBtn");
+    EXPECT_EQ(focus.Focused()->Object().Name(), "RecordsBtn");
     d.harness.Step();
-    EXPECT_EQ(CentreOf(d, "FocusRing"), CentreOf(d, "CharacterBtn")) << "the ring is over it";
+    EXPECT_EQ(CentreOf(d, "FocusRing"), CentreOf(d, "RecordsBtn")) << "the ring is over it";
     PressKey(d, Key::Right);
-    EXPECT_EQ(focus.Focused()->Object().Name(), "CharacterBtn") << "nothing further that way";
+    EXPECT_EQ(focus.Focused()->Object().Name(), "RecordsBtn") << "nothing further that way";
     PressKey(d, Key::Up);
     EXPECT_EQ(focus.Focused()->Object().Name(), "DailyChallengeBtn");
     PressKey(d, Key::Up);
@@ -146,8 +145,8 @@ TEST(MenuFocus, ThePausePanelIsWorkedWithKeysAlone) {
 }
 
 // Opening the settings by keys moves the focus into the drawer's row, to the switch that
-// comes in where the settings button was; a switch pressed there keeps the focus on its
-// other look, not back on play.
+// comes in nearest where the settings button was (of two as near, the first); a switch
+// pressed there keeps the focus on its other look, not back on play.
 TEST(MenuFocus, TheFocusStaysWhereThePlayerLeftIt) {
     GameplayScreensDriver d;
     d.Start();
@@ -155,18 +154,48 @@ TEST(MenuFocus, TheFocusStaysWhereThePlayerLeftIt) {
     MenuFocus& focus = *MenuFocus::Instance();
     PressKey(d, Key::Down);
     PressKey(d, Key::Down);
+    ASSERT_EQ(focus.Focused()->Object().Name(), "CharacterBtn") << "the middle of the row";
     PressKey(d, Key::Left);
     ASSERT_EQ(focus.Focused()->Object().Name(), "SettingBtn");
     const float settingX = CentreOf(d, "SettingBtn").x;
     PressKey(d, Key::Space);
     d.harness.StepSeconds(0.5f);
-    EXPECT_EQ(focus.Focused()->Object().Name(), "MusicOnBtn");
-    EXPECT_EQ(CentreOf(d, "MusicOnBtn").x, settingX) << "in its place";
+    EXPECT_EQ(focus.Focused()->Object().Name(), "SoundOnBtn");
+    EXPECT_LE(std::abs(CentreOf(d, "SoundOnBtn").x - settingX), std::abs(CentreOf(d, "MusicOnBtn").x - settingX))
+        << "the nearest to its place";
     PressKey(d, Key::Enter);
     d.harness.Step();
-    EXPECT_EQ(focus.Focused()->Object().Name(), "MusicOffBtn");
-    PressKey(d, Key::BackTab);
-    EXPECT_EQ(focus.Focused()->Object().Name(), "SoundOnBtn");
+    EXPECT_EQ(focus.Focused()->Object().Name(), "SoundOffBtn");
+    PressKey(d, Key::Tab);
+    EXPECT_EQ(focus.Focused()->Object().Name(), "MusicOnBtn");
+}
+
+// The records open by keys as by a tap, and their tabs, pages and back take keys too.
+TEST(MenuFocus, TheRecordsAreReachedAndLeftByKeys) {
+    GameplayScreensDriver d;
+    d.Start();
+    d.harness.Step(2);
+    MenuFocus& focus = *MenuFocus::Instance();
+    PressKey(d, Key::Down);
+    PressKey(d, Key::Right);
+    ASSERT_EQ(focus.Focused()->Object().Name(), "RecordsBtn");
+    PressKey(d, Key::Enter);
+    d.harness.Step();
+    EXPECT_TRUE(d.Shown("RecordsPanel"));
+    bool reachedStats = false, reachedBack = false;
+    for (int i = 0; i < 8; ++i) {
+        PressKey(d, Key::Tab);
+        reachedStats |= focus.Focused()->Object().Name() == "StatsTab";
+        reachedBack |= focus.Focused()->Object().Name() == "RecordsBackBtn";
+        EXPECT_TRUE(focus.Focused()->Object().ActiveInHierarchy()) << "only the records' own buttons";
+    }
+    EXPECT_TRUE(reachedStats);
+    ASSERT_TRUE(reachedBack);
+    while (focus.Focused()->Object().Name() != "RecordsBackBtn") PressKey(d, Key::Tab);
+    PressKey(d, Key::Enter);
+    d.harness.Step();
+    EXPECT_FALSE(d.Shown("RecordsPanel"));
+    EXPECT_TRUE(d.Shown("PlayBtn"));
 }
 
 } // namespace

@@ -78,11 +78,11 @@ void ToTheGameOverPanel(GameplayScreensDriver& d) {
     d.harness.StepSeconds(0.3f);  // eased in
 }
 
-// The shop with 200 coins and the second skin bought, the fourth (250 coins) tapped: locked,
+// The shop with 240 coins and the second skin bought, the fourth (290 coins) tapped: locked,
 // in its colours, 50 coins short.
 void ToTheShop(GameplayScreensDriver& d) {
     CharacterScene::Register(d.harness.GetRuntime());
-    engine::Preferences::Current().SetInt("QUILLMERE_COINS", 200);
+    engine::Preferences::Current().SetInt("QUILLMERE_COINS", 240);
     engine::Preferences::Current().SetInt("ROYAL", 1);
     d.harness.LoadScene(CharacterScene::kName);
     d.harness.Step(2);
@@ -90,6 +90,18 @@ void ToTheShop(GameplayScreensDriver& d) {
     ASSERT_NE(neon, nullptr);
     d.TapAt(engine::UiLayout::FrameOf(*neon).rect.Center());
     d.harness.Step();
+}
+
+// The game-over panel's records, after stage 1 cleared and stage 2 lost: the achievements'
+// first page (a few unlocked), and the totals.
+void ToTheAchievements(GameplayScreensDriver& d) {
+    ASSERT_NO_FATAL_FAILURE(ToTheGameOverPanel(d));
+    ASSERT_TRUE(d.Press("RecordsBtn"));
+}
+
+void ToTheStats(GameplayScreensDriver& d) {
+    ASSERT_NO_FATAL_FAILURE(ToTheAchievements(d));
+    ASSERT_TRUE(d.Press("StatsTab"));
 }
 
 class ScreenPictures : public ::testing::TestWithParam<Picture> {};
@@ -121,7 +133,8 @@ TEST_P(ScreenPictures, TheScreenLooksAsTheReadmeShowsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Readme, ScreenPictures,
                          ::testing::Values(Picture{"revive", ToTheReviveOffer}, Picture{"gameover", ToTheGameOverPanel},
-                                           Picture{"shop", ToTheShop}),
+                                           Picture{"shop", ToTheShop}, Picture{"achievements", ToTheAchievements},
+                                           Picture{"stats", ToTheStats}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
