@@ -6,6 +6,7 @@
 #include "economy/ChallengeRecord.h"
 #include "economy/CoinManager.h"
 #include "economy/DailyMissions.h"
+#include "engine/platform/DateTime.h"
 #include "game/GameManager.h"
 #include "game/StateManager.h"
 
@@ -64,7 +65,7 @@ std::string RunTally::Json(std::int64_t frames, double simulatedSeconds, double 
                   static_cast<long long>(stagesCleared_), static_cast<long long>(stagesLost_),
                   static_cast<long long>(bossesCleared_), static_cast<long long>(knivesThrown_),
                   wallet ? wallet->Coins() : 0, static_cast<long long>(coinsCollected_),
-                  QuillmereGames::ChallengeRecord::DateText(today).c_str(), challenge.tried ? "true" : "false",
+                  engine::DateTime::DateText(today).c_str(), challenge.tried ? "true" : "false",
                   challenge.cleared ? "true" : "false", challenge.knives,
                   QuillmereGames::ChallengeRecord::Done(today) ? "true" : "false", progress ? progress->CurrentState() : 0,
                   progress ? progress->HighestState() : 0,

@@ -1,6 +1,5 @@
 #include "economy/ChallengeRecord.h"
 
-#include <cstdio>
 
 #include "economy/CoinManager.h"
 #include "engine/platform/DateTime.h"
@@ -24,14 +23,6 @@ void WriteResult(std::int64_t day, bool cleared, int knives) {
 }
 
 } // namespace
-
-std::string ChallengeRecord::DateText(std::int64_t day) {
-    int year = 0, month = 0, date = 0;
-    engine::DateTime::CivilFromDays(day, year, month, date);
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, date);
-    return text;
-}
 
 ChallengeRecord::Result ChallengeRecord::Of(std::int64_t day) {
     if (Store().GetInt(kDayKey, -1) != day) return {};
@@ -61,7 +52,7 @@ void ChallengeRecord::RecordLoss(std::int64_t day, int knives) {
 
 std::string ChallengeRecord::ShareText(std::int64_t day, const std::string& address) {
     const Result result = Of(day);
-    std::string text = "Rimshot daily " + DateText(day) + ": ";
+    std::string text = "Rimshot daily " + engine::DateTime::DateText(day) + ": ";
     const std::string knives = std::to_string(result.knives) + (result.knives == 1 ? " knife" : " knives");
     if (!result.tried) text += "not tried yet";
     else if (result.cleared) text += "cleared with " + knives;

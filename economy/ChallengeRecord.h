@@ -29,8 +29,6 @@ public:
     // nothing is written so that the reward waits for a clear with one).
     static int RecordClear(std::int64_t day, int knives, CoinManager* wallet);
     static void RecordLoss(std::int64_t day, int knives);
-    // The day as YYYY-MM-DD.
-    static std::string DateText(std::int64_t day);
     // "Rimshot daily 2027-01-03: cleared with 9 knives" and the address on a line of its own
     // (none when empty); a day not tried says so.
     static std::string ShareText(std::int64_t day, const std::string& address);

@@ -36,14 +36,6 @@ std::int64_t BestStage(const PlayStats& totals) {
 
 } // namespace
 
-std::string RecordsPanel::DayText(std::int64_t day) {
-    int year = 0, month = 0, date = 0;
-    engine::DateTime::CivilFromDays(day, year, month, date);
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, date);
-    return text;
-}
-
 int RecordsPanel::PageCount() const {
     const int count = static_cast<int>(Achievements::All().size());
     return (count + kPerPage - 1) / kPerPage;
@@ -104,7 +96,7 @@ void RecordsPanel::FillAchievements() {
         SetText(row.title, state.kind->title);
         if (row.title) row.title->SetColor(unlocked ? unlockedColor : lockedColor);
         SetText(row.goal, state.kind->goal);
-        SetText(row.state, unlocked ? DayText(state.unlockedDay)
+        SetText(row.state, unlocked ? engine::DateTime::DateText(state.unlockedDay)
                                     : std::to_string(state.progress) + " / " + std::to_string(state.kind->target));
         if (row.bar) row.bar->SetFillAmount(static_cast<float>(state.progress) / static_cast<float>(state.kind->target));
     }
@@ -132,7 +124,7 @@ void RecordsPanel::FillStats() {
         {"CONTINUES USED", number(Stat::ContinuesUsed)},
         {"PLAY TIME", playTime},
         {"BEST STAGE", std::to_string(BestStage(*totals))},
-        {"BEST REACHED ON", bestDay > 0 ? DayText(bestDay) : "-"},
+        {"BEST REACHED ON", bestDay > 0 ? engine::DateTime::DateText(bestDay) : "-"},
     };
     for (int i = 0; i < kStatLines; ++i) {
         SetText(stats[static_cast<std::size_t>(i)].label, lines[i].first);

@@ -44,8 +44,6 @@ public:
     engine::Color lockedColor = engine::Color::White();
     engine::Color unlockedColor = engine::Color::White();
 
-    // "2026-01-03" of a day counted from 1970-01-01.
-    static std::string DayText(std::int64_t day);
 
     int Page() const { return page_; }
     int PageCount() const;

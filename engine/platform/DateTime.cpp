@@ -1,5 +1,7 @@
 #include "engine/platform/DateTime.h"
 
+#include <cstdio>
+
 namespace engine {
 namespace {
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
@@ -41,6 +43,14 @@ DateTime DateTime::FromUnixMicros(std::int64_t unixMicros, int offsetSeconds) {
     t.minute = static_cast<int>(inDay % 3600 / 60);
     t.second = static_cast<int>(inDay % 60);
     return t;
+}
+
+std::string DateTime::DateText(std::int64_t days) {
+    int year = 0, month = 0, day = 0;
+    CivilFromDays(days, year, month, day);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    return text;
 }
 
 } // namespace engine

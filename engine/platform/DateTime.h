@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
@@ -17,6 +18,8 @@ struct DateTime {
     // Days since 1970-01-01 of a proleptic Gregorian date, and back.
     static std::int64_t DaysFromCivil(int year, int month, int day);
     static void CivilFromDays(std::int64_t days, int& year, int& month, int& day);
+    // A day since 1970-01-01 as its date, "YYYY-MM-DD".
+    static std::string DateText(std::int64_t days);
 };
 
 } // namespace engine
