@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "art/PictureNames.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "economy/CoinManager.h"
@@ -395,8 +396,8 @@ TEST(GameManagerBoss, EachWayOfPlayingAnswersTheKnivesThatStick) {
 
 
 // A shielded boss (a still one, with nothing else on its rim) guards three neighbouring rim
-// places with tinted obstacles that ride it; turned to face the throw, the shield's middle
-// turns a knife away and the stage is lost at the first throw.
+// places with obstacles that ride it, showing guard plates; turned to face the throw, the
+// shield's middle turns a knife away and the stage is lost at the first throw.
 TEST(GameManagerBoss, AShieldGuardsAnArcOfTheRimAndTurnsKnivesAway) {
     GameplayDriver d([](GameManager& game) {
         BossStateConfig boss = GameplayDriver::Boss(1, 3);
@@ -412,9 +413,9 @@ TEST(GameManagerBoss, AShieldGuardsAnArcOfTheRimAndTurnsKnivesAway) {
     std::vector<float> angles;
     for (engine::SceneObject* child : target.Children()) {
         if (child->Name() != "ObstacleTemplate") continue;
-        EXPECT_FALSE(child->Children().front()->GetComponent<engine::SpriteRenderer>()->GetColor() ==
-                     engine::Color::White())
-            << "the shield is told from an obstacle";
+        const auto& look = child->Children().front()->GetComponent<engine::SpriteRenderer>()->GetPicture();
+        ASSERT_NE(look, nullptr);
+        EXPECT_EQ(look->name, art::PictureNames::GuardPlate) << "the shield is told from an obstacle";
         const engine::Vec2 at = child->Position().xy() - centre;
         angles.push_back(std::atan2(at.y, at.x) * 57.29578f);
     }
