@@ -191,17 +191,21 @@ void Trim(Span& span, int from, int to) {
     span.to = std::min(span.to, to);
 }
 
-// Each byte of the row becomes (byte * keep + cover) / 256: eight bytes at a time with SSE2,
-// one at a time for the rest.
+// Each byte of the row becomes (byte * keep + cover) / 256: sixteen bytes at a time with
+// SSE2, one at a time for the rest.
 void BlendRow(Uint8* row, const std::uint16_t* cover, std::size_t bytes, std::uint16_t keep) {
     std::size_t i = 0;
 #ifdef __SSE2__
     const __m128i kept = _mm_set1_epi16(static_cast<short>(keep)), zero = _mm_setzero_si128();
-    for (; i + 8 <= bytes; i += 8) {
-        const __m128i wide = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + i)), zero);
+    const auto half = [&](__m128i bytes, std::size_t at) {
         const __m128i sum =
-            _mm_add_epi16(_mm_mullo_epi16(wide, kept), _mm_loadu_si128(reinterpret_cast<const __m128i*>(cover + i)));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(_mm_srli_epi16(sum, 8), zero));
+            _mm_add_epi16(_mm_mullo_epi16(bytes, kept), _mm_loadu_si128(reinterpret_cast<const __m128i*>(cover + at)));
+        return _mm_srli_epi16(sum, 8);
+    };
+    for (; i + 16 <= bytes; i += 16) {
+        const __m128i wide = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i),
+                         _mm_packus_epi16(half(_mm_unpacklo_epi8(wide, zero), i), half(_mm_unpackhi_epi8(wide, zero), i + 8)));
     }
 #endif
     for (; i < bytes; ++i) row[i] = static_cast<Uint8>((row[i] * keep + cover[i]) >> 8);
@@ -334,26 +338,55 @@ bool SdlSpritePainter::Copy(SDL_Texture* texture, const SDL_FRect& place) {
     if (!surface || !Readable(texture, width, height)) return false;
     SDL_Rect whole, clipped;
     if (!Covered(surface, place, whole, clipped)) return true;
+    const SDL_Rect shown = Viewport(surface), output{0, 0, surface->w, surface->h};
+    SDL_Rect screen{0, 0, 0, 0};
+    SDL_IntersectRect(&shown, &output, &screen);
+    const TextureOutline* outline = TextureOutline::Find(texture);
+    const bool backdrop = outline && whole.x <= screen.x && whole.y <= screen.y &&
+                          whole.x + whole.w >= screen.x + screen.w && whole.y + whole.h >= screen.y + screen.h;
+    Uint32* const pixels = static_cast<Uint32*>(surface->pixels);
+    const int pitch = surface->pitch / 4;
+    if (!backdrop) return Scale(texture, whole, clipped, swapped, pixels + clipped.y * pitch + clipped.x, pitch);
+    // A backdrop: scaled over the whole screen once, then copied from there while it is the same.
+    Scaled wanted{outline->Made(), whole, screen, swapped, {}};
+    if (!backdrop_.Same(wanted)) {
+        wanted.pixels = std::move(backdrop_.pixels);  // its memory, reused
+        wanted.pixels.resize(static_cast<std::size_t>(screen.w) * screen.h);
+        backdrop_ = {};
+        if (!Scale(texture, whole, screen, swapped, wanted.pixels.data(), screen.w)) return false;
+        backdrop_ = std::move(wanted);
+    }
+    for (int y = clipped.y; y < clipped.y + clipped.h; ++y)
+        std::memcpy(pixels + y * pitch + clipped.x,
+                    backdrop_.pixels.data() + static_cast<std::ptrdiff_t>(y - screen.y) * screen.w + (clipped.x - screen.x),
+                    static_cast<std::size_t>(clipped.w) * 4);
+    return true;
+}
+
+// The output pixels `area` of the texture placed over `whole`, nearest texel, into `rows`
+// (`pitch` pixels apart), from its top left pixel: a texel row is scaled once, and the rows
+// that show the same one copy it as memory.
+bool SdlSpritePainter::Scale(SDL_Texture* texture, const SDL_Rect& whole, const SDL_Rect& area, bool swapped,
+                             Uint32* rows, int pitch) {
+    int width = 0, height = 0;
     void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
-    const auto rowOf = [&](int y) {
-        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
-                                         static_cast<std::ptrdiff_t>(y) * surface->pitch) + clipped.x;
-    };
-    const std::uint32_t uFirst = TexelAt(clipped.x - whole.x, whole.w, width);
+    int texturePitch = 0;
+    if (!Readable(texture, width, height) || SDL_LockTexture(texture, nullptr, &pixels, &texturePitch) != 0)
+        return false;
+    const auto rowOf = [&](int y) { return rows + static_cast<std::ptrdiff_t>(y - area.y) * pitch; };
+    const std::uint32_t uFirst = TexelAt(area.x - whole.x, whole.w, width);
     const std::uint32_t uStep = static_cast<std::uint32_t>((static_cast<std::int64_t>(width) << 16) / whole.w);
-    const std::size_t bytes = static_cast<std::size_t>(clipped.w) * 4;
+    const std::size_t bytes = static_cast<std::size_t>(area.w) * 4;
     int scaled = -1;  // the texel row the row before shows
-    for (int y = clipped.y; y < clipped.y + clipped.h; ++y) {
+    for (int y = area.y; y < area.y + area.h; ++y) {
         const int v = static_cast<int>(TexelAt(y - whole.y, whole.h, height) >> 16);
         if (v == scaled) {
             std::memcpy(rowOf(y), rowOf(y - 1), bytes);
             continue;
         }
-        const auto* texels =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(v) * pitch);
-        (swapped ? ScaleRow<true> : ScaleRow<false>)(texels, rowOf(y), clipped.w, uFirst, uStep);
+        const auto* texels = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) +
+                                                             static_cast<std::ptrdiff_t>(v) * texturePitch);
+        (swapped ? ScaleRow<true> : ScaleRow<false>)(texels, rowOf(y), area.w, uFirst, uStep);
         scaled = v;
     }
     SDL_UnlockTexture(texture);

@@ -18,6 +18,8 @@ std::unique_ptr<TextureOutline> TextureOutline::Of(SDL_Texture* texture) {
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return nullptr;
     auto outline = std::make_unique<TextureOutline>();
+    static std::uint64_t made = 0;
+    outline->made_ = ++made;
     for (int k = 0; k < kBounds; ++k) {
         const double angle = 2 * 3.14159265358979323846 * k / kBounds;
         outline->bounds_[static_cast<std::size_t>(k)] = {std::cos(angle), std::sin(angle),

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 
 struct SDL_Texture;
@@ -27,12 +28,16 @@ public:
 
     // The polygon's sides; none of a picture with nothing shown lets any point in.
     const std::array<Bound, kBounds>& Bounds() const { return bounds_; }
+    // A number of this outline's own among all made in the process: a texture made again at
+    // the address of one destroyed has another.
+    std::uint64_t Made() const { return made_; }
 
 private:
     // The polygon grown to hold the shown texels from `first` to `last` of `row`.
     void Reach(int first, int last, int row);
 
     std::array<Bound, kBounds> bounds_{};
+    std::uint64_t made_ = 0;
 };
 
 } // namespace engine
