@@ -247,7 +247,7 @@ void UIManager::DailyChallengeBtn() {
 
 void UIManager::ShareChallengeBtn() {
     const std::int64_t today = QuillmereGames::DailyMissions::Today();
-    engine::Platform::Share(QuillmereGames::ChallengeRecord::ShareText(today, Constants::StorePageUrl));
+    engine::Platform::Share(QuillmereGames::ChallengeRecord::ShareText(today, Constants::ShareUrl));
 }
 
 void UIManager::CharacterBtn() {

@@ -137,7 +137,7 @@ public:
     void RecordsBtn();
     // Plays today's challenge at once.
     void DailyChallengeBtn();
-    // Hands today's result (ChallengeRecord::ShareText, with the store page's address) to
+    // Hands today's result (ChallengeRecord::ShareText, with the address Constants::ShareUrl) to
     // the platform's share: the share sheet or the clipboard.
     void ShareChallengeBtn();
     void SettingBtn();
