@@ -32,9 +32,9 @@ using art::PictureNames;
 constexpr int kSkins = PictureNames::KnifeSkins;
 constexpr const char* kSelectedKey = "QUILLMERE_CURRENT_CHARACTER";
 constexpr const char* kCoinsKey = "QUILLMERE_COINS";
-// Neon, the fourth skin, costs 290 coins.
+// Neon, the fourth skin, costs 370 coins.
 constexpr int kNeon = 3;
-constexpr int kNeonPrice = 290;
+constexpr int kNeonPrice = 370;
 
 std::string ToUpper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
