@@ -102,8 +102,11 @@ void UIManager::Start() {
     ShowTitleBest();
     ShowChallenge();
     if (missionBoard) missionBoard->ShowStreak(true);
+    // The day's challenge cleared: its coins are seen flying in over the field, the cover
+    // lifted for good (play's own fade then finds nothing to fade).
     if (const int paid = GameManager::TakeChallengePayout()) {
         SoundManager::PlayIfPresent(&SoundManager::rewarded);
+        StartSequence(FadingOutGameplayPanel());
         ShowPayout(paid);
     }
 }

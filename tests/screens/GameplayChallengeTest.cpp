@@ -158,6 +158,8 @@ TEST(GameplayChallenge, TheFirstClearAloneIsPaidAndTheTitleMarksTheDayDone) {
             EXPECT_FALSE(d.Shown("TitlePanel")) << "out of the coins' way";
             EXPECT_EQ(fanfares(), 1);
             EXPECT_LT(QuillmereGames::CoinManager::Instance()->ShownCoins(), d.Coins()) << "still to count up";
+            d.harness.StepSeconds(1.1f);
+            EXPECT_FALSE(d.Shown("GameplayPanel")) << "the coins fly in over the field, not under the cover";
         }
         ASSERT_TRUE(d.BackOnTheTitle());
         EXPECT_FALSE(d.Shown("RewardPopTxt"));
