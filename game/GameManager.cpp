@@ -475,9 +475,15 @@ void GameManager::EndChallenge(bool cleared) {
         return;
     }
     isRestart_ = false;
-    ChallengeRecord::RecordClear(day, knives, QuillmereGames::CoinManager::Instance());
+    challengePayout_ = ChallengeRecord::RecordClear(day, knives, QuillmereGames::CoinManager::Instance());
     PlayReport::Tell(PlayFact::StageCleared);
     SoundManager::PlayIfPresent(&SoundManager::finishState);
+}
+
+int GameManager::TakeChallengePayout() {
+    const int paid = challengePayout_;
+    challengePayout_ = 0;
+    return paid;
 }
 
 void GameManager::LoseStage() {

@@ -44,6 +44,9 @@ public:
     // once; a challenge stage ends back on the title when cleared, and offers no continue.
     void PlayChallenge();
     bool IsChallenge() const { return isChallenge; }
+    // The coins the last clear of the challenge paid, which the title it ends on shows
+    // arriving; 0 once taken (or when it paid none).
+    static int TakeChallengePayout();
 
     // --- designer settings
     // Above 0, every load plays the normal stage with this number. Set 0 to disable.
@@ -135,6 +138,7 @@ private:
     inline static engine::ProcessValue<bool> isRestart_{false};
     inline static engine::ProcessValue<bool> isPlayMusic{false};
     inline static engine::ProcessValue<bool> challengeNext_{false};
+    inline static engine::ProcessValue<int> challengePayout_{0};
 
     void SetGameState(::GameState value);
     engine::Sequence EnableTouch(float delay);
