@@ -167,6 +167,7 @@ private:
     void PlaceOnRim(engine::SceneObject* objectTemplate);
     engine::SceneObject* PlaceNear(engine::SceneObject* objectTemplate, int place);
     engine::SceneObject* PlaceAt(engine::SceneObject* objectTemplate, std::size_t index);
+    static void ShowPicture(engine::SceneObject& placed, const std::string& picture);
     void EndLayout();
     engine::Sequence CreatingCoins(int coinNumber, float delay);
 

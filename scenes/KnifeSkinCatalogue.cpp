@@ -62,6 +62,10 @@ constexpr engine::Color kAffordColor = engine::Color::Hex(0x2FB457);
 constexpr engine::Vec2 kKnifeInset{-24, -44};
 // It stands a little high, leaving the button's foot to the price.
 constexpr engine::Vec2 kKnifeRaise{0, -10};
+// The lock or the tick, from the button's top right corner: wholly on the round face, beside
+// the blade, so that its dark never bites into the face's edge.
+constexpr engine::Vec2 kBadgeOffset{-38, 40};
+constexpr engine::Vec2 kBadgeSize{32, 32};
 
 // A pill over the foot of the button, its text the price.
 void DecoratePrice(engine::SceneObject& entry) {
@@ -90,8 +94,8 @@ void Decorate(engine::SceneObject& entry) {
         engine::SceneObject& badge = runtime.Create(name, &entry);
         auto& rect = badge.AddComponent<engine::UiRect>();
         rect.SetAnchor({1, 0});
-        rect.SetAnchoredPosition({-30, 30});
-        rect.SetSizeDelta({40, 40});
+        rect.SetAnchoredPosition(kBadgeOffset);
+        rect.SetSizeDelta(kBadgeSize);
         auto& image = badge.AddComponent<engine::UiImage>();
         image.SetPicture(icon);
         image.SetColor(kBadgeColor);
