@@ -30,6 +30,11 @@ std::pair<std::int64_t, int> DayWith(const std::string& text) {
 
 std::string Row(int row) { return "Mission" + std::to_string(row); }
 
+// The gameplay scene at nine in the morning of a day.
+struct MorningOf : GameplayScreensDriver {
+    explicit MorningOf(std::int64_t day) { harness.SetUnixSeconds(day * 86400 + 9 * 3600); }
+};
+
 std::vector<std::string> DrawnTexts(std::int64_t day) {
     std::vector<std::string> texts;
     for (int kind : MissionCatalogue::DrawForDay(day)) texts.push_back(MissionCatalogue::All()[static_cast<std::size_t>(kind)].text);
@@ -53,8 +58,7 @@ BoardRows ReadBoard(const GameplayScreensDriver& d) {
 
 TEST(GameplayMissions, TheTitleShowsTodaysMissionsAndTheStreakAndTheGameOverPanelTheirProgress) {
     const auto [day, row] = DayWith("STICK 300 KNIVES");
-    GameplayScreensDriver d;
-    d.harness.SetUnixSeconds(day * 86400 + 9 * 3600);
+    MorningOf d(day);
     d.Start();
     ASSERT_TRUE(d.StepUntil([&] { return d.Shown("PlayBtn"); }, 120));
     const auto drawn = MissionCatalogue::DrawForDay(day);
@@ -79,8 +83,7 @@ TEST(GameplayMissions, TheTitleShowsTodaysMissionsAndTheStreakAndTheGameOverPane
 
 TEST(GameplayMissions, AMissionDoneInPlayPaysAtOnceAndItsToastComesAndGoes) {
     const auto [day, row] = DayWith("CONTINUE A STAGE");
-    GameplayScreensDriver d;
-    d.harness.SetUnixSeconds(day * 86400 + 9 * 3600);
+    MorningOf d(day);
     ASSERT_NO_FATAL_FAILURE(d.Play());
     ASSERT_NO_FATAL_FAILURE(d.LoseToTheOffer());
     EXPECT_FALSE(d.Shown("ToastPill"));
@@ -111,8 +114,7 @@ TEST(GameplayMissions, AMissionDoneInPlayPaysAtOnceAndItsToastComesAndGoes) {
 // nothing, in place of the day's with its progress.
 TEST(GameplayMissions, TheGameOverPanelLeftOpenAcrossMidnightListsTheNewDaysMissions) {
     const auto [day, row] = DayWith("STICK 300 KNIVES");
-    GameplayScreensDriver d;
-    d.harness.SetUnixSeconds(day * 86400 + 9 * 3600);
+    MorningOf d(day);
     ASSERT_NO_FATAL_FAILURE(d.Play());
     ASSERT_TRUE(d.StepUntilClear());
     d.Throw();
