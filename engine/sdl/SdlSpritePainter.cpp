@@ -211,6 +211,103 @@ void BlendRow(Uint8* row, const std::uint16_t* cover, std::size_t bytes, std::ui
     for (; i < bytes; ++i) row[i] = static_cast<Uint8>((row[i] * keep + cover[i]) >> 8);
 }
 
+// x / 255 rounded down, exactly, for x up to 255 * 255.
+constexpr unsigned Div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// How SDL's software blitter blends a texture's texel over a pixel in an unscaled copy, made
+// here with the very same sums so that a copy painted here shows what SDL's would: with the
+// texture's colour or alpha modulated, each channel modulated and premultiplied by its alpha
+// and the pixel's kept at (255 - alpha), each a division by 255; without, an opaque texel
+// copied, a transparent one left out, and shifts by 8 between (in the pixel's order: its
+// channels from the lowest byte up, red first when swapped).
+struct BlitBlend {
+    SDL_Color tint;
+    bool modulated, swapped, alpha;
+
+    Uint32 operator()(Uint32 texel, Uint32 pixel) const {
+        unsigned a = texel >> 24;
+        unsigned source[3] = {texel & 0xff, texel >> 8 & 0xff, texel >> 16 & 0xff};  // blue, green, red
+        if (swapped) std::swap(source[0], source[2]);
+        const unsigned under[3] = {pixel & 0xff, pixel >> 8 & 0xff, pixel >> 16 & 0xff}, underAlpha = pixel >> 24;
+        unsigned out[3];
+        if (modulated) {
+            const unsigned by[3] = {swapped ? tint.r : tint.b, tint.g, swapped ? tint.b : tint.r};
+            a = a * tint.a / 255;
+            for (int c = 0; c < 3; ++c) out[c] = Div255(source[c] * by[c] / 255 * a) + Div255((255 - a) * under[c]);
+            return (alpha ? (a + Div255((255 - a) * underAlpha)) << 24 : 0) | out[2] << 16 | out[1] << 8 | out[0];
+        }
+        if (a == 0) return pixel;
+        if (a == 255) return 0xff000000u | source[2] << 16 | source[1] << 8 | source[0];
+        if (swapped) {
+            for (int c = 0; c < 3; ++c)
+                out[c] = static_cast<unsigned>(static_cast<int>(under[c]) +
+                                               ((static_cast<int>(source[c]) - static_cast<int>(under[c])) * static_cast<int>(a) >> 8));
+            return (a + ((underAlpha * (255 - a)) >> 8)) << 24 | out[2] << 16 | out[1] << 8 | out[0];
+        }
+        for (int c = 0; c < 3; ++c) out[c] = ((source[c] * a) >> 8) + ((under[c] * (255 - a)) >> 8);
+        return (((255 * a) >> 8) + ((underAlpha * (255 - a)) >> 8)) << 24 | out[2] << 16 | out[1] << 8 | out[0];
+    }
+};
+
+#ifdef __SSE2__
+// Div255 in each 16-bit lane.
+__m128i Div255(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// Each pixel's alpha in all four of its lanes, with `last` in place of the alpha's own.
+__m128i AlphaOf(__m128i pixels, __m128i last) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, 0xff), 0xff);
+    const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    return _mm_or_si128(_mm_andnot_si128(alphaLane, alpha), _mm_and_si128(alphaLane, last));
+}
+
+// BlitBlend's sums for two texels over two pixels in the texture's channel order, in 16-bit
+// lanes (a pixel's four channels in each half).
+__m128i PairBlitted(__m128i texels, __m128i pixels, const BlitBlend& blend, __m128i modulation) {
+    const __m128i full = _mm_set1_epi16(255);
+    if (blend.modulated) {
+        const __m128i source = Div255(_mm_mullo_epi16(texels, modulation));
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xff), 0xff);
+        const __m128i premultiplied = Div255(_mm_mullo_epi16(source, AlphaOf(source, full)));
+        return _mm_add_epi16(premultiplied, Div255(_mm_mullo_epi16(pixels, _mm_sub_epi16(full, alpha))));
+    }
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(texels, 0xff), 0xff);
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(texels, AlphaOf(texels, full)), 8),
+                         _mm_srli_epi16(_mm_mullo_epi16(pixels, _mm_sub_epi16(full, alpha)), 8));
+}
+#endif
+
+// A row of texels blended over a row of pixels as BlitBlend does, four at a time with SSE2
+// into a target in the texture's channel order.
+void BlitRow(const Uint32* texels, Uint32* row, int count, const BlitBlend& blend) {
+    int x = 0;
+#ifdef __SSE2__
+    if (!blend.swapped) {
+        const __m128i zero = _mm_setzero_si128(), alphas = _mm_set1_epi32(static_cast<int>(0xff000000u));
+        const __m128i modulation = _mm_setr_epi16(blend.tint.b, blend.tint.g, blend.tint.r, blend.tint.a, blend.tint.b,
+                                                  blend.tint.g, blend.tint.r, blend.tint.a);
+        const __m128i kept = blend.alpha || !blend.modulated ? _mm_set1_epi32(-1) : _mm_set1_epi32(0x00ffffff);
+        for (; x + 4 <= count; x += 4) {
+            const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + x));
+            const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            __m128i out = _mm_packus_epi16(
+                PairBlitted(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(under, zero), blend, modulation),
+                PairBlitted(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(under, zero), blend, modulation));
+            out = _mm_and_si128(out, kept);
+            if (!blend.modulated) {  // opaque texels copied, transparent ones left out
+                const __m128i alpha = _mm_and_si128(source, alphas);
+                const __m128i opaque = _mm_cmpeq_epi32(alpha, alphas), clear = _mm_cmpeq_epi32(alpha, zero);
+                out = _mm_or_si128(_mm_and_si128(opaque, source), _mm_andnot_si128(opaque, out));
+                out = _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, out));
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), out);
+        }
+    }
+#endif
+    for (; x < count; ++x) row[x] = blend(texels[x], row[x]);
+}
+
 // The pixel columns of a row whose centres give lo <= start + step * x < hi, as [first, last].
 void Narrow(double start, double step, double lo, double hi, double& first, double& last) {
     if (step == 0) {
@@ -388,6 +485,39 @@ bool SdlSpritePainter::Scale(SDL_Texture* texture, const SDL_Rect& whole, const 
                                                              static_cast<std::ptrdiff_t>(v) * texturePitch);
         (swapped ? ScaleRow<true> : ScaleRow<false>)(texels, rowOf(y), area.w, uFirst, uStep);
         scaled = v;
+    }
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
+bool SdlSpritePainter::Blit(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& place, SDL_Color tint) {
+    bool swapped = false;
+    int width = 0, height = 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_Surface* surface = Ready(swapped);
+    if (!surface || !Readable(texture, width, height) || SDL_GetTextureBlendMode(texture, &mode) != 0 ||
+        mode != SDL_BLENDMODE_BLEND)
+        return false;
+    const bool alpha = surface->format->Amask != 0;
+    const SDL_Rect texels{0, 0, width, height};
+    SDL_Rect within{0, 0, 0, 0};
+    SDL_Rect whole, clipped;
+    const bool shows = Covered(surface, place, whole, clipped);
+    if ((swapped && !alpha) || !SDL_IntersectRect(&source, &texels, &within) || !SDL_RectEquals(&within, &source) ||
+        whole.w != source.w || whole.h != source.h)
+        return false;  // a target or a copy SDL's blit is not known to draw so
+    if (!shows) return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    const BlitBlend blend{tint, tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255, swapped, alpha};
+    for (int y = clipped.y; y < clipped.y + clipped.h; ++y) {
+        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) +
+                                                           static_cast<std::ptrdiff_t>(source.y + y - whole.y) * pitch) +
+                           source.x + (clipped.x - whole.x);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * surface->pitch) + clipped.x;
+        BlitRow(from, row, clipped.w, blend);
     }
     SDL_UnlockTexture(texture);
     return true;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/sdl/SdlCanvas.h"
+#include "engine/sdl/SdlRectCopy.h"
 #include "engine/sdl/SdlTextureCache.h"
 #include "tests/engine/golden/GoldenScene.h"
 
@@ -162,6 +163,76 @@ TEST(SdlSpritePainter, AKeptBackdropShowsWhatAFreshCopyShows) {
                 differing += At(shown, 450, x, y) != At(inside ? whole : before, 450, x, y);
             }
         EXPECT_EQ(differing, 0) << "pixels unlike a fresh copy inside the clip, or touched outside it";
+    }
+}
+
+// An unscaled copy painted by the painter shows, pixel for pixel, what SDL's blit of it shows:
+// on a window's surface (its alpha unused, or kept) and on a canvas with red first, tinted or
+// not, of a part or all of a picture whose texels run from transparent to opaque, wherever it
+// lies on a scaled or letterboxed output, its edges off the canvas too.
+TEST(SdlSpritePainter, BlitsWhatSdlBlits) {
+    const auto picture = GoldenScene::Paint("speckled", 37, 23, 100, [](float u, float v) -> std::uint32_t {
+        const auto bits = static_cast<std::uint32_t>(u * 9173 + v * 7919) * 2654435761u;
+        const std::uint32_t alpha = (bits >> 24) % 4 == 0 ? 0 : (bits >> 24) % 4 == 1 ? 255 : bits >> 24;
+        return (bits & 0xffffff00u) | alpha;  // red, green, blue, alpha
+    });
+    const SDL_Color tints[] = {{255, 255, 255, 255}, {200, 255, 120, 255}, {255, 255, 255, 140}, {10, 14, 26, 115}};
+    const SDL_FPoint corners[] = {{100.3f, 200.7f}, {-20, 1270}};
+    const SDL_FRect parts[] = {{0, 0, 1, 1}, {5 / 37.0f, 3 / 23.0f, 20 / 37.0f, 17 / 23.0f}};
+    const struct {
+        Uint32 format;
+        int width, height;
+    } outputs[] = {{SDL_PIXELFORMAT_XRGB8888, 450, 800}, {SDL_PIXELFORMAT_ARGB8888, 800, 450},
+                   {SDL_PIXELFORMAT_RGBA32, 450, 800}};
+    for (const auto& output : outputs) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(output.format));
+        // The same picture copied onto two outputs alike, by SDL's blit and by the painter.
+        struct Side {
+            SDL_Surface* surface;
+            SDL_Renderer* renderer;
+            std::unique_ptr<SdlTextureCache> textures;
+        };
+        const auto open = [&] {
+            Side side{SDL_CreateRGBSurfaceWithFormat(0, output.width, output.height, 32, output.format), nullptr, nullptr};
+            side.renderer = SDL_CreateSoftwareRenderer(side.surface);
+            SDL_RenderSetLogicalSize(side.renderer, 720, 1280);
+            auto* pixels = static_cast<std::uint32_t*>(side.surface->pixels);
+            for (int i = 0; i < output.width * output.height; ++i) pixels[i] = static_cast<std::uint32_t>(i) * 2246822519u;
+            side.textures = std::make_unique<SdlTextureCache>(side.renderer);
+            return side;
+        };
+        Side sdl = open(), painted = open();
+        ASSERT_TRUE(sdl.renderer && painted.renderer) << SDL_GetError();
+        SdlSpritePainter painter(painted.renderer, [&] { return painted.surface; });
+        SDL_Texture* texture = painted.textures->Get(picture);
+        int width = 0, height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        float scale = 1;
+        SDL_RenderGetScale(painted.renderer, &scale, nullptr);
+        for (const SDL_Color& tint : tints)
+            for (const SDL_FPoint& corner : corners)
+                for (const SDL_FRect& part : parts) {
+                    const SDL_FRect place{corner.x, corner.y, std::round(width * part.w) / scale,
+                                          std::round(height * part.h) / scale};
+                    ASSERT_TRUE(SdlRectCopy::Copy(sdl.renderer, sdl.textures->Get(picture), part, place, tint));
+                    ASSERT_TRUE(SdlRectCopy::Copy(painted.renderer, texture, part, place, tint, &painter));
+                }
+        SDL_RenderFlush(sdl.renderer);
+        SDL_RenderFlush(painted.renderer);
+        const auto* expected = static_cast<const std::uint32_t*>(sdl.surface->pixels);
+        const auto* shown = static_cast<const std::uint32_t*>(painted.surface->pixels);
+        int differing = 0, copied = 0;
+        for (int i = 0; i < output.width * output.height; ++i) {
+            differing += expected[i] != shown[i];
+            copied += expected[i] != static_cast<std::uint32_t>(i) * 2246822519u;
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(copied, 100) << "the copies show";
+        for (Side* side : {&sdl, &painted}) {
+            side->textures.reset();
+            SDL_DestroyRenderer(side->renderer);
+            SDL_FreeSurface(side->surface);
+        }
     }
 }
 
