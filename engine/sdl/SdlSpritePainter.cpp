@@ -8,6 +8,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__EMSCRIPTEN__)
+#include <immintrin.h>
+#endif
 
 #include "engine/sdl/TextureOutline.h"
 
@@ -104,6 +107,60 @@ void PairBlended(Uint32 first, Uint32 second, Uint32* row, __m128i tint) {
 }
 #endif
 
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__EMSCRIPTEN__)
+#define RIMSHOT_PAINTS_WITH_AVX2 1
+// The processor gathers eight texels at a time (AVX2).
+bool GathersEight() {
+    static const bool gathers = __builtin_cpu_supports("avx2");
+    return gathers;
+}
+
+// Four straight-alpha texels over four opaque pixels, 16-bit lanes, as PairBlended blends.
+__attribute__((target("avx2"))) inline __m256i FourBlended(__m256i source, __m256i under) {
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(source, 0xff), 0xff);
+    const __m256i weight = _mm256_add_epi16(alpha, _mm256_srli_epi16(alpha, 7));
+    const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(source, weight),
+                                         _mm256_mullo_epi16(under, _mm256_sub_epi16(_mm256_set1_epi16(256), weight)));
+    return _mm256_srli_epi16(sum, 8);
+}
+
+// Eight pixels at a time from pixel x of the row on, while eight are left before `to`: an
+// untinted sprite over a target in the texture's channel order, every texel point inside the
+// texture, steps and points within 32 bits. The very pixels the pair loop of PaintSpan makes:
+// each pair of texels both transparent leaves its pixels, any other pixel is blended as
+// PairBlended blends it (an opaque texel copied). Moves x, u and v past what it painted.
+__attribute__((target("avx2"))) void PaintEights(Uint32* row, int& x, int to, std::int64_t& u, std::int64_t& v,
+                                                 std::int64_t uStep, std::int64_t vStep, const Texels& texels) {
+    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i uSteps = _mm256_mullo_epi32(steps, _mm256_set1_epi32(static_cast<int>(uStep)));
+    const __m256i vSteps = _mm256_mullo_epi32(steps, _mm256_set1_epi32(static_cast<int>(vStep)));
+    const __m256i pitch = _mm256_set1_epi32(texels.pitch / 4), alphas = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    const __m256i zero = _mm256_setzero_si256();
+    const auto* base = reinterpret_cast<const int*>(texels.pixels);
+    for (; x + 7 <= to; x += 8, u += 8 * uStep, v += 8 * vStep) {
+        const __m256i us = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(u)), uSteps);
+        const __m256i vs = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v)), vSteps);
+        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(vs, 16), pitch), _mm256_srli_epi32(us, 16));
+        const __m256i source = _mm256_i32gather_epi32(base, at, 4);
+        const __m256i alpha = _mm256_and_si256(source, alphas);
+        const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
+        const __m256i pairClear = _mm256_and_si256(clear, _mm256_shuffle_epi32(clear, 0xb1));
+        if (_mm256_movemask_epi8(pairClear) == -1) continue;  // beside the picture
+        auto* at8 = reinterpret_cast<__m256i*>(row + x);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphas)) == -1) {
+            _mm256_storeu_si256(at8, source);  // the inside of an opaque sprite
+            continue;
+        }
+        const __m256i under = _mm256_loadu_si256(at8);
+        const __m256i out = _mm256_or_si256(
+            _mm256_packus_epi16(FourBlended(_mm256_unpacklo_epi8(source, zero), _mm256_unpacklo_epi8(under, zero)),
+                                FourBlended(_mm256_unpackhi_epi8(source, zero), _mm256_unpackhi_epi8(under, zero))),
+            alphas);
+        _mm256_storeu_si256(at8, _mm256_blendv_epi8(out, under, pairClear));
+    }
+}
+#endif
+
 // The span's pixels, each the texel under it tinted and blended over the pixel, red and blue
 // swapped for a target in that order (kSwapped). The pixels at its ends whose texel point
 // falls (by rounding) just outside the texture take the nearest texel; between them the
@@ -130,6 +187,14 @@ void PaintSpan(const Span& span, const Texels& texels, SDL_Color tint) {
                 green = kTinting == Tinting::Colour ? factor(tint.g) : 256,
                 blue = kTinting == Tinting::Colour ? factor(tint.b) : 256, alpha = factor(tint.a);
     const __m128i factors = _mm_setr_epi16(blue, green, red, alpha, blue, green, red, alpha);
+#ifdef RIMSHOT_PAINTS_WITH_AVX2
+    if constexpr (kTinting == Tinting::None && !kSwapped) {
+        constexpr std::int64_t kMost = std::int64_t{1} << 27;  // eight steps and the points stay in 32 bits
+        if (GathersEight() && std::abs(uStep) < kMost && std::abs(vStep) < kMost && u < kMost * 8 && v < kMost * 8 &&
+            u + (to - x) * uStep < kMost * 8 && v + (to - x) * vStep < kMost * 8)
+            PaintEights(row, x, to, u, v, uStep, vStep, within);
+    }
+#endif
     for (; x < to; x += 2, u += 2 * uStep, v += 2 * vStep) {
         const Uint32 first = TexelWithin(within, u, v), second = TexelWithin(within, u + uStep, v + vStep);
         if ((first | second) >> 24 == 0) continue;  // beside the picture

@@ -115,6 +115,64 @@ TEST(SdlSpritePainter, PaintsWithinTheOutlineWhatTheWholeBoxPaints) {
     }
 }
 
+// A window's surface (blue first) and a canvas (red first) are painted by their own loops
+// (eight pixels at a time where the processor can, pairs, single pixels at the ends): the same
+// sprites over the same backdrop come out the same colours on both, pixel for pixel.
+TEST(SdlSpritePainter, PaintsTheSameInEitherChannelOrder) {
+    const auto ring = GoldenScene::Paint("ring", 96, 96, 100, [](float u, float v) -> std::uint32_t {
+        const float dx = u - 0.5f, dy = v - 0.5f, r = std::sqrt(dx * dx + dy * dy);
+        const std::uint32_t alpha = r > 0.5f ? 0 : r > 0.45f ? static_cast<std::uint32_t>((0.5f - r) * 5100) : 255;
+        return static_cast<std::uint32_t>(u * 255) << 24 | static_cast<std::uint32_t>(v * 255) << 16 | 0x6000u | alpha;
+    });
+    const auto sky = GoldenScene::Paint("sky", 90, 160, 100, [](float u, float v) -> std::uint32_t {
+        return 0xff000000u | static_cast<std::uint32_t>(v * 255) << 16 | static_cast<std::uint32_t>(u * 255);
+    });
+    const SDL_Color tints[] = {{255, 255, 255, 255}, {255, 255, 255, 150}, {180, 255, 90, 255}};
+    const auto paint = [&](SDL_Renderer* renderer, SdlSpritePainter& painter) {
+        SdlTextureCache textures(renderer);
+        EXPECT_TRUE(painter.Copy(textures.Get(sky, 4), {0, 0, 720, 1280}));
+        float degrees = 7;
+        for (const SDL_Color& tint : tints)
+            for (const Vec2 centre : {Vec2{200.3f, 300.6f}, Vec2{500, 900.2f}, Vec2{700, 40}}) {
+                const float turn = (degrees += 41) * 3.14159265f / 180;
+                const Vec2 across = Vec2{std::cos(turn), std::sin(turn)} * 150.0f,
+                           down = Vec2{-std::sin(turn), std::cos(turn)} * 150.0f;
+                EXPECT_TRUE(painter.Paint(textures.Get(ring),
+                                          {centre - across + down, centre + across + down, centre + across - down,
+                                           centre - across - down},
+                                          tint));
+            }
+    };
+    // The pixels painted on a surface of the format, each as red, green, blue.
+    const auto painted = [&](Uint32 format) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 450, 800, 32, format);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        EXPECT_TRUE(renderer) << SDL_GetError();
+        std::vector<std::array<Uint8, 3>> colours;
+        if (!renderer) return colours;
+        SDL_RenderSetLogicalSize(renderer, 720, 1280);
+        SdlSpritePainter painter(renderer, [&] { return surface; });
+        paint(renderer, painter);
+        const auto* pixels = static_cast<const Uint32*>(surface->pixels);
+        for (int i = 0; i < 450 * 800; ++i) {
+            colours.emplace_back();
+            SDL_GetRGB(pixels[i], surface->format, &colours.back()[0], &colours.back()[1], &colours.back()[2]);
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        return colours;
+    };
+    const auto blueFirst = painted(SDL_PIXELFORMAT_XRGB8888), redFirst = painted(SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(blueFirst.size(), redFirst.size());
+    int differing = 0, shown = 0;
+    for (std::size_t i = 0; i < blueFirst.size(); ++i) {
+        differing += blueFirst[i] != redFirst[i];
+        shown += blueFirst[i][1] != 0;  // the sky has no green
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(shown, 10000) << "the rings show";
+}
+
 // A backdrop is scaled over the screen once and kept: each copy of it, whichever backdrop was
 // copied before, wherever it lies and whatever the clip, shows what a copy scaled afresh shows.
 TEST(SdlSpritePainter, AKeptBackdropShowsWhatAFreshCopyShows) {
