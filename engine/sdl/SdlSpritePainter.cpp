@@ -115,8 +115,11 @@ bool GathersEight() {
     return gathers;
 }
 
-// Four straight-alpha texels over four opaque pixels, 16-bit lanes, as PairBlended blends.
-__attribute__((target("avx2"))) inline __m256i FourBlended(__m256i source, __m256i under) {
+// Four straight-alpha texels tinted (by `tint`'s factors, for a tinted sprite) over four
+// opaque pixels, 16-bit lanes, as PairBlended blends.
+template <Tinting kTinting>
+__attribute__((target("avx2"))) inline __m256i FourBlended(__m256i source, __m256i under, __m256i tint) {
+    if constexpr (kTinting != Tinting::None) source = _mm256_srli_epi16(_mm256_mullo_epi16(source, tint), 8);
     const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(source, 0xff), 0xff);
     const __m256i weight = _mm256_add_epi16(alpha, _mm256_srli_epi16(alpha, 7));
     const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(source, weight),
@@ -124,13 +127,17 @@ __attribute__((target("avx2"))) inline __m256i FourBlended(__m256i source, __m25
     return _mm256_srli_epi16(sum, 8);
 }
 
-// Eight pixels at a time from pixel x of the row on, while eight are left before `to`: an
-// untinted sprite over a target in the texture's channel order, every texel point inside the
-// texture, steps and points within 32 bits. The very pixels the pair loop of PaintSpan makes:
-// each pair of texels both transparent leaves its pixels, any other pixel is blended as
-// PairBlended blends it (an opaque texel copied). Moves x, u and v past what it painted.
+// Eight pixels at a time from pixel x of the row on, while eight are left before `to`: a
+// sprite over a target in the texture's channel order, every texel point inside the texture,
+// steps and points within 32 bits, tinted by `tint` (PaintSpan's factors, twice). The very
+// pixels the pair loop of PaintSpan makes: each pair of texels both transparent leaves its
+// pixels, any other pixel is blended as PairBlended blends it (an untinted opaque texel
+// copied). Moves x, u and v past what it painted.
+template <Tinting kTinting>
 __attribute__((target("avx2"))) void PaintEights(Uint32* row, int& x, int to, std::int64_t& u, std::int64_t& v,
-                                                 std::int64_t uStep, std::int64_t vStep, const Texels& texels) {
+                                                 std::int64_t uStep, std::int64_t vStep, const Texels& texels,
+                                                 __m128i tint) {
+    const __m256i factors = _mm256_broadcastsi128_si256(tint);
     const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i uSteps = _mm256_mullo_epi32(steps, _mm256_set1_epi32(static_cast<int>(uStep)));
     const __m256i vSteps = _mm256_mullo_epi32(steps, _mm256_set1_epi32(static_cast<int>(vStep)));
@@ -147,14 +154,15 @@ __attribute__((target("avx2"))) void PaintEights(Uint32* row, int& x, int to, st
         const __m256i pairClear = _mm256_and_si256(clear, _mm256_shuffle_epi32(clear, 0xb1));
         if (_mm256_movemask_epi8(pairClear) == -1) continue;  // beside the picture
         auto* at8 = reinterpret_cast<__m256i*>(row + x);
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphas)) == -1) {
+        if (kTinting == Tinting::None && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphas)) == -1) {
             _mm256_storeu_si256(at8, source);  // the inside of an opaque sprite
             continue;
         }
         const __m256i under = _mm256_loadu_si256(at8);
         const __m256i out = _mm256_or_si256(
-            _mm256_packus_epi16(FourBlended(_mm256_unpacklo_epi8(source, zero), _mm256_unpacklo_epi8(under, zero)),
-                                FourBlended(_mm256_unpackhi_epi8(source, zero), _mm256_unpackhi_epi8(under, zero))),
+            _mm256_packus_epi16(
+                FourBlended<kTinting>(_mm256_unpacklo_epi8(source, zero), _mm256_unpacklo_epi8(under, zero), factors),
+                FourBlended<kTinting>(_mm256_unpackhi_epi8(source, zero), _mm256_unpackhi_epi8(under, zero), factors)),
             alphas);
         _mm256_storeu_si256(at8, _mm256_blendv_epi8(out, under, pairClear));
     }
@@ -188,11 +196,11 @@ void PaintSpan(const Span& span, const Texels& texels, SDL_Color tint) {
                 blue = kTinting == Tinting::Colour ? factor(tint.b) : 256, alpha = factor(tint.a);
     const __m128i factors = _mm_setr_epi16(blue, green, red, alpha, blue, green, red, alpha);
 #ifdef RIMSHOT_PAINTS_WITH_AVX2
-    if constexpr (kTinting == Tinting::None && !kSwapped) {
+    if constexpr (!kSwapped) {
         constexpr std::int64_t kMost = std::int64_t{1} << 27;  // eight steps and the points stay in 32 bits
         if (GathersEight() && std::abs(uStep) < kMost && std::abs(vStep) < kMost && u < kMost * 8 && v < kMost * 8 &&
             u + (to - x) * uStep < kMost * 8 && v + (to - x) * vStep < kMost * 8)
-            PaintEights(row, x, to, u, v, uStep, vStep, within);
+            PaintEights<kTinting>(row, x, to, u, v, uStep, vStep, within, factors);
     }
 #endif
     for (; x < to; x += 2, u += 2 * uStep, v += 2 * vStep) {
