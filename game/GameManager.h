@@ -45,6 +45,9 @@ public:
     // once; a challenge stage ends back on the title when cleared, and offers no continue.
     void PlayChallenge();
     bool IsChallenge() const { return isChallenge; }
+    // The coins the last clear of the challenge paid, which the title it ends on shows
+    // arriving; 0 once taken (or when it paid none).
+    static int TakeChallengePayout();
 
     // --- designer settings
     // Above 0, every load plays the normal stage with this number. Set 0 to disable.
@@ -136,6 +139,7 @@ private:
     inline static engine::ProcessValue<bool> isRestart_{false};
     inline static engine::ProcessValue<bool> isPlayMusic{false};
     inline static engine::ProcessValue<bool> challengeNext_{false};
+    inline static engine::ProcessValue<int> challengePayout_{0};
 
     void SetGameState(::GameState value);
     engine::Sequence EnableTouch(float delay);
@@ -165,6 +169,7 @@ private:
     void PlaceOnRim(engine::SceneObject* objectTemplate);
     engine::SceneObject* PlaceNear(engine::SceneObject* objectTemplate, int place);
     engine::SceneObject* PlaceAt(engine::SceneObject* objectTemplate, std::size_t index);
+    static void ShowPicture(engine::SceneObject& placed, const std::string& picture);
     void EndLayout();
     engine::Sequence CreatingCoins(int coinNumber, float delay);
 

@@ -65,6 +65,24 @@ Uint32 Texel(const Texels& texels, std::int64_t u, std::int64_t v) {
     return reinterpret_cast<const Uint32*>(texels.pixels + static_cast<std::ptrdiff_t>(tv) * texels.pitch)[tu];
 }
 
+// The texel at (u, v), which lies inside the texture.
+Uint32 TexelWithin(const Texels& texels, std::int64_t u, std::int64_t v) {
+    return reinterpret_cast<const Uint32*>(texels.pixels + (v >> 16) * texels.pitch)[u >> 16];
+}
+
+bool Within(const Texels& texels, std::int64_t u, std::int64_t v) {
+    return u >= 0 && v >= 0 && (u >> 16) < texels.width && (v >> 16) < texels.height;
+}
+
+// The texel tinted, blended over the pixel (none of it when it is transparent).
+template <Tinting kTinting, bool kSwapped>
+void PixelPainted(Uint32 texel, Uint32& pixel, SDL_Color tint) {
+    if constexpr (kTinting != Tinting::None) texel = Modulated<kTinting>(texel, tint);
+    if ((texel >> 24) == 0) return;
+    if constexpr (kSwapped) texel = (texel & 0xff00ff00u) | (texel >> 16 & 0xff) | (texel & 0xff) << 16;
+    pixel = Blended(texel, pixel);
+}
+
 #ifdef __SSE2__
 // Two texels tinted, put in the target's channel order and blended over the two pixels at
 // `row` (16-bit lanes, a pixel's four channels in each half), as Modulated and Blended do.
@@ -87,12 +105,24 @@ void PairBlended(Uint32 first, Uint32 second, Uint32* row, __m128i tint) {
 #endif
 
 // The span's pixels, each the texel under it tinted and blended over the pixel, red and blue
-// swapped for a target in that order (kSwapped): two at a time with SSE2, one at a time for
-// the rest. Made for each case so that the loop carries no test it need not.
+// swapped for a target in that order (kSwapped). The pixels at its ends whose texel point
+// falls (by rounding) just outside the texture take the nearest texel; between them the
+// texels are read unchecked, two at a time with SSE2: a pair of opaque ones copied (untinted,
+// in the texture's order), a pair of transparent ones left, any other pair blended. Made for
+// each case so that the loop carries no test it need not.
 template <Tinting kTinting, bool kSwapped>
 void PaintSpan(const Span& span, const Texels& texels, SDL_Color tint) {
+    // Kept apart from `span`, which the stores to the row might otherwise change.
+    Uint32* const row = span.row;
+    const std::int64_t uStep = span.uStep, vStep = span.vStep;
     std::int64_t u = span.u, v = span.v;
-    int x = span.from;
+    int x = span.from, to = span.to;
+    for (; x <= to && !Within(texels, u, v); ++x, u += uStep, v += vStep)
+        PixelPainted<kTinting, kSwapped>(Texel(texels, u, v), row[x], tint);
+    for (std::int64_t lastU = u + (to - x) * uStep, lastV = v + (to - x) * vStep;
+         to >= x && !Within(texels, lastU, lastV); --to, lastU -= uStep, lastV -= vStep)
+        PixelPainted<kTinting, kSwapped>(Texel(texels, lastU, lastV), row[to], tint);
+    const Texels within = texels;
 #ifdef __SSE2__
     // The tint's factors in a texel's channel order (blue, green, red, alpha in memory).
     const auto factor = [](Uint8 by) { return static_cast<short>(by + 1); };
@@ -100,56 +130,82 @@ void PaintSpan(const Span& span, const Texels& texels, SDL_Color tint) {
                 green = kTinting == Tinting::Colour ? factor(tint.g) : 256,
                 blue = kTinting == Tinting::Colour ? factor(tint.b) : 256, alpha = factor(tint.a);
     const __m128i factors = _mm_setr_epi16(blue, green, red, alpha, blue, green, red, alpha);
-    for (; x < span.to; x += 2, u += 2 * span.uStep, v += 2 * span.vStep) {
-        const Uint32 first = Texel(texels, u, v), second = Texel(texels, u + span.uStep, v + span.vStep);
+    for (; x < to; x += 2, u += 2 * uStep, v += 2 * vStep) {
+        const Uint32 first = TexelWithin(within, u, v), second = TexelWithin(within, u + uStep, v + vStep);
+        if ((first | second) >> 24 == 0) continue;  // beside the picture
         if (kTinting == Tinting::None && !kSwapped && (first & second) >> 24 == 0xff) {
-            span.row[x] = first;  // the inside of an opaque sprite
-            span.row[x + 1] = second;
+            row[x] = first;  // the inside of an opaque sprite
+            row[x + 1] = second;
             continue;
         }
-        PairBlended<kTinting, kSwapped>(first, second, span.row + x, factors);
+        PairBlended<kTinting, kSwapped>(first, second, row + x, factors);
     }
 #endif
-    for (; x <= span.to; ++x, u += span.uStep, v += span.vStep) {
-        Uint32 texel = Texel(texels, u, v);
-        if constexpr (kTinting != Tinting::None) texel = Modulated<kTinting>(texel, tint);
-        if ((texel >> 24) == 0) continue;
-        if constexpr (kSwapped) texel = (texel & 0xff00ff00u) | (texel >> 16 & 0xff) | (texel & 0xff) << 16;
-        span.row[x] = Blended(texel, span.row[x]);
-    }
+    for (; x <= to; ++x, u += uStep, v += vStep)
+        PixelPainted<kTinting, kSwapped>(TexelWithin(within, u, v), row[x], tint);
 }
 
-// Moves the span's ends in past the texels outside the picture's outline (transparent, so
-// they would blend to nothing), stepping as the painting would, so that the texels painted
-// are sampled at the very same points. `offset` is the shown part's first texel.
-void Trim(Span& span, const Texels& texels, const TextureOutline& outline, SDL_Point offset) {
-    const auto inside = [&](std::int64_t u, std::int64_t v) {
-        const int tu = std::clamp(static_cast<int>(u >> 16), 0, texels.width - 1);
-        const int tv = std::clamp(static_cast<int>(v >> 16), 0, texels.height - 1);
-        return outline.Inside(tu + offset.x, tv + offset.y);
+// Where a row's span may show its picture: the columns, [first, last], whose pixel centres
+// map into the outline's polygon (TextureOutline::Bounds), widened by a tenth of a texel for
+// the rounding of the fixed-point steps, so that no column it leaves out can show a texel of
+// the outline. Made once a sprite; a row then costs a few sums for each side.
+class OutlineCut {
+public:
+    // `uPerX`, `vPerX`: texels along u and v from one column to the next; `offset`: the
+    // shown part's first texel.
+    OutlineCut(const TextureOutline& outline, double uPerX, double vPerX, SDL_Point offset) : offset_(offset) {
+        for (std::size_t k = 0; k < sides_.size(); ++k) {
+            const TextureOutline::Bound& bound = outline.Bounds()[k];
+            sides_[k] = {bound, bound.x * uPerX + bound.y * vPerX, 0};
+            sides_[k].inverse = sides_[k].along != 0 ? 1 / sides_[k].along : 0;
+        }
+    }
+    // Narrows [first, last] for the row whose column 0 maps to the texel point (u, v).
+    void Narrow(double u, double v, double& first, double& last) const {
+        constexpr double kSlack = 0.1;
+        for (const Side& side : sides_) {
+            const double room = side.bound.most + kSlack - side.bound.x * (u + offset_.x) - side.bound.y * (v + offset_.y);
+            if (side.along > 0) last = std::min(last, room * side.inverse);
+            else if (side.along < 0) first = std::max(first, room * side.inverse);
+            else if (room < 0) last = first - 1;
+        }
+    }
+
+private:
+    struct Side {
+        TextureOutline::Bound bound;
+        double along, inverse;  // the side's sum from one column to the next, and 1 over it
     };
-    for (; span.from <= span.to && !inside(span.u, span.v); ++span.from) {
-        span.u += span.uStep;
-        span.v += span.vStep;
+    std::array<Side, TextureOutline::kBounds> sides_;
+    SDL_Point offset_;
+};
+
+// Moves the span's ends in to [from, to] (where the outline lets it show), stepping as the
+// painting would, so that the texels painted are sampled at the very same points.
+void Trim(Span& span, int from, int to) {
+    if (from > span.from) {
+        span.u += (from - span.from) * span.uStep;
+        span.v += (from - span.from) * span.vStep;
+        span.from = from;
     }
-    std::int64_t u = span.u + (span.to - span.from) * span.uStep, v = span.v + (span.to - span.from) * span.vStep;
-    for (; span.to > span.from && !inside(u, v); --span.to) {
-        u -= span.uStep;
-        v -= span.vStep;
-    }
+    span.to = std::min(span.to, to);
 }
 
-// Each byte of the row becomes (byte * keep + cover) / 256: eight bytes at a time with SSE2,
-// one at a time for the rest.
+// Each byte of the row becomes (byte * keep + cover) / 256: sixteen bytes at a time with
+// SSE2, one at a time for the rest.
 void BlendRow(Uint8* row, const std::uint16_t* cover, std::size_t bytes, std::uint16_t keep) {
     std::size_t i = 0;
 #ifdef __SSE2__
     const __m128i kept = _mm_set1_epi16(static_cast<short>(keep)), zero = _mm_setzero_si128();
-    for (; i + 8 <= bytes; i += 8) {
-        const __m128i wide = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + i)), zero);
+    const auto half = [&](__m128i bytes, std::size_t at) {
         const __m128i sum =
-            _mm_add_epi16(_mm_mullo_epi16(wide, kept), _mm_loadu_si128(reinterpret_cast<const __m128i*>(cover + i)));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(_mm_srli_epi16(sum, 8), zero));
+            _mm_add_epi16(_mm_mullo_epi16(bytes, kept), _mm_loadu_si128(reinterpret_cast<const __m128i*>(cover + at)));
+        return _mm_srli_epi16(sum, 8);
+    };
+    for (; i + 16 <= bytes; i += 16) {
+        const __m128i wide = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i),
+                         _mm_packus_epi16(half(_mm_unpacklo_epi8(wide, zero), i), half(_mm_unpackhi_epi8(wide, zero), i + 8)));
     }
 #endif
     for (; i < bytes; ++i) row[i] = static_cast<Uint8>((row[i] * keep + cover[i]) >> 8);
@@ -282,26 +338,55 @@ bool SdlSpritePainter::Copy(SDL_Texture* texture, const SDL_FRect& place) {
     if (!surface || !Readable(texture, width, height)) return false;
     SDL_Rect whole, clipped;
     if (!Covered(surface, place, whole, clipped)) return true;
+    const SDL_Rect shown = Viewport(surface), output{0, 0, surface->w, surface->h};
+    SDL_Rect screen{0, 0, 0, 0};
+    SDL_IntersectRect(&shown, &output, &screen);
+    const TextureOutline* outline = TextureOutline::Find(texture);
+    const bool backdrop = outline && whole.x <= screen.x && whole.y <= screen.y &&
+                          whole.x + whole.w >= screen.x + screen.w && whole.y + whole.h >= screen.y + screen.h;
+    Uint32* const pixels = static_cast<Uint32*>(surface->pixels);
+    const int pitch = surface->pitch / 4;
+    if (!backdrop) return Scale(texture, whole, clipped, swapped, pixels + clipped.y * pitch + clipped.x, pitch);
+    // A backdrop: scaled over the whole screen once, then copied from there while it is the same.
+    Scaled wanted{outline->Made(), whole, screen, swapped, {}};
+    if (!backdrop_.Same(wanted)) {
+        wanted.pixels = std::move(backdrop_.pixels);  // its memory, reused
+        wanted.pixels.resize(static_cast<std::size_t>(screen.w) * screen.h);
+        backdrop_ = {};
+        if (!Scale(texture, whole, screen, swapped, wanted.pixels.data(), screen.w)) return false;
+        backdrop_ = std::move(wanted);
+    }
+    for (int y = clipped.y; y < clipped.y + clipped.h; ++y)
+        std::memcpy(pixels + y * pitch + clipped.x,
+                    backdrop_.pixels.data() + static_cast<std::ptrdiff_t>(y - screen.y) * screen.w + (clipped.x - screen.x),
+                    static_cast<std::size_t>(clipped.w) * 4);
+    return true;
+}
+
+// The output pixels `area` of the texture placed over `whole`, nearest texel, into `rows`
+// (`pitch` pixels apart), from its top left pixel: a texel row is scaled once, and the rows
+// that show the same one copy it as memory.
+bool SdlSpritePainter::Scale(SDL_Texture* texture, const SDL_Rect& whole, const SDL_Rect& area, bool swapped,
+                             Uint32* rows, int pitch) {
+    int width = 0, height = 0;
     void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
-    const auto rowOf = [&](int y) {
-        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
-                                         static_cast<std::ptrdiff_t>(y) * surface->pitch) + clipped.x;
-    };
-    const std::uint32_t uFirst = TexelAt(clipped.x - whole.x, whole.w, width);
+    int texturePitch = 0;
+    if (!Readable(texture, width, height) || SDL_LockTexture(texture, nullptr, &pixels, &texturePitch) != 0)
+        return false;
+    const auto rowOf = [&](int y) { return rows + static_cast<std::ptrdiff_t>(y - area.y) * pitch; };
+    const std::uint32_t uFirst = TexelAt(area.x - whole.x, whole.w, width);
     const std::uint32_t uStep = static_cast<std::uint32_t>((static_cast<std::int64_t>(width) << 16) / whole.w);
-    const std::size_t bytes = static_cast<std::size_t>(clipped.w) * 4;
+    const std::size_t bytes = static_cast<std::size_t>(area.w) * 4;
     int scaled = -1;  // the texel row the row before shows
-    for (int y = clipped.y; y < clipped.y + clipped.h; ++y) {
+    for (int y = area.y; y < area.y + area.h; ++y) {
         const int v = static_cast<int>(TexelAt(y - whole.y, whole.h, height) >> 16);
         if (v == scaled) {
             std::memcpy(rowOf(y), rowOf(y - 1), bytes);
             continue;
         }
-        const auto* texels =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(v) * pitch);
-        (swapped ? ScaleRow<true> : ScaleRow<false>)(texels, rowOf(y), clipped.w, uFirst, uStep);
+        const auto* texels = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) +
+                                                             static_cast<std::ptrdiff_t>(v) * texturePitch);
+        (swapped ? ScaleRow<true> : ScaleRow<false>)(texels, rowOf(y), area.w, uFirst, uStep);
         scaled = v;
     }
     SDL_UnlockTexture(texture);
@@ -360,6 +445,8 @@ bool SdlSpritePainter::Paint(SDL_Texture* texture, const std::array<Vec2, 4>& co
         {&PaintSpan<Tinting::Colour, false>, &PaintSpan<Tinting::Colour, true>}};
     const Painting paint = kPaintings[static_cast<int>(tinting)][swapped ? 1 : 0];
     const TextureOutline* outline = TextureOutline::Find(texture);
+    std::optional<OutlineCut> cut;  // none for a texture without an outline: its whole box
+    if (outline) cut.emplace(*outline, uPerX, vPerX, SDL_Point{shownPart.x, shownPart.y});
     const Texels texels{static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(shownPart.y) * pitch +
                             static_cast<std::ptrdiff_t>(shownPart.x) * 4,
                         pitch, width, height};
@@ -381,7 +468,12 @@ bool SdlSpritePainter::Paint(SDL_Texture* texture, const std::array<Vec2, 4>& co
                         static_cast<std::int64_t>((v0 + vPerX * from) * kOne),
                         static_cast<std::int64_t>(uPerX * kOne),
                         static_cast<std::int64_t>(vPerX * kOne)};
-        if (outline) Trim(span, texels, *outline, {shownPart.x, shownPart.y});
+        if (cut) {
+            double shownFirst = from, shownLast = to;
+            cut->Narrow(u0, v0, shownFirst, shownLast);
+            if (shownFirst > shownLast) continue;
+            Trim(span, static_cast<int>(std::ceil(shownFirst)), static_cast<int>(std::floor(shownLast)));
+        }
         if (span.from > span.to) continue;
         paint(span, texels, tint);
     }

@@ -114,6 +114,57 @@ TEST(SdlSpritePainter, PaintsWithinTheOutlineWhatTheWholeBoxPaints) {
     }
 }
 
+// A backdrop is scaled over the screen once and kept: each copy of it, whichever backdrop was
+// copied before, wherever it lies and whatever the clip, shows what a copy scaled afresh shows.
+TEST(SdlSpritePainter, AKeptBackdropShowsWhatAFreshCopyShows) {
+    const auto sky = GoldenScene::Paint("sky", 90, 160, 100, [](float u, float v) -> std::uint32_t {
+        return 0xff000000u | static_cast<std::uint32_t>(v * 255) << 16 | static_cast<std::uint32_t>(u * 255);
+    });
+    const auto dusk = GoldenScene::Paint("dusk", 60, 100, 100, [](float u, float v) -> std::uint32_t {
+        return 0xff000000u | static_cast<std::uint32_t>(u * 255) << 8 | static_cast<std::uint32_t>((1 - v) * 255) << 16;
+    });
+    struct Output {
+        std::unique_ptr<SdlCanvas> canvas;
+        std::unique_ptr<SdlTextureCache> textures;
+        std::unique_ptr<SdlSpritePainter> painter;
+        Output() {
+            std::string error;
+            canvas = SdlCanvas::Create(450, 800, error);
+            EXPECT_TRUE(canvas) << error;
+            textures = std::make_unique<SdlTextureCache>(canvas->Renderer());
+            painter = std::make_unique<SdlSpritePainter>(canvas->Renderer(), canvas->Target());
+        }
+    };
+    Output kept;
+    const SDL_Rect clip{100, 250, 200, 125};
+    const struct {
+        const std::shared_ptr<const Picture>& picture;
+        SDL_FRect place;
+        const SDL_Rect* clip;
+    } copies[] = {{sky, {0, 0, 720, 1280}, nullptr},   {dusk, {0, 0, 720, 1280}, nullptr},
+                  {sky, {0, 0, 720, 1280}, &clip},     {sky, {-40, -10, 800, 1300}, nullptr},
+                  {sky, {-40, -10, 800, 1300}, &clip}, {sky, {0, 0, 720, 1280}, nullptr}};
+    for (const auto& copy : copies) {
+        SCOPED_TRACE(copy.picture->name + (copy.clip ? " clipped" : ""));
+        const Pixels before = kept.canvas->ReadPixels();
+        kept.painter->SetClip(copy.clip);
+        ASSERT_TRUE(kept.painter->Copy(kept.textures->Get(copy.picture, 4), copy.place));
+        Output fresh;  // scaled straight onto its output: without an outline it is no kept backdrop
+        SDL_Texture* texture = fresh.textures->Get(copy.picture, 4);
+        SDL_SetTextureUserData(texture, nullptr);
+        ASSERT_TRUE(fresh.painter->Copy(texture, copy.place));
+        const Pixels whole = fresh.canvas->ReadPixels(), shown = kept.canvas->ReadPixels();
+        int differing = 0;
+        for (int y = 0; y < 800; ++y)
+            for (int x = 0; x < 450; ++x) {
+                const bool inside =
+                    !copy.clip || (x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h);
+                differing += At(shown, 450, x, y) != At(inside ? whole : before, 450, x, y);
+            }
+        EXPECT_EQ(differing, 0) << "pixels unlike a fresh copy inside the clip, or touched outside it";
+    }
+}
+
 // A cover blends its colour at its alpha over the output pixels the renderer's own fill of
 // the rect would cover, in the letterbox's canvas only.
 TEST(SdlSpritePainter, BlendsACoverOverTheOutputPixelsOfItsRect) {
