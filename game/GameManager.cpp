@@ -147,9 +147,12 @@ engine::Sequence GameManager::LoadingScene(std::string sceneName, float delay) {
 
 // ----- stage layout
 
-StageSelector GameManager::Selector() const {
-    return {listNormalStateConfig, listBossStateConfig, listSavedState, testingNormalState, testingBossState};
+const StageCatalogue& GameManager::Stages() const {
+    static const StageCatalogue none;
+    return stages ? *stages : none;
 }
+
+StageSelector GameManager::Selector() const { return {Stages(), testingNormalState, testingBossState}; }
 
 void GameManager::PrepareGame() {
     SetGameState(::GameState::Prepare);
@@ -249,8 +252,7 @@ void GameManager::CreateBossState(BossStateConfig o) {
 void GameManager::CreateChallenge() {
     isChallenge = true;
     challengeDay = DailyMissions::Today();
-    const ChallengeStage challenge = DailyChallenge::ForDay(
-        challengeDay, StageCatalogue{listNormalStateConfig, listBossStateConfig, listSavedState});
+    const ChallengeStage challenge = DailyChallenge::ForDay(challengeDay, Stages());
     CreateBossStage(challenge.Stage);
     StartSequence(CreateLayout(challenge.Layout, challenge.Turn));
 }
