@@ -15,6 +15,9 @@ public:
     // The store page of this build's listing, where the player rates the game; set by the
     // program before the scenes are built. Empty: this build has no store page.
     inline static engine::ProcessValue<std::string> StorePageUrl{""};
+    // The address a shared result names, where the game is: set by the program before the
+    // scenes (the store page, else the build's site; on the web, the page's own address).
+    inline static engine::ProcessValue<std::string> ShareUrl{""};
     // Whether advertisements are drawn for the player (--ads, the page's ?ads): only then do
     // the buttons that offer one show a video icon. Set by the program before the scenes.
     inline static engine::ProcessValue<bool> AdsDrawn{false};

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "economy/ChallengeRecord.h"
 #include "economy/CoinManager.h"
 #include "economy/DailyMissions.h"
 #include "engine/platform/EndRequest.h"
@@ -16,7 +17,7 @@ using QuillmereGames::CoinManager;
 
 std::unique_ptr<AttemptReport> AttemptReport::Create(const std::string& path, std::string& error) {
     std::FILE* file = std::fopen(path.c_str(), "w");
-    if (!file || std::fputs("stage,boss,outcome,knives,seconds,coins,collected,missionCoins\n", file) < 0 || std::fflush(file) != 0) {
+    if (!file || std::fputs("stage,boss,outcome,knives,seconds,coins,collected,missionCoins,challenge,challengeCoins\n", file) < 0 || std::fflush(file) != 0) {
         error = "cannot write the report '" + engine::ShownText::Of(path) + "': " + std::strerror(errno);
         if (file) std::fclose(file);
         return nullptr;
@@ -73,8 +74,10 @@ AttemptReport::Line AttemptReport::Close(const char* outcome) {
     const QuillmereGames::StateManager* progress = QuillmereGames::StateManager::Instance();
     const double now = engine::Time::SinceStart();
     const QuillmereGames::DailyMissions* missions = QuillmereGames::DailyMissions::Instance();
-    Line line{progress ? progress->CurrentState() : 0, game && game->IsBossState(), outcome, knives_,
-              now - lineStart_, wallet_.Get() ? wallet_->Coins() : 0, collected_, missions ? missions->CoinsPaid() : 0};
+    const bool challenge = game && game->IsChallenge();
+    Line line{progress && !challenge ? progress->CurrentState() : 0, game && game->IsBossState(), outcome, knives_,
+              now - lineStart_, wallet_.Get() ? wallet_->Coins() : 0, collected_, missions ? missions->CoinsPaid() : 0,
+              challenge, QuillmereGames::ChallengeRecord::CoinsPaid()};
     knives_ = 0;
     collected_ = 0;
     lineStart_ = now;
@@ -91,9 +94,10 @@ void AttemptReport::SettleLoss(const char* outcome) {
 
 void AttemptReport::Write(const Line& line) {
     if (failed_) return;
-    const bool written = std::fprintf(file_, "%d,%d,%s,%lld,%.3f,%d,%lld,%lld\n", line.stage, line.boss ? 1 : 0, line.outcome,
-                                      static_cast<long long>(line.knives), line.seconds, line.coins,
-                                      static_cast<long long>(line.collected), static_cast<long long>(line.missionCoins)) >= 0 &&
+    const bool written = std::fprintf(file_, "%d,%d,%s,%lld,%.3f,%d,%lld,%lld,%d,%lld\n", line.stage, line.boss ? 1 : 0,
+                                      line.outcome, static_cast<long long>(line.knives), line.seconds, line.coins,
+                                      static_cast<long long>(line.collected), static_cast<long long>(line.missionCoins),
+                                      line.challenge ? 1 : 0, static_cast<long long>(line.challengeCoins)) >= 0 &&
                          std::fflush(file_) == 0;
     if (written) return;
     // A report cut short would read as a shorter run: the run ends instead, saying why.

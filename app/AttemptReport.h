@@ -16,14 +16,17 @@ class CoinManager;
 
 // The --report file: one CSV line per stage attempt, written as the attempt ends, under a
 // header line:
-//   stage,boss,outcome,knives,seconds,coins,collected
-// the stage number, 1 for a boss stage (else 0), cleared, lost or continued (a loss played
+//   stage,boss,outcome,knives,seconds,coins,collected,missionCoins,challenge,challengeCoins
+// the stage number (0 for the day's challenge), 1 for a boss stage (else 0), cleared, lost or continued (a loss played
 // on through the continue, whose play goes on in the next line), the knives thrown, the
 // seconds of game time since the previous line (so the column adds up to the time played,
-// menus and rewards included), the wallet at the attempt's end, and the coins paid into it
-// since the previous line. A loss waits for what follows: a continue on the same stage
-// makes it "continued"; a new stage, or the end of the run, "lost". A line that cannot be
-// written (a full disk) ends the run: a message on stderr and an EndRequest of status 1.
+// menus and rewards included), the wallet at the attempt's end, the coins paid into it
+// since the previous line, what the daily missions have paid since the program started,
+// 1 for an attempt at the day's challenge (else 0), and what the challenge has paid since
+// the program started (its reward comes just after its clear's line, so the next line
+// counts it). A loss waits for what follows: a continue on the same stage makes it
+// "continued"; a new stage, or the end of the run, "lost". A line that cannot be written (a
+// full disk) ends the run: a message on stderr and an EndRequest of status 1.
 class AttemptReport {
 public:
     // Creates (or empties) the file and writes the header; null, with `error` saying why,
@@ -46,8 +49,9 @@ private:
         double seconds = 0;
         int coins = 0;
         std::int64_t collected = 0;
-        // Of the coins, what the daily missions have paid since the program started.
         std::int64_t missionCoins = 0;
+        bool challenge = false;
+        std::int64_t challengeCoins = 0;
     };
 
     void OnGameStateChanged(GameState state);

@@ -31,13 +31,24 @@ std::optional<engine::Vec2> Autoplayer::NextTap() {
         forecast_.Forget();
     }
     switch (game->GameState()) {
-    case GameState::Prepare: return ButtonCentre(screens->playBtn);
+    case GameState::Prepare: return TitleTap(*screens);
     case GameState::GameOver:
     case GameState::Revive: return OfferTaken(*screens);
     case GameState::Playing: return ThrowTap(*game);
     case GameState::FinishState: break;
     }
     return std::nullopt;
+}
+
+// The challenge's button is pressed only while the title shows it without its done-mark.
+std::optional<engine::Vec2> Autoplayer::TitleTap(const UIManager& screens) {
+    const bool undone = screens.dailyDoneIcon && !screens.dailyDoneIcon->ActiveSelf();
+    if (!challengeTried_ && undone)
+        if (auto tap = ButtonCentre(screens.dailyChallengeBtn)) {
+            challengeTried_ = true;
+            return tap;
+        }
+    return ButtonCentre(screens.playBtn);
 }
 
 std::optional<engine::Vec2> Autoplayer::ThrowTap(GameManager& game) {

@@ -14,8 +14,10 @@ class SceneObject;
 class GameManager;
 class UIManager;
 
-// Plays the game through the screen, as a player's finger would: it presses play on the
-// title panel and, after a loss, takes what the panels offer as a coin-hungry player
+// Plays the game through the screen, as a player's finger would: on the title panel it
+// plays the day's challenge first while the title shows it not done (once a program run, as
+// a player tries it when they sit down and again next time if it was lost), then presses
+// play; after a loss it takes what the panels offer as a coin-hungry player
 // does (the continue, the daily reward, the free coins) before it presses restart; and it
 // throws with a tap where no button is. Careful, it throws only when a throw's three rays
 // say the path is clear, so it never loses; reckless, as soon as the touch lock is open.
@@ -38,6 +40,7 @@ public:
 
 private:
     std::optional<engine::Vec2> NextTap();
+    std::optional<engine::Vec2> TitleTap(const UIManager& screens);
     std::optional<engine::Vec2> ThrowTap(GameManager& game);
     bool HumanThrowsNow(GameManager& game);
     static std::optional<engine::Vec2> OfferTaken(const UIManager& screens);
@@ -50,4 +53,5 @@ private:
     RimForecast forecast_;
     // When the human's tap lands, in seconds of game time; none while it waits for a chance.
     std::optional<double> tapAt_;
+    bool challengeTried_ = false;  // in this program run
 };

@@ -10,6 +10,7 @@
 #include "art/ArtLibrary.h"
 #include "engine/core/ParallelJobs.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/PictureLibrary.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/audio/ClipLibrary.h"
@@ -51,6 +52,11 @@ void GameSession::BuildMedia() {
     engine::ParallelJobs::Run(jobs);
 }
 
+std::string GameSession::ShareAddress() {
+    const std::string store = RIMSHOT_STORE_URL;
+    return engine::Platform::IsOpenableUrl(store) ? store : RIMSHOT_SITE_URL;
+}
+
 void GameSession::Start(engine::Runtime& runtime, const Options& options, std::shared_ptr<AttemptReport> report,
                         Sounds sounds) {
     if (sounds == Sounds::Now) BuildMedia();
@@ -69,6 +75,7 @@ void GameSession::Start(engine::Runtime& runtime, const Options& options, std::s
     for (const SceneEntry& scene : kScenes) scene.registerIn(runtime);
     PlayerController::SetDebugKeys(options.debugKeys);
     Constants::StorePageUrl = RIMSHOT_STORE_URL;
+    Constants::ShareUrl = ShareAddress();
     Constants::AdsDrawn = options.desktop.ads;
     runtime.LoadNow(options.scene.empty() ? kFirstScene : options.scene);
 }

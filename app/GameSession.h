@@ -12,7 +12,7 @@ class Runtime;
 }
 
 // Puts the game into a runtime: the build's store page (RIMSHOT_STORE_URL) for the rate
-// button, the pictures and sounds, the UI's input step (with the autoplayer
+// button, the address a shared result names (ShareAddress), the pictures and sounds, the UI's input step (with the autoplayer
 // feeding it when --autoplay asks), the seed, and the scenes ("Gameplay", then the shop,
 // "Character"), with the one --scene names (else "Gameplay") loaded. A report, when given,
 // watches every frame of the run and writes its lines until the runtime ends.
@@ -31,5 +31,8 @@ public:
     static constexpr const char* kFirstScene = "Gameplay";
     // Whether Start registers a scene of that name; the names, in build-list order.
     static bool HasScene(const std::string& name);
+    // Where a shared result says the game is: the build's store page when it is an address
+    // the rate button opens, else the game's site (RIMSHOT_SITE_URL, never empty).
+    static std::string ShareAddress();
     static std::vector<std::string> SceneNames();
 };

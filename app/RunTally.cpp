@@ -14,6 +14,7 @@ RunTally::RunTally() : phase_(GameManager::GameStateChanged.Scoped(this, &RunTal
 
 void RunTally::OnGameStateChanged(GameState state) {
     GameManager* game = GameManager::Instance();
+    if (game && game->IsChallenge()) return;  // no stage of the run: the summary's "challenge" tells it
     if (state == GameState::FinishState) {
         ++stagesCleared_;
         if (game && game->IsBossState()) ++bossesCleared_;

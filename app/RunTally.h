@@ -10,7 +10,8 @@
 // What a run of play came to: stages cleared and lost, bosses beaten, knives thrown, coins
 // paid into the wallet, read from the game's phase changes and, once per frame, from the
 // game controller's count of knives left and the wallet's balance. Counts from its making
-// to its end. A stage is lost when play gives way to the revive offer or to a game over;
+// to its end. The day's challenge is no stage of the run (its knives and coins count; its
+// result is the summary's "challenge"). A stage is lost when play gives way to the revive offer or to a game over;
 // the game over that ends an offer is the same loss, and a continued stage that is lost
 // again is lost again.
 class RunTally {

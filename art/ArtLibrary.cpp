@@ -19,6 +19,7 @@
 #include "art/DonutArt.h"
 #include "art/EyeArt.h"
 #include "art/GearArt.h"
+#include "art/GuardPlateArt.h"
 #include "art/IconArt.h"
 #include "art/KnifeArt.h"
 #include "art/KnifeStyles.h"
@@ -154,6 +155,13 @@ void AddField(std::vector<Maker>& makers) {
                               return Pictures{std::move(obstacle).ToPicture(PictureNames::Obstacles[static_cast<std::size_t>(kind)], kWorld)};
                           },
                           kind == 0});
+    // Only a guarded boss shows it.
+    makers.push_back({{PictureNames::GuardPlate}, [] {
+                          Canvas plate(GuardPlateArt::kWidth, GuardPlateArt::kHeight);
+                          GuardPlateArt::Draw(plate);
+                          return Pictures{std::move(plate).ToPicture(PictureNames::GuardPlate, kWorld)};
+                      },
+                      false});
     makers.push_back(One(PictureNames::Spark, ParticleArt::Spark, false));
     makers.push_back(One(PictureNames::Chip, ParticleArt::Chip, false));
     makers.push_back(One(PictureNames::Shard, ParticleArt::Shard, false));

@@ -6,8 +6,8 @@ namespace art {
 // Registers every picture of the game in engine::PictureLibrary under its name from
 // PictureNames.h, at the size, pivot and pixels per unit documented there, and makes at
 // once, on the cores, those every run shows. Pictures a run may never show (the bosses,
-// the knife skins) are made when first asked for: any picture the kit gains is one or the
-// other by its kind. Building again replaces the pictures with identical ones.
+// their guard, the knife skins) are made when first asked for: any picture the kit gains is
+// one or the other by its kind. Building again replaces the pictures with identical ones.
 class ArtLibrary {
 public:
     static void BuildAll();

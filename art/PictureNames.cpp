@@ -3,7 +3,7 @@
 namespace art {
 
 std::vector<std::string> PictureNames::All() {
-    std::vector<std::string> names{Knife, StuckKnife, Obstacle, Coin, Spark, Chip, Shard, Dot, Square,
+    std::vector<std::string> names{Knife, StuckKnife, Obstacle, GuardPlate, Coin, Spark, Chip, Shard, Dot, Square,
                                    Button, RoundButton, Panel, CountdownRing, FocusRing, FocusRingRound, CoinIcon, KnifeIcon, PlayIcon,
                                    RestartIcon, ShopIcon, SettingsIcon, SoundOnIcon, SoundOffIcon, MusicOnIcon,
                                    MusicOffIcon, MotionOnIcon, MotionOffIcon, StarIcon, GiftIcon, VideoIcon, BackIcon, LockIcon, CheckIcon};

@@ -28,6 +28,9 @@ namespace art {
 //                  above the pivot. Knife is the same picture as KnifeSkin(0); StuckKnife
 //                  is the muted knife already in the target when a stage begins.
 //   Obstacles      64 x 64 (0.5 units): an apple (Obstacle, the scene's own), a stone, a nut.
+//   GuardPlate     112 x 72: one plate of a boss's guard, shown in an obstacle's place (its
+//                  centre 0.22 units above the rim); neighbouring plates join along the rim
+//                  (GuardPlateArt).
 //   Coin           58 x 58 (0.45 units).
 //   Spark, Chip, Shard, Dot, Square
 //                  particles: Spark and Chip for a knife's hit, Chip and Shard for
@@ -68,6 +71,7 @@ public:
     static constexpr const char* Obstacle = "obstacle";
     // The kinds of obstacle (ObstacleArt::Kind order), the scene's own first.
     static constexpr std::array<const char*, 3> Obstacles{Obstacle, "obstacle_stone", "obstacle_nut"};
+    static constexpr const char* GuardPlate = "guard_plate";
     static constexpr const char* Coin = "coin";
     static constexpr int CoinPieces = 3;
 

@@ -1,6 +1,5 @@
 #include "economy/ChallengeRecord.h"
 
-
 #include "economy/CoinManager.h"
 #include "engine/platform/DateTime.h"
 #include "engine/prefs/Preferences.h"
@@ -42,6 +41,7 @@ int ChallengeRecord::RecordClear(std::int64_t day, int knives, CoinManager* wall
         Store().SetInt(kPaidDayKey, static_cast<int>(day));
         WriteResult(day, true, knives);
     });
+    coinsPaid_ = coinsPaid_ + kReward;
     return kReward;
 }
 

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/ProcessValue.h"
+
 namespace QuillmereGames {
 
 class CoinManager;
@@ -29,9 +31,14 @@ public:
     // nothing is written so that the reward waits for a clear with one).
     static int RecordClear(std::int64_t day, int knives, CoinManager* wallet);
     static void RecordLoss(std::int64_t day, int knives);
+    // What RecordClear has paid since the program started.
+    static std::int64_t CoinsPaid() { return coinsPaid_; }
     // "Rimshot daily 2027-01-03: cleared with 9 knives" and the address on a line of its own
     // (none when empty); a day not tried says so.
     static std::string ShareText(std::int64_t day, const std::string& address);
+
+private:
+    inline static engine::ProcessValue<std::int64_t> coinsPaid_{0};
 };
 
 } // namespace QuillmereGames

@@ -53,10 +53,14 @@ double PlayStats::Accuracy() const {
     return thrown > 0 ? std::min(1.0, static_cast<double>(Value(Stat::KnivesStuck)) / static_cast<double>(thrown)) : 0;
 }
 
+// A fall is a purchase, which may come with no stage played (a visit to the shop alone): the
+// totals are written at once, inside the purchase's own commit.
 void PlayStats::OnCoinsUpdated(int balance) {
-    if (balanceSeen_) Add(balance >= balance_ ? Stat::CoinsEarned : Stat::CoinsSpent, std::llabs(std::int64_t{balance} - balance_));
+    const bool spent = balanceSeen_ && balance < balance_;
+    if (balanceSeen_) Add(spent ? Stat::CoinsSpent : Stat::CoinsEarned, std::llabs(std::int64_t{balance} - balance_));
     balance_ = balance;
     balanceSeen_ = true;
+    if (spent) Save();
 }
 
 void PlayStats::AddPlayTime(float seconds) {

@@ -12,8 +12,9 @@ namespace QuillmereGames {
 
 // The player's totals over every game, kept in the preference store under "STATS_<name>":
 // counted in memory as play reports them and written together when a stage ends (cleared or
-// lost) or a continue is taken, so a stage's play costs the store no write and a kill loses
-// at most the stage under way. The coins earned and spent are the wallet's rises and falls.
+// lost), a continue is taken or coins are spent, so a stage's play costs the store no write
+// and a kill loses at most the stage under way. The coins earned and spent are the wallet's
+// rises and falls.
 // The best stage and the local day it was first reached are written when it moves. A store
 // without them (a player from before them) starts every total at 0. One serves the whole
 // run of the program: the first survives loads, a newcomer destroys its own object at once.

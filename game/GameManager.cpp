@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ads/AdsManager.h"
+#include "art/PictureNames.h"
 #include "audio/MusicCue.h"
 #include "audio/SoundManager.h"
 #include "economy/CharacterManager.h"
@@ -49,11 +50,10 @@ constexpr float kMusicDelay = 0.5f;
 constexpr float kKnifeInPlaceTolerance = 1e-3f;
 constexpr float kSpeedUpPerKnife = 1.06f;
 constexpr float kSecondPhaseSpeed = 1.3f;
-// A shielded boss guards three neighbouring rim places, a walled one all but six, in steel
-// blue.
+// A shielded boss guards three neighbouring rim places, a walled one all but six, with
+// guard plates.
 constexpr int kShieldPlaces = 3;
 constexpr int kGapPlaces = 6;
-constexpr engine::Color kShieldColor = engine::Color::Hex(0x7FB4FF);
 
 // The viewport point at depth 0 in world terms; the origin when there is no camera.
 Vec3 ViewportToWorld(float x, float y) {
@@ -147,9 +147,12 @@ engine::Sequence GameManager::LoadingScene(std::string sceneName, float delay) {
 
 // ----- stage layout
 
-StageSelector GameManager::Selector() const {
-    return {listNormalStateConfig, listBossStateConfig, listSavedState, testingNormalState, testingBossState};
+const StageCatalogue& GameManager::Stages() const {
+    static const StageCatalogue none;
+    return stages ? *stages : none;
 }
+
+StageSelector GameManager::Selector() const { return {Stages(), testingNormalState, testingBossState}; }
 
 void GameManager::PrepareGame() {
     SetGameState(::GameState::Prepare);
@@ -248,8 +251,7 @@ void GameManager::CreateBossState(BossStateConfig o) {
 // point) under the challenge's banner, its rim the day's layout.
 void GameManager::CreateChallenge() {
     isChallenge = true;
-    const ChallengeStage challenge = DailyChallenge::ForDay(
-        DailyMissions::Today(), StageCatalogue{listNormalStateConfig, listBossStateConfig, listSavedState});
+    const ChallengeStage challenge = DailyChallenge::ForDay(DailyMissions::Today(), Stages());
     CreateBossStage(challenge.Stage);
     StartSequence(CreateLayout(challenge.Layout, challenge.Turn));
 }
@@ -276,17 +278,14 @@ void GameManager::CreateBossStage(const BossStateConfig& o) {
         CreateShield(engine::Random::Range(0, RimGeometry::kPlaces), RimGeometry::kPlaces - kGapPlaces);
 }
 
-// A shield: obstacles on `places` neighbouring rim places from `turn` on, tinted so that
-// they read as one guard rather than as the stage's obstacles. The model player sees them
-// as it sees any obstacle; on a boss whose obstacles slide, the shield slides with them.
+// A shield: obstacles on `places` neighbouring rim places from `turn` on, each showing a
+// guard plate, so that together they read as one guard rather than as the stage's
+// obstacles. The model player sees them as it sees any obstacle; on a boss whose obstacles
+// slide, the shield slides with them.
 void GameManager::CreateShield(int turn, int places) {
     if (!obstacleTemplate) return;
-    for (int place = 0; place < places; ++place) {
-        SceneObject* shield = PlaceNear(obstacleTemplate, place + turn);
-        if (!shield) continue;
-        for (SceneObject* child : shield->Children())
-            if (auto* sprite = child->GetComponent<engine::SpriteRenderer>()) sprite->SetColor(kShieldColor);
-    }
+    for (int place = 0; place < places; ++place)
+        if (SceneObject* shield = PlaceNear(obstacleTemplate, place + turn)) ShowPicture(*shield, art::PictureNames::GuardPlate);
 }
 
 void GameManager::CreateKnifeCountImages() {
@@ -370,10 +369,14 @@ SceneObject* GameManager::PlaceAt(SceneObject* objectTemplate, std::size_t index
     float z = RimGeometry::OutwardAngle(target.Position().xy(), p);
     SceneObject& placed = SceneObject::Instantiate(*objectTemplate, Vec3{p.x, p.y, 0}, Vec3{0, 0, z});
     placed.SetParent(&target, true);
-    if (objectTemplate == obstacleTemplate && !obstacleSprite.empty())
-        for (SceneObject* child : placed.Children())
-            if (auto* sprite = child->GetComponent<engine::SpriteRenderer>()) sprite->SetPicture(obstacleSprite);
+    if (objectTemplate == obstacleTemplate && !obstacleSprite.empty()) ShowPicture(placed, obstacleSprite);
     return &placed;
+}
+
+// The picture of a rim object's look (its child sprites).
+void GameManager::ShowPicture(SceneObject& placed, const std::string& picture) {
+    for (SceneObject* child : placed.Children())
+        if (auto* sprite = child->GetComponent<engine::SpriteRenderer>()) sprite->SetPicture(picture);
 }
 
 // Once play has begun (the play button pressed during the placements) the target stays
@@ -474,9 +477,15 @@ void GameManager::EndChallenge(bool cleared) {
         return;
     }
     isRestart_ = false;
-    ChallengeRecord::RecordClear(day, knives, QuillmereGames::CoinManager::Instance());
+    challengePayout_ = ChallengeRecord::RecordClear(day, knives, QuillmereGames::CoinManager::Instance());
     PlayReport::Tell(PlayFact::StageCleared);
     SoundManager::PlayIfPresent(&SoundManager::finishState);
+}
+
+int GameManager::TakeChallengePayout() {
+    const int paid = challengePayout_;
+    challengePayout_ = 0;
+    return paid;
 }
 
 void GameManager::LoseStage() {

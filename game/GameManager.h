@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     // once; a challenge stage ends back on the title when cleared, and offers no continue.
     void PlayChallenge();
     bool IsChallenge() const { return isChallenge; }
+    // The coins the last clear of the challenge paid, which the title it ends on shows
+    // arriving; 0 once taken (or when it paid none).
+    static int TakeChallengePayout();
 
     // --- designer settings
     // Above 0, every load plays the normal stage with this number. Set 0 to disable.
@@ -56,9 +60,9 @@ public:
     engine::Color knifeDisableColor = engine::Color::Clear();
     engine::Color knifeEnableColor = engine::Color::Clear();
     float reviveWaitTime = 4;
-    std::vector<int> listSavedState;
-    std::vector<BossStateConfig> listBossStateConfig;
-    std::vector<NormalStateConfig> listNormalStateConfig;
+    // The designer's stages, held, not copied, at every stage change: the scene gives the
+    // shipped catalogue (made once for the program's life), a test its own. None: no stages.
+    std::shared_ptr<const StageCatalogue> stages;
     // Gameplay references
     TargetController* targetControl = nullptr;
     // The backdrop behind the field, which a normal stage's record may dress.
@@ -135,6 +139,7 @@ private:
     inline static engine::ProcessValue<bool> isRestart_{false};
     inline static engine::ProcessValue<bool> isPlayMusic{false};
     inline static engine::ProcessValue<bool> challengeNext_{false};
+    inline static engine::ProcessValue<int> challengePayout_{0};
 
     void SetGameState(::GameState value);
     engine::Sequence EnableTouch(float delay);
@@ -142,7 +147,8 @@ private:
 
     bool KnifeInPlace() const;
 
-    // The stage choice over this manager's own lists, which it refers to, not copies.
+    const StageCatalogue& Stages() const;
+    // The stage choice over the catalogue's lists, which it refers to, not copies.
     StageSelector Selector() const;
     void DressKnifeTemplate();
     void ComputeKnifePosition();
@@ -163,6 +169,7 @@ private:
     void PlaceOnRim(engine::SceneObject* objectTemplate);
     engine::SceneObject* PlaceNear(engine::SceneObject* objectTemplate, int place);
     engine::SceneObject* PlaceAt(engine::SceneObject* objectTemplate, std::size_t index);
+    static void ShowPicture(engine::SceneObject& placed, const std::string& picture);
     void EndLayout();
     engine::Sequence CreatingCoins(int coinNumber, float delay);
 

@@ -112,6 +112,7 @@ void GameplayMenu::BuildChallengeRow(SceneObject& panel, UIManager& screens) {
     SceneObject& daily = UiPieces::Button("DailyChallengeBtn", panel, kTop, kChallengePlace,
                                           {ScreenColors::kBonus, kChallengeSize, "", 34}, "DAILY",
                                           ScreenButtons::Clicking(&UIManager::DailyChallengeBtn));
+    screens.dailyChallengeBtn = &daily;
     screens.dailyDoneIcon = &UiPieces::Icon("DailyDoneMark", daily, {1, 0}, {-4, 4}, {44, 44}, PictureNames::CheckIcon,
                                             ScreenColors::kGold).Object();
     screens.shareBtn = &UiPieces::Button("ShareBtn", panel, kTop, kSharePlace, {ScreenColors::kPlay, kShareSize, "", 28}, "SHARE",

@@ -92,7 +92,7 @@ void GameplayTemplates::BuildObstacle(SceneObject& obstacle) {
     obstacle.SetTag(kFinishTag);
     SceneObject& look = Child(obstacle, "Sprite");
     look.SetLocalPosition({0, kHeight / 2, 0});
-    Sprite(look, PictureNames::Obstacle, SortingOrders::kRimObjects);
+    Sprite(look, PictureNames::Obstacle, SortingOrders::kObstacles);
     obstacle.AddComponent<engine::EdgeCollider>().SetPoints(
         {{-kHalf, 0}, {-kHalf, kHeight}, {kHalf, kHeight}, {kHalf, 0}, {-kHalf, 0}});
     StillBody(obstacle);
@@ -101,7 +101,7 @@ void GameplayTemplates::BuildObstacle(SceneObject& obstacle) {
 
 // A trigger area on the rim; its pieces wait inactive until it bursts.
 void GameplayTemplates::BuildCoin(SceneObject& coin) {
-    Sprite(coin, PictureNames::Coin, SortingOrders::kRimObjects);
+    Sprite(coin, PictureNames::Coin, SortingOrders::kCoins);
     auto& area = coin.AddComponent<engine::BoxCollider>();
     area.SetSize({0.45f, 0.45f});
     area.SetTrigger(true);

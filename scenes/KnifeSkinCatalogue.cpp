@@ -27,12 +27,13 @@ struct Skin {
 // balance section): the first paid skin after about a quarter of an hour of play (the
 // first daily reward and some ten minutes of coins; a boss's skin comes long before), then
 // each a little dearer, so that the whole shop takes about a week of three twenty-minute
-// sessions a day with the daily reward and the daily missions taken: a simulated week of six
-// seeds held 5,452 coins at the end of day 6 and 6,230 at the end of day 7.
+// sessions a day with the daily reward, the daily missions and the day's challenge taken:
+// `scripts/balance --week` (ten weeks at 250 ms) held a median 6,184 coins at the end of day 6
+// and 7,195 at the end of day 7.
 constexpr std::array<Skin, art::PictureNames::KnifeSkins> kSkins{{
-    {"Kitchen", 0},  {"Royal", 250},  {"Butcher", 260},  {"Neon", 290},   {"Jungle", 300}, {"Shadow", 320},
-    {"Hunter", 330}, {"Crystal", 360}, {"Frost", 370},    {"Ember", 390},  {"Ocean", 400},  {"Candy", 430},
-    {"Pirate", 440}, {"Toxic", 460},  {"Sunburst", 480}, {"Galaxy", 520},
+    {"Kitchen", 0},  {"Royal", 320},  {"Butcher", 335},  {"Neon", 370},   {"Jungle", 385}, {"Shadow", 410},
+    {"Hunter", 420}, {"Crystal", 460}, {"Frost", 475},    {"Ember", 500},  {"Ocean", 510},  {"Candy", 550},
+    {"Pirate", 565}, {"Toxic", 590},  {"Sunburst", 615}, {"Galaxy", 665},
     // Won from the first eight bosses, by their pictures, which later rounds and a longer
     // catalogue keep; the first at the first boss, a minute or so into a first game.
     {"Cheddar", 0, "boss_cheese"},  {"Bulwark", 0, "boss_shield"}, {"Tread", 0, "boss_tyre"},
@@ -61,6 +62,10 @@ constexpr engine::Color kAffordColor = engine::Color::Hex(0x2FB457);
 constexpr engine::Vec2 kKnifeInset{-24, -44};
 // It stands a little high, leaving the button's foot to the price.
 constexpr engine::Vec2 kKnifeRaise{0, -10};
+// The lock or the tick, from the button's top right corner: wholly on the round face, beside
+// the blade, so that its dark never bites into the face's edge.
+constexpr engine::Vec2 kBadgeOffset{-38, 40};
+constexpr engine::Vec2 kBadgeSize{32, 32};
 
 // A pill over the foot of the button, its text the price.
 void DecoratePrice(engine::SceneObject& entry) {
@@ -89,8 +94,8 @@ void Decorate(engine::SceneObject& entry) {
         engine::SceneObject& badge = runtime.Create(name, &entry);
         auto& rect = badge.AddComponent<engine::UiRect>();
         rect.SetAnchor({1, 0});
-        rect.SetAnchoredPosition({-30, 30});
-        rect.SetSizeDelta({40, 40});
+        rect.SetAnchoredPosition(kBadgeOffset);
+        rect.SetSizeDelta(kBadgeSize);
         auto& image = badge.AddComponent<engine::UiImage>();
         image.SetPicture(icon);
         image.SetColor(kBadgeColor);

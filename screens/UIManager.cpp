@@ -102,6 +102,13 @@ void UIManager::Start() {
     ShowTitleBest();
     ShowChallenge();
     if (missionBoard) missionBoard->ShowStreak(true);
+    // The day's challenge cleared: its coins are seen flying in over the field, the cover
+    // lifted for good (play's own fade then finds nothing to fade).
+    if (const int paid = GameManager::TakeChallengePayout()) {
+        SoundManager::PlayIfPresent(&SoundManager::rewarded);
+        StartSequence(FadingOutGameplayPanel());
+        ShowPayout(paid);
+    }
 }
 
 void UIManager::ShowChallenge() {
@@ -243,7 +250,7 @@ void UIManager::DailyChallengeBtn() {
 
 void UIManager::ShareChallengeBtn() {
     const std::int64_t today = QuillmereGames::DailyMissions::Today();
-    engine::Platform::Share(QuillmereGames::ChallengeRecord::ShareText(today, Constants::StorePageUrl));
+    engine::Platform::Share(QuillmereGames::ChallengeRecord::ShareText(today, Constants::ShareUrl));
 }
 
 void UIManager::CharacterBtn() {
@@ -280,7 +287,7 @@ void UIManager::DailyRewardBtn() {
     QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance();
     const int amount = reward->GetRandomReward();
     // The coins are the wallet's in the same commit that takes the reward (with a mission's
-    // to take it); their flight and the counter's count only show them arriving.
+    // to take it); ShowPayout only shows them arriving.
     engine::PreferenceStore& store = engine::Preferences::Current();
     store.WriteTogether([&] {
         reward->ResetNextRewardTime();
@@ -288,7 +295,13 @@ void UIManager::DailyRewardBtn() {
         PlayReport::Tell(PlayFact::DailyRewardTaken);
     });
     store.Flush();
-    if (wallet) wallet->CountUp(amount, kRewardCoinsDelay);
+    ShowPayout(amount);
+}
+
+// Coins already in the wallet shown arriving: the panel steps aside while "+N" shows large
+// and the coins fly in, the counter counting them up.
+void UIManager::ShowPayout(int amount) {
+    if (QuillmereGames::CoinManager* wallet = QuillmereGames::CoinManager::Instance()) wallet->CountUp(amount, kRewardCoinsDelay);
     StartSequence(ShowRewardPop(amount));
     if (GameManager* game = GameManager::Instance()) game->CreateCoinsForReward(amount, kRewardCoinsDelay);
 }

@@ -75,8 +75,9 @@ public:
     // wallet.
     engine::UiText* titleBestTxt = nullptr;
     engine::UiText* menuCoinsTxt = nullptr;
-    // Today's challenge on the title: its button's check, shown once today's was cleared, and
-    // the share of its result, shown once it was tried.
+    // Today's challenge on the title: its button, the button's check, shown once today's was
+    // cleared, and the share of its result, shown once it was tried.
+    engine::SceneObject* dailyChallengeBtn = nullptr;
     engine::SceneObject* dailyDoneIcon = nullptr;
     engine::SceneObject* shareBtn = nullptr;
     engine::UiText* highestStateTxt = nullptr;
@@ -89,7 +90,8 @@ public:
     // Under the button, while the free coins are not offered: "FREE +10 IN 6:12".
     engine::UiText* freeCoinsWaitTxt = nullptr;
     engine::UiButton* dailyRewardBtn = nullptr;
-    // "+85" while the daily reward's coins come in and the panel is away.
+    // "+85" while a payout's coins come in (the daily reward's, or on the title the day's
+    // challenge's first clear's) and the panel is away.
     engine::UiText* rewardPopTxt = nullptr;
     engine::UiText* dailyRewardText = nullptr;
     engine::SceneObject* playBtn = nullptr;
@@ -135,7 +137,7 @@ public:
     void RecordsBtn();
     // Plays today's challenge at once.
     void DailyChallengeBtn();
-    // Hands today's result (ChallengeRecord::ShareText, with the store page's address) to
+    // Hands today's result (ChallengeRecord::ShareText, with the address Constants::ShareUrl) to
     // the platform's share: the share sheet or the clipboard.
     void ShareChallengeBtn();
     void SettingBtn();
@@ -181,6 +183,7 @@ private:
     engine::Sequence ShowGameOverUI(float delay);
     engine::Sequence ShowReviveUI(float delay);
     engine::Sequence DisableAndEnableGameOverUI();
+    void ShowPayout(int amount);
     engine::Sequence ShowRewardPop(int amount);
     engine::Sequence ReviveCountDown();
     // The tick of each second the countdown begins; true when one played.

@@ -2,8 +2,10 @@
 picture. Arguments: the folder of runs (one PLAYER-SEED folder each, with report.csv), the
 skin catalogue's source (for the prices) and the picture to write. With --week first: the
 folder of simulated weeks (one REACTION-SEED folder each, with one report per session,
-dayD-sessionS.csv) and the picture to write."""
+dayD-sessionS.csv, and its summary line beside it, dayD-sessionS.json), the picture to write
+and, for the week's economy, the skin catalogue's source."""
 import csv
+import json
 import os
 import re
 import statistics
@@ -31,7 +33,8 @@ def read_report(path):
         t += float(row["seconds"])
         attempts.append({"stage": int(row["stage"]), "boss": row["boss"] == "1", "outcome": row["outcome"],
                          "minutes": t / 60, "coins": int(row["coins"]),
-                         "missions": int(row.get("missionCoins") or 0)})
+                         "missions": int(row.get("missionCoins") or 0),
+                         "daily": row.get("challenge") == "1", "challenge": int(row.get("challengeCoins") or 0)})
     return attempts
 
 
@@ -57,6 +60,8 @@ def loss_by_range(runs):
     ranges = {}
     for run in runs:
         for a in run:
+            if a["daily"]:
+                continue  # the day's challenge is no stage of the ladder
             r = (a["stage"] - 1) // 10
             key = "boss" if a["boss"] else "normal"
             slot = ranges.setdefault(r, {"normal": [0, 0], "boss": [0, 0], "all": [0, 0]})
@@ -98,10 +103,11 @@ def per_hour(run, since_minute=0.0, field="coins"):
     return (run[-1][field] - start) / ((run[-1]["minutes"] - since_minute) / 60)
 
 
-def without_missions(run):
-    """Coins per played hour of the run without what the daily missions paid."""
-    with_them, theirs = per_hour(run), per_hour(run, field="missions")
-    return None if with_them is None else with_them - theirs
+def without_rewards(run, fields):
+    """Coins per played hour of the run without what those rewards ("missions", the daily
+    missions; "challenge", the day's challenge) paid."""
+    with_them = per_hour(run)
+    return None if with_them is None else with_them - sum(per_hour(run, field=f) for f in fields)
 
 
 def minutes_to_first_boss(run):
@@ -158,7 +164,7 @@ def print_figures(runs, skin_prices):
     print(f"model runs: {len(model)}, attempts: {sum(len(r) for r in model)}, "
           f"minutes each: {fmt(median([r[-1]['minutes'] for r in model]))}")
     print_losses(loss_by_range(model))
-    first5 = [a for run in model for a in run if a["stage"] <= 5]
+    first5 = [a for run in model for a in run if 1 <= a["stage"] <= 5]
     if first5:
         print(f"stages 1-5: {100 * sum(map(lost, first5)) / len(first5):.1f} % of {len(first5)} attempts lost")
 
@@ -180,13 +186,23 @@ def print_figures(runs, skin_prices):
               f"{sessions:.0f} sessions, {sessions * SESSION_MINUTES:.0f} minutes of play, "
               f"{sessions / SESSIONS_A_DAY:.1f} days")
 
-    print("\ncoins per played hour (median of the runs; from minute 10 on, past the first daily reward):")
-    for player in ("careful", "reckless", "human"):
+    print_rewards(runs)
+
+
+def print_rewards(runs):
+    """Coins per played hour of each player, and without the missions' and the challenge's
+    rewards (each run plays the day's challenge once, from the title it starts on)."""
+    print("\ncoins per played hour (median of the runs; every reward in, from minute 10 on past the first daily "
+          "reward, without the daily missions' rewards, without those and the day's challenge's):")
+    print("| player | in all | from minute 10 | without missions | without missions and challenge | challenge cleared |")
+    print("|---|---|---|---|---|---|")
+    for player in ("human", "careful", "reckless"):
         group = runs.get(player, [])
         name = "model" if player == "human" else player
-        print(f"  {name:>8}: {fmt(median([per_hour(r) for r in group]))} in all, "
-              f"{fmt(median([per_hour(r, 10) for r in group]))} from minute 10, "
-              f"{fmt(median([without_missions(r) for r in group]))} in all without the daily missions' rewards")
+        cleared = sum(1 for r in group if any(a["daily"] and a["outcome"] == "cleared" for a in r))
+        print(f"| {name} | {fmt(median([per_hour(r) for r in group]))} | {fmt(median([per_hour(r, 10) for r in group]))} | "
+              f"{fmt(median([without_rewards(r, ['missions']) for r in group]))} | "
+              f"{fmt(median([without_rewards(r, ['missions', 'challenge']) for r in group]))} | {cleared} of {len(group)} |")
 
 
 def draw_losses(loss_ax, model):
@@ -333,12 +349,109 @@ def draw_week(weeks, picture):
     print(f"\nwrote {picture}")
 
 
+# --- the week's economy: each session's report beside its summary line (dayD-sessionS.json)
+def read_sessions(folder):
+    """The sessions of one week in the order played: (day, the report's attempts, the summary)."""
+    sessions = []
+    for report in os.listdir(folder):
+        found = re.match(r"day(\d+)-session(\d+)\.csv$", report)
+        if not found:
+            continue
+        with open(os.path.join(folder, report[:-4] + ".json")) as f:
+            summary = json.loads(f.read().split("\n")[0])
+        sessions.append((int(found.group(1)), int(found.group(2)), read_report(os.path.join(folder, report)), summary))
+    return [(day, attempts, summary) for day, _s, attempts, summary in sorted(sessions, key=lambda s: s[:2])]
+
+
+def week_economy(sessions, paid):
+    """One week's economy: the day-end figures (missions done that day, achievements unlocked
+    that day, the challenge cleared, the wallet), the minutes of play to the first skin won (a
+    boss's) and to the cheapest paid skin, the hours played and the coins the missions and the
+    challenge paid. The model player spends nothing, so the wallet is all it earned."""
+    out = {"days": {}, "first_skin": None, "first_paid": None, "hours": 0.0, "missions": 0, "challenge": 0}
+    minutes = 0.0
+    for day, attempts, summary in sessions:
+        for a in attempts:
+            if out["first_skin"] is None and a["boss"] and a["outcome"] == "cleared":
+                out["first_skin"] = minutes + a["minutes"]
+            if out["first_paid"] is None and paid and a["coins"] >= paid[0]:
+                out["first_paid"] = minutes + a["minutes"]
+        minutes += summary["simulatedSeconds"] / 60
+        out["missions"] += summary["missionCoins"]
+        out["challenge"] += max((a["challenge"] for a in attempts), default=0)
+        out["days"][day] = {"missions": summary["missionsDone"], "achievements": summary["achievementsUnlocked"],
+                            "challenge": summary["challenge"]["cleared"], "wallet": summary["coins"]}
+    out["hours"] = minutes / 60
+    out["wallet"] = sessions[-1][2]["coins"] if sessions else 0
+    unlocked_before = 0
+    for day in sorted(out["days"]):
+        d = out["days"][day]
+        d["unlocked"], unlocked_before = d["achievements"] - unlocked_before, d["achievements"]
+    return out
+
+
+def days_to(wallets, coins):
+    """The day (in tenths, between day ends) the wallet reaches the coins; past the last day,
+    the days at the week's mean gain a day."""
+    before = 0
+    for i, wallet in enumerate(wallets):
+        if wallet >= coins:
+            return i + (coins - before) / max(1, wallet - before)
+        before = wallet
+    return coins / (wallets[-1] / len(wallets)) if wallets and wallets[-1] > 0 else None
+
+
+def spread(values):
+    values = [v for v in values if v is not None]
+    if not values:
+        return "-"
+    return f"{fmt(statistics.median(values), 1 if isinstance(values[0], float) else 0)} ({min(values):.0f}-{max(values):.0f})"
+
+
+def print_week_economy(week_dir, skin_prices, reaction=250):
+    paid = sorted(p for p in skin_prices if p > 0)
+    shop = sum(paid)
+    weeks = {}
+    for name in sorted(os.listdir(week_dir)):
+        r, _seed = name.split("-", 1)
+        weeks.setdefault(int(r), []).append(week_economy(read_sessions(os.path.join(week_dir, name)), paid))
+    model = weeks.get(reaction, [])
+    if not model:
+        return
+    print(f"\nthe week's economy, model player at {reaction} ms ({len(model)} weeks; median (min-max) of the weeks, "
+          "from each day's last summary line):")
+    print("| day | missions done | achievements unlocked that day | challenge cleared | wallet at the day's end |")
+    print("|---|---|---|---|---|")
+    for day in sorted(model[0]["days"]):
+        ends = [w["days"][day] for w in model if day in w["days"]]
+        print(f"| {day} | {spread([e['missions'] for e in ends])} | {spread([e['unlocked'] for e in ends])} | "
+              f"{sum(1 for e in ends if e['challenge'])} of {len(ends)} | {spread([e['wallet'] for e in ends])} |")
+    print(f"\nskins: cheapest paid {paid[0] if paid else 0}, whole paid shop {shop} coins; per reaction time, median of "
+          "the weeks: minutes of play to the first skin won (a boss's) and to the first paid skin, coins per played "
+          "hour (the daily reward always in) with every reward, without the daily missions', without those and the "
+          "day's challenge's, and the days to the whole paid shop (nothing spent):")
+    print("| reaction | first skin won | first paid skin | coins/hour | without missions | without missions, challenge "
+          "| days to the paid shop |")
+    print("|---|---|---|---|---|---|---|")
+    for r in sorted(weeks):
+        group = weeks[r]
+        per_hour_of = lambda w, less: (w["wallet"] - less(w)) / w["hours"] if w["hours"] else None  # noqa: E731
+        print(f"| {r} ms | {fmt(median([w['first_skin'] for w in group]), 1)} | "
+              f"{fmt(median([w['first_paid'] for w in group]), 1)} | "
+              f"{fmt(median([per_hour_of(w, lambda w: 0) for w in group]))} | "
+              f"{fmt(median([per_hour_of(w, lambda w: w['missions']) for w in group]))} | "
+              f"{fmt(median([per_hour_of(w, lambda w: w['missions'] + w['challenge']) for w in group]))} | "
+              f"{fmt(median([days_to([w['days'][d]['wallet'] for d in sorted(w['days'])], shop) for w in group]), 1)} |")
+
+
 def main(args):
     if args and args[0] == "--week":
         week_dir, picture = args[1:3]
         weeks = read_weeks(week_dir)
         print_week(weeks)
         draw_week(weeks, picture)
+        if len(args) > 3:
+            print_week_economy(week_dir, prices(args[3]))
         return 0
     runs_dir, catalogue, picture = args[:3]
     runs = read_runs(runs_dir)

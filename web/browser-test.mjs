@@ -21,7 +21,9 @@
 //   says so and the game still plays; the earlier build's store (a real one, web/fixtures) is
 //   carried over once and is the store from then on;
 // - a batch of writes (a payout and what it consumes) is kept whole or not at all;
-// - a double tap neither zooms nor scrolls the page.
+// - a double tap neither zooms nor scrolls the page;
+// - SHARE on the title hands the day's challenge result, with the page's own address, to the
+//   share sheet, or to the clipboard where the browser has no sheet.
 // It reads the game through window.rimshot (app/web/WebStateProbe.h) and waits on it, with
 // time limits, never on fixed sleeps alone.
 //
@@ -36,6 +38,7 @@ import { checkFailedLoads } from './test/load-failures.mjs';
 import { checkInstalled } from './test/installed.mjs';
 import { checkFirstVisitTransfer } from './test/transfer.mjs';
 import { checkNewVersion, checkOffline } from './test/offline.mjs';
+import { checkTheShare } from './test/share.mjs';
 import { checkTheSound } from './test/sound.mjs';
 import { checkTheFolder, checkTheServer } from './test/site.mjs';
 import { keepsABatchWhole, kStorageCases, playsWithStorageCase } from './test/storage.mjs';
@@ -342,6 +345,7 @@ async function main() {
     await context.close();
 
     await quietWhenMuted(base, blocked);
+    await checkTheShare(base, blocked);
     await keepsABatchWhole(base, blocked);
     for (const setup of kStorageCases) await playsWithStorageCase(setup, base, blocked);
     await checkFailedLoads(base, site, blocked);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "ads/Constants.h"
 #include "app/GameSession.h"
 #include "app/ProductName.h"
 #include "app/web/HapticAudioBackend.h"
@@ -71,6 +72,7 @@ void WebProgram::Open() {
     Options options;
     options.desktop.ads = PageAsksForAds();
     GameSession::Start(program->runtime_, options, nullptr, GameSession::Sounds::Later);
+    Constants::ShareUrl = WebShareSheet::PageAddress();  // the page names itself, wherever it is served
     engine::BrowserFrameLoop::Start(*program->app_, program->runtime_, [] { program->AfterFrame(); });
 }
 

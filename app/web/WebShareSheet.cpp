@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
+
 // clang-format off
 EM_JS(void, rimshot_share_text, (const char* text), {
     const shared = UTF8ToString(text);
@@ -15,6 +17,16 @@ EM_JS(void, rimshot_share_text, (const char* text), {
     };
     share();
 });
+
+// The page's own address, without its query (?ads) or fragment, in memory the caller frees.
+EM_JS(char*, rimshot_page_address, (), { return allocateUTF8(location.origin + location.pathname); });
 // clang-format on
 
 void WebShareSheet::Share(const std::string& text) { rimshot_share_text(text.c_str()); }
+
+std::string WebShareSheet::PageAddress() {
+    char* address = rimshot_page_address();
+    std::string text = address;
+    std::free(address);
+    return text;
+}

@@ -9,4 +9,6 @@
 class WebShareSheet : public engine::TextSharer {
 public:
     void Share(const std::string& text) override;
+    // Where the page is, which a shared result names: its origin and path.
+    static std::string PageAddress();
 };

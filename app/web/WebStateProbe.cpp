@@ -42,6 +42,10 @@ EM_JS(void, rimshot_publish_game, (int stage, int best, int knivesLeft, const ch
     state.restart = hasRestart ? {x: restartX, y: restartY} : null;
 });
 
+EM_JS(void, rimshot_publish_share, (bool hasShare, float shareX, float shareY), {
+    window.rimshot.share = hasShare ? {x: shareX, y: shareY} : null;
+});
+
 EM_JS(void, rimshot_mark_main, (), { window.rimshot = {mainMs: performance.now()}; });
 
 const char* PhaseName(GameState state) {
@@ -87,4 +91,6 @@ void WebStateProbe::Publish(bool soundsMade) {
     rimshot_publish_game(progress->CurrentState(), progress->HighestState(), game->KnifeCount(),
                          PhaseName(game->GameState()), pause && pause->IsPaused(), ThrowClear(*game), play.has_value(), play ? play->x : 0,
                          play ? play->y : 0, restart.has_value(), restart ? restart->x : 0, restart ? restart->y : 0);
+    const std::optional<engine::Vec2> share = Centre(screens->shareBtn);
+    rimshot_publish_share(share.has_value(), share ? share->x : 0, share ? share->y : 0);
 }

@@ -23,7 +23,8 @@ class SceneObject;
 //   screen        the game's screen in reference pixels (ScreenSize): {width, height}
 //   safeArea      the UI's safe-area insets on the screen: {left, top, right, bottom}
 //   throwClear    a knife thrown now would meet nothing but the target
-//   play, restart the centre of that button on the screen, or null when hidden
+//   play, restart, share  the centre of that button on the screen (share: the title's
+//                 SHARE of the day's challenge), or null when hidden
 // Before the game's scene is up, only mainMs, frame, firstFrameMs, paused, soundPaused,
 // soundsMade, screen and safeArea are there.
 class WebStateProbe {

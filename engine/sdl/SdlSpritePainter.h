@@ -39,10 +39,17 @@ public:
     // Copies an opaque texture over `place` (reference canvas pixels, square to the screen,
     // covering the output pixels the renderer's own copy would), scaled to the nearest texel
     // and not blended: a texel row is scaled once, and the output rows that show the same
-    // one copy it as memory (the backdrop, stretched over the whole screen, then costs about
-    // what a copy of a texture fitted to the screen would, without holding one). False (and
-    // nothing drawn) as for Paint.
+    // one copy it as memory. A backdrop (a texture made by SdlTextureCache, so with an
+    // outline, placed over all of the screen) is scaled over the whole screen once and kept:
+    // while the same one lies in the same place, a copy of it is a copy of that memory. False
+    // (and nothing drawn) as for Paint.
     bool Copy(SDL_Texture* texture, const SDL_FRect& place);
+    // Copies the `source` texels of a blended texture unscaled onto `place` (reference canvas
+    // pixels, which the renderer puts on exactly that many output pixels), modulated by
+    // `tint`: the very pixels SDL's own blit of the copy makes. False (and nothing drawn) as
+    // for Paint, and for a place of another size, a texture not blended or a target without
+    // alpha whose red comes first.
+    bool Blit(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& place, SDL_Color tint);
     // Blends a plain colour at `colour.a` over `place` (reference canvas pixels, covering the
     // output pixels the renderer's own fill would), a few bytes at a time where SDL's
     // constant-alpha blit goes pixel by pixel: the covers over the whole screen. False (and
@@ -66,11 +73,28 @@ private:
     bool Covered(const SDL_Surface* surface, const SDL_FRect& place, SDL_Rect& whole, SDL_Rect& clipped) const;
     // The surface, flushed of the renderer's queued drawing, when it is one to paint on.
     SDL_Surface* Ready(bool& swapped);
+    // Scales the output pixels `area` of the texture placed over `whole` into `rows` (`pitch`
+    // pixels apart, from the area's top left pixel), in the target's channel order.
+    static bool Scale(SDL_Texture* texture, const SDL_Rect& whole, const SDL_Rect& area, bool swapped, Uint32* rows,
+                      int pitch);
+
+    // The backdrop as scaled over the screen, and what it was scaled from and to.
+    struct Scaled {
+        std::uint64_t made = 0;  // the texture's TextureOutline::Made (none: nothing kept)
+        SDL_Rect whole{0, 0, 0, 0}, screen{0, 0, 0, 0};
+        bool swapped = false;
+        std::vector<Uint32> pixels;  // the screen's, row by row
+        bool Same(const Scaled& other) const {
+            return made != 0 && made == other.made && SDL_RectEquals(&whole, &other.whole) &&
+                   SDL_RectEquals(&screen, &other.screen) && swapped == other.swapped;
+        }
+    };
 
     SDL_Renderer* renderer_;
     Target target_;
     std::optional<SDL_Rect> clip_;
     std::vector<std::uint16_t> cover_;  // per byte of a row: the cover's colour times its alpha
+    Scaled backdrop_;
 };
 
 } // namespace engine

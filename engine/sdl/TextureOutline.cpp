@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace engine {
 
 std::unique_ptr<TextureOutline> TextureOutline::Of(SDL_Texture* texture) {
@@ -14,17 +18,30 @@ std::unique_ptr<TextureOutline> TextureOutline::Of(SDL_Texture* texture) {
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return nullptr;
     auto outline = std::make_unique<TextureOutline>();
-    outline->rows_.reserve(static_cast<std::size_t>(height));
+    static std::uint64_t made = 0;
+    outline->made_ = ++made;
+    for (int k = 0; k < kBounds; ++k) {
+        const double angle = 2 * 3.14159265358979323846 * k / kBounds;
+        outline->bounds_[static_cast<std::size_t>(k)] = {std::cos(angle), std::sin(angle),
+                                                         -std::numeric_limits<double>::infinity()};
+    }
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
         int first = 0, last = width - 1;
         while (first < width && row[first] >> 24 == 0) ++first;
         while (last > first && row[last] >> 24 == 0) --last;
-        outline->rows_.push_back(first < width ? Row{first, last} : Row{1, 0});
+        if (first < width) outline->Reach(first, last, y);
     }
     SDL_UnlockTexture(texture);
     SDL_SetTextureUserData(texture, outline.get());
     return outline;
+}
+
+// The corners of the texels' squares from (first, row) to (last, row).
+void TextureOutline::Reach(int first, int last, int row) {
+    for (Bound& bound : bounds_)
+        for (const int x : {first, last + 1})
+            for (const int y : {row, row + 1}) bound.most = std::max(bound.most, bound.x * x + bound.y * y);
 }
 
 const TextureOutline* TextureOutline::Find(SDL_Texture* texture) {

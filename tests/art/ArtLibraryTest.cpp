@@ -78,6 +78,7 @@ std::map<std::string, Size> DocumentedSizes() {
     for (const char* backdrop : PictureNames::Backdrops) sizes[backdrop] = {180, 320, 32};
     for (std::size_t boss = 0; boss < PictureNames::Bosses.size(); ++boss) sizes[PictureNames::BossBackdrop(boss)] = {180, 320, 32};
     for (const char* obstacle : PictureNames::Obstacles) sizes[obstacle] = {64, 64, 128};
+    sizes[PictureNames::GuardPlate] = {112, 72, 128};
     for (const std::string& disc : Discs()) sizes[disc] = {384, 384, 128};
     for (const std::string& knife : Knives()) sizes[knife] = {40, 154, 128};
     for (const std::string& icon : Icons()) sizes[icon] = {96, 96, 1};
@@ -207,6 +208,25 @@ TEST_F(ArtLibraryTest, KnivesPointUpWithTheTipAtTheTopMiddle) {
     }
 }
 
+// Plates stand on neighbouring rim places, 22.5 degrees apart round the target's centre (188
+// pixels below the rim, the plate's centre 0.22 units above it): each plate is solid across
+// the joins with its neighbours, halfway between two places, so a row of them has no gap;
+// and it stops soon after, leaving the place beyond its neighbour clear.
+TEST_F(ArtLibraryTest, GuardPlatesJoinAlongTheRim) {
+    const Picture& p = Get(PictureNames::GuardPlate);
+    const float centreX = p.width * 0.5f, centreY = p.height * 0.5f + 0.22f * 128 + 188;
+    auto alphaAt = [&](float degrees, float radius) {
+        const float turn = degrees * 3.14159265f / 180;
+        return Alpha(p, static_cast<int>(centreX + radius * std::sin(turn)),
+                     static_cast<int>(centreY - radius * std::cos(turn)));
+    };
+    for (float side : {-1.0f, 1.0f})
+        for (float above = 1; above <= 48; above += 4) {
+            EXPECT_EQ(alphaAt(side * 11.25f, 188 + above), 255) << side << " " << above;
+            EXPECT_EQ(alphaAt(side * 14.5f, 188 + above), 0) << side << " " << above;
+        }
+}
+
 TEST_F(ArtLibraryTest, TheEightSkinsDifferAndTheKnifeIsTheFirst) {
     EXPECT_EQ(Get(PictureNames::Knife).rgba, Get(PictureNames::KnifeSkin(0)).rgba);
     for (int i = 0; i < PictureNames::KnifeSkins; ++i)
@@ -271,10 +291,11 @@ TEST_F(ArtLibraryTest, PicturesARunMayNeverShowAreMadeWhenFirstAskedFor) {
     EXPECT_EQ(piece->rgba.capacity(), 0u);
     EXPECT_EQ(PictureLibrary::Pixels(*piece).size(), static_cast<std::size_t>(piece->width) * piece->height * 4);
     const std::size_t atStart = PictureLibrary::MadeCount();
-    // The bosses and their skies, the targets and backdrops of later stages, and the knife skins.
+    // The bosses, their skies and guard, the targets and backdrops of later stages, and the
+    // knife skins.
     const std::size_t lazy = (PictureNames::Bosses.size() + PictureNames::Targets.size() - 1) * (1 + PictureNames::DiscPieces) +
-                             PictureNames::Bosses.size() + PictureNames::Backdrops.size() - 1 + PictureNames::Obstacles.size() - 1 +
-                             PictureNames::KnifeSkins;
+                             PictureNames::Bosses.size() + 1 + PictureNames::Backdrops.size() - 1 +
+                             PictureNames::Obstacles.size() - 1 + PictureNames::KnifeSkins;
     EXPECT_EQ(atStart, PictureNames::All().size() - lazy);
     ASSERT_NE(PictureLibrary::Find(PictureNames::Piece(PictureNames::Bosses[2], 1)), nullptr);
     EXPECT_EQ(PictureLibrary::MadeCount(), atStart + PictureNames::DiscPieces) << "a boss's pieces come together";

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "art/PictureNames.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "economy/CoinManager.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/RenderList.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiImage.h"
 #include "screens/UIManager.h"
@@ -28,7 +30,7 @@ struct PhaseRecorder {
 };
 
 void SlowThreeKnifeStages(GameManager& game) {
-    game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 3, 90)};
+    game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 3, 90)});
 }
 
 TEST(GameManager, RaisesEachRealChangeOfPhaseOnce) {
@@ -117,7 +119,7 @@ void RimStage(GameManager& game, int coins, int staticKnives, int obstacles) {
     record.minCoinNumber = record.maxCoinNumber = coins;
     record.minStaticKnifeNumber = record.maxStaticKnifeNumber = staticKnives;
     record.minObstacleNumber = record.maxObstacleNumber = obstacles;
-    game.listNormalStateConfig = {record};
+    game.stages = GameplayDriver::Catalogue({record});
 }
 
 TEST(GameManagerLayout, RimObjectsTakeDistinctPositionsFacingOutward) {
@@ -150,7 +152,7 @@ TEST(GameManagerLayout, ADesignedLayoutStandsAsDrawnTurnedAsAWhole) {
         record.Layouts = {{"test", "K...O...C......."}};
         record.LayoutFrequency = 1;
         record.ObstacleSprite = "obstacle_nut";
-        game.listNormalStateConfig = {record};
+        game.stages = GameplayDriver::Catalogue({record});
     });
     d.Start();
     d.harness.Step(5);
@@ -201,8 +203,8 @@ TEST(GameManagerLayout, PlayPressedDuringThePlacementsKeepsTheTargetShown) {
 TEST(GameManagerLayout, AStageWithoutKnivesBringsNothingUp) {
     for (bool noRecordAtAll : {false, true}) {
         GameplayDriver d([noRecordAtAll](GameManager& game) {
-            if (noRecordAtAll) game.listNormalStateConfig.clear();
-            else game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 0)};
+            game.stages = GameplayDriver::Catalogue(noRecordAtAll ? std::vector<NormalStateConfig>{}
+                                                                  : std::vector{GameplayDriver::Stages(1, 100, 0)});
         });
         d.Start();
         ASSERT_TRUE(d.Press("PlayBtn"));
@@ -267,8 +269,7 @@ std::size_t Interstitials(const engine::HeadlessHarness& harness) {
 TEST(GameManagerSounds, TheMusicRunsFromTheFirstPlayToTheLossAndTheOutcomesHaveTheirSounds) {
     using Kind = engine::RecordedAudioCall::Kind;
     GameplayDriver d([](GameManager& game) {
-        game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 2, 120)};
-        game.listBossStateConfig = {GameplayDriver::Boss(1, 1)};
+        game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 2, 120)}, {GameplayDriver::Boss(1, 1)});
     });
     auto backend = std::make_unique<engine::RecordingAudioBackend>();
     engine::RecordingAudioBackend& audio = *backend;
@@ -325,7 +326,7 @@ TEST(GameManagerRewards, RewardCoinsFlyWithThePanelAwayAndPayNothingThemselves) 
 }
 
 TEST(GameManagerRewards, KnifeIconsShowTheKnivesLeftWhateverTheCount) {
-    GameplayDriver d([](GameManager& game) { game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 4)}; });
+    GameplayDriver d([](GameManager& game) { game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 4)}); });
     d.Start();
     engine::SceneObject* icons = d.harness.FindObject("KnifeCountUI");
     ASSERT_EQ(icons->ChildCount(), 4u);
@@ -354,8 +355,7 @@ TEST(GameManagerBoss, EachWayOfPlayingAnswersTheKnivesThatStick) {
             BossStateConfig boss = GameplayDriver::Boss(1, 4);
             boss.MinRotatingSpeed = boss.MaxRotatingSpeed = 100;
             boss.Behaviour = way;
-            game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 1, 100)};
-            game.listBossStateConfig = {boss};
+            game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 1, 100)}, {boss});
             game.testingBossState = 1;
         });
         d.Start();
@@ -395,14 +395,13 @@ TEST(GameManagerBoss, EachWayOfPlayingAnswersTheKnivesThatStick) {
 
 
 // A shielded boss (a still one, with nothing else on its rim) guards three neighbouring rim
-// places with tinted obstacles that ride it; turned to face the throw, the shield's middle
-// turns a knife away and the stage is lost at the first throw.
+// places with obstacles that ride it, showing guard plates; turned to face the throw, the
+// shield's middle turns a knife away and the stage is lost at the first throw.
 TEST(GameManagerBoss, AShieldGuardsAnArcOfTheRimAndTurnsKnivesAway) {
     GameplayDriver d([](GameManager& game) {
         BossStateConfig boss = GameplayDriver::Boss(1, 3);
         boss.Behaviour = BossBehaviour::ShieldedArc;
-        game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 1)};
-        game.listBossStateConfig = {boss};
+        game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 1)}, {boss});
         game.testingBossState = 1;
     });
     d.Start();
@@ -412,9 +411,9 @@ TEST(GameManagerBoss, AShieldGuardsAnArcOfTheRimAndTurnsKnivesAway) {
     std::vector<float> angles;
     for (engine::SceneObject* child : target.Children()) {
         if (child->Name() != "ObstacleTemplate") continue;
-        EXPECT_FALSE(child->Children().front()->GetComponent<engine::SpriteRenderer>()->GetColor() ==
-                     engine::Color::White())
-            << "the shield is told from an obstacle";
+        const auto& look = child->Children().front()->GetComponent<engine::SpriteRenderer>()->GetPicture();
+        ASSERT_NE(look, nullptr);
+        EXPECT_EQ(look->name, art::PictureNames::GuardPlate) << "the shield is told from an obstacle";
         const engine::Vec2 at = child->Position().xy() - centre;
         angles.push_back(std::atan2(at.y, at.x) * 57.29578f);
     }
@@ -449,8 +448,7 @@ TEST(GameManagerBoss, ASlidingRimTakesItsObstaclesRoundTheTarget) {
         boss.Behaviour = BossBehaviour::SlidingRim;
         boss.ObstacleNumber = 2;
         boss.StaticKnifeNumber = 1;
-        game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 1)};
-        game.listBossStateConfig = {boss};
+        game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 1)}, {boss});
         game.testingBossState = 1;
     });
     d.Start();
@@ -482,14 +480,60 @@ TEST(GameManagerBoss, ASlidingRimTakesItsObstaclesRoundTheTarget) {
 }
 
 
-// A walled boss (a still one) has ten tinted obstacles side by side and one gap of six free
+// Sliding obstacles pass through the places of pre-stuck knives and coins: wherever one
+// overlaps them it is drawn first, beneath them.
+TEST(GameManagerBoss, ASlidingObstacleGoesUnderTheKnivesAndCoinsItPasses) {
+    GameplayDriver d([](GameManager& game) {
+        BossStateConfig boss = GameplayDriver::Boss(1, 3);
+        boss.Behaviour = BossBehaviour::SlidingRim;
+        boss.ObstacleNumber = 2;
+        boss.StaticKnifeNumber = 3;
+        boss.CoinNumber = 3;
+        game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 1)}, {boss});
+        game.testingBossState = 1;
+    });
+    d.Start();
+    d.harness.Step(10);
+    ASSERT_TRUE(d.Press("PlayBtn"));
+    engine::SceneObject& target = d.Target();
+    auto named = [&target](bool obstacles) {
+        std::vector<engine::Vec2> at;
+        for (engine::SceneObject* child : target.Children())
+            if ((child->Name() == "ObstacleTemplate") == obstacles) at.push_back(child->Position().xy());
+        return at;
+    };
+    auto kind = [](const std::string& picture) {
+        return picture.rfind("obstacle", 0) == 0 ? 0 : picture == "coin" || picture.rfind("knife", 0) == 0 ? 1 : 2;
+    };
+    int overlaps = 0;
+    engine::RenderList list;
+    for (int frame = 0; frame < 480; ++frame) {  // 360 degrees of sliding
+        d.harness.Step(1);
+        bool overlapping = false;
+        for (engine::Vec2 obstacle : named(true))
+            for (engine::Vec2 other : named(false)) overlapping |= (obstacle - other).Length() < 0.45f;
+        if (!overlapping) continue;
+        ++overlaps;
+        list.Build(d.harness.GetRuntime());
+        int lastObstacle = -1, firstOther = 1 << 30, index = 0;
+        for (const engine::RenderList::Quad& quad : list.Quads()) {
+            const int k = kind(quad.picture->name);
+            if (k == 0) lastObstacle = index;
+            if (k == 1) firstOther = std::min(firstOther, index);
+            ++index;
+        }
+        ASSERT_LT(lastObstacle, firstOther) << "frame " << frame;
+    }
+    EXPECT_GT(overlaps, 0) << "the obstacles slid over other riders";
+}
+
+// A walled boss (a still one) has ten guard plates side by side and one gap of six free
 // places, and the wall goes round the target at 30 degrees a second: the gap moves.
 TEST(GameManagerBoss, AWalledRimKeepsOneGapThatMovesRoundTheTarget) {
     GameplayDriver d([](GameManager& game) {
         BossStateConfig boss = GameplayDriver::Boss(1, 3);
         boss.Behaviour = BossBehaviour::MovingGap;
-        game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 1)};
-        game.listBossStateConfig = {boss};
+        game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 1)}, {boss});
         game.testingBossState = 1;
     });
     d.Start();

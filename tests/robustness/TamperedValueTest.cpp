@@ -10,6 +10,7 @@
 #include "audio/SoundManager.h"
 #include "economy/CharacterManager.h"
 #include "economy/CoinManager.h"
+#include "economy/DailyMissions.h"
 #include "economy/DailyRewardManager.h"
 #include "economy/PackedDateTime.h"
 #include "engine/core/EngineContext.h"
@@ -100,6 +101,8 @@ Outcome Play(const std::string& key, const Value* value) {
     engine::Log::Clear();
     if (value) Store(key, *value);
     PlaySession session(1);
+    // Today's challenge played already, so the title's play goes straight to the stages.
+    engine::Preferences::Current().SetInt("CHALLENGE_PAID_DAY", static_cast<int>(QuillmereGames::DailyMissions::Today()));
     AutoplayMix mix(session.Tally(), Plan);
     session.SetFeeder([&mix](engine::InputState& input) { mix.Feed(input); });
     Outcome outcome;

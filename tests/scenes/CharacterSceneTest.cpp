@@ -10,6 +10,7 @@
 #include "art/PictureNames.h"
 #include "audio/SoundManager.h"
 #include "economy/CharacterManager.h"
+#include "economy/PlayStats.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/PictureLibrary.h"
 #include "engine/render/ScreenSize.h"
@@ -25,14 +26,15 @@ namespace scenes::test {
 namespace {
 
 using engine::Color;
+using QuillmereGames::PlayStats;
 using art::PictureNames;
 
 constexpr int kSkins = PictureNames::KnifeSkins;
 constexpr const char* kSelectedKey = "QUILLMERE_CURRENT_CHARACTER";
 constexpr const char* kCoinsKey = "QUILLMERE_COINS";
-// Neon, the fourth skin, costs 290 coins.
+// Neon, the fourth skin, costs 370 coins.
 constexpr int kNeon = 3;
-constexpr int kNeonPrice = 290;
+constexpr int kNeonPrice = 370;
 
 std::string ToUpper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -217,8 +219,9 @@ TEST(CharacterScene, TappingAnEntryMakesItCurrentAndTheOnlyHighlightedOne) {
     EXPECT_FALSE(d.Shown("UnlockBtn"));
 }
 
-// The bought flag and the price are one commit: a kill at the purchase's commit leaves the
-// next start with the skin bought and paid for.
+// The bought flag, the price and the stats' coins spent are one commit: a kill at the
+// purchase's commit, in a run that played no stage, leaves the next start with the skin
+// bought, paid for and counted.
 TEST(CharacterScene, AKillAtThePurchasesCommitKeepsTheSkinWithItsPrice) {
     engine::test::PreferenceStoreTestFolder folder;
     ASSERT_TRUE(RunKilled([&] {
@@ -233,6 +236,8 @@ TEST(CharacterScene, AKillAtThePurchasesCommitKeepsTheSkinWithItsPrice) {
     const auto store = engine::PreferenceStore::OpenInFolder(folder.Path());
     EXPECT_EQ(store->GetInt("NEON"), 1);
     EXPECT_EQ(store->GetInt(kCoinsKey), 5);
+    EXPECT_EQ(store->GetInt(PlayStats::Key(PlayStats::Stat::CoinsSpent)), kNeonPrice);
+    EXPECT_EQ(store->GetInt(PlayStats::Key(PlayStats::Stat::CoinsEarned)), 0) << "the balance read at start is no earning";
 }
 
 TEST(CharacterScene, BuyingASkinPricedAtTheBalanceLeavesNoCoinsAndEquipsIt) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 
 #include "economy/ChallengeRecord.h"
 #include "economy/CoinManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/LoggingTextSharer.h"
 #include "engine/platform/Platform.h"
@@ -125,10 +128,19 @@ TEST(GameplayChallenge, TheSameDateBuildsTheSameStageInPlayAndAnotherDateAnother
     EXPECT_NE(first, next);
 }
 
-// The first clear pays and marks the title; a second clear that day pays nothing; the share
-// hands the day's result on.
+// The first clear pays and marks the title, its coins shown arriving there ("+60", a fanfare,
+// the panel away meanwhile, the wallet counting up); a second clear that day pays nothing and
+// shows nothing; the share hands the day's result on.
 TEST(GameplayChallenge, TheFirstClearAloneIsPaidAndTheTitleMarksTheDayDone) {
     ChallengeDriver d(kDay);
+    auto backend = std::make_unique<engine::RecordingAudioBackend>();
+    const engine::RecordingAudioBackend& audio = *backend;
+    engine::Audio::UseBackend(std::move(backend));
+    const auto fanfares = [&audio] {
+        return std::count_if(audio.Calls().begin(), audio.Calls().end(), [](const engine::RecordedAudioCall& call) {
+            return call.kind == engine::RecordedAudioCall::Kind::OneShot && call.clip == "rewarded";
+        });
+    };
     d.Start();
     ASSERT_TRUE(d.StepUntil([&] { return d.Shown("DailyChallengeBtn"); }, 120));
     EXPECT_FALSE(d.Shown("DailyDoneMark"));
@@ -139,7 +151,20 @@ TEST(GameplayChallenge, TheFirstClearAloneIsPaidAndTheTitleMarksTheDayDone) {
         const int knives = d.Game().KnifeCount();
         ASSERT_TRUE(d.ClearStage());
         EXPECT_EQ(d.Coins(), before + (round == 0 ? ChallengeRecord::kReward : 0)) << "round " << round;
+        const auto moment = [&d] { return !GameManager::IsRestart() && d.Shown("RewardPopTxt"); };
+        if (round == 0) {
+            ASSERT_TRUE(d.StepUntil(moment, 900));
+            EXPECT_EQ(d.TextOf("RewardPopTxt"), "+60");
+            EXPECT_FALSE(d.Shown("TitlePanel")) << "out of the coins' way";
+            EXPECT_EQ(fanfares(), 1);
+            EXPECT_LT(QuillmereGames::CoinManager::Instance()->ShownCoins(), d.Coins()) << "still to count up";
+            d.harness.StepSeconds(1.1f);
+            EXPECT_FALSE(d.Shown("GameplayPanel")) << "the coins fly in over the field, not under the cover";
+        }
         ASSERT_TRUE(d.BackOnTheTitle());
+        EXPECT_FALSE(d.Shown("RewardPopTxt"));
+        EXPECT_EQ(fanfares(), 1) << "round " << round;
+        EXPECT_EQ(d.TextOf("MenuCoinsTxt"), std::to_string(d.Coins()));
         EXPECT_TRUE(d.Shown("DailyDoneMark"));
         EXPECT_EQ(ChallengeRecord::Of(kDay).knives, knives);
     }
@@ -147,6 +172,7 @@ TEST(GameplayChallenge, TheFirstClearAloneIsPaidAndTheTitleMarksTheDayDone) {
     ASSERT_TRUE(d.Press("ShareBtn"));
     ASSERT_EQ(sharer.Shared().size(), 1u);
     EXPECT_EQ(sharer.Shared()[0].rfind("Rimshot daily 2027-01-03: cleared with ", 0), 0u) << sharer.Shared()[0];
+    engine::Audio::UseBackend(nullptr);
 }
 
 // A lost challenge offers no continue, is kept as tried and not cleared, pays nothing, and

@@ -47,7 +47,7 @@ TEST(GameplayRunResult, TheGameOverPanelShowsTheRunsCoinsAndANewBestOnlyWhenTheB
     EXPECT_EQ(d.TextOf("RunCoinsTxt"), "+" + std::to_string(QuillmereGames::CoinManager::Instance()->Coins() - earned) + " COINS");
 }
 
-// The first two skins for sale cost 250 (ROYAL) and 260 (BUTCHER).
+// The first two skins for sale cost 320 (ROYAL) and 335 (BUTCHER).
 TEST(GameplayRunResult, TheNextGoalIsTheCheapestSkinNotOwnedWithTheCoinsItStillNeeds) {
     struct Case {
         int coins;
@@ -55,9 +55,9 @@ TEST(GameplayRunResult, TheNextGoalIsTheCheapestSkinNotOwnedWithTheCoinsItStillN
         const char* says;
         float filled;
     };
-    for (const Case& c : {Case{0, false, false, "NEXT: ROYAL, 250 MORE", 0}, Case{230, false, false, "NEXT: ROYAL, 20 MORE", 230.0f / 250},
-                          Case{280, false, false, "ROYAL IS YOURS IN THE SHOP", 1}, Case{250, true, false, "NEXT: BUTCHER, 10 MORE", 250.0f / 260},
-                          Case{-40, false, false, "NEXT: ROYAL, 250 MORE", 0}, Case{5, true, true, "EVERY SKIN OWNED", 1}}) {
+    for (const Case& c : {Case{0, false, false, "NEXT: ROYAL, 320 MORE", 0}, Case{300, false, false, "NEXT: ROYAL, 20 MORE", 300.0f / 320},
+                          Case{350, false, false, "ROYAL IS YOURS IN THE SHOP", 1}, Case{320, true, false, "NEXT: BUTCHER, 15 MORE", 320.0f / 335},
+                          Case{-40, false, false, "NEXT: ROYAL, 320 MORE", 0}, Case{5, true, true, "EVERY SKIN OWNED", 1}}) {
         GameplayScreensDriver d;
         engine::PreferenceStore& store = engine::Preferences::Current();
         store.SetInt("QUILLMERE_COINS", c.coins);

@@ -78,8 +78,8 @@ void ToTheGameOverPanel(GameplayScreensDriver& d) {
     d.harness.StepSeconds(0.3f);  // eased in
 }
 
-// The shop with 240 coins and the second skin bought, the fourth (290 coins) tapped: locked,
-// in its colours, 50 coins short.
+// The shop with 240 coins and the second skin bought, the fourth (370 coins) tapped: locked,
+// in its colours, 130 coins short.
 void ToTheShop(GameplayScreensDriver& d) {
     CharacterScene::Register(d.harness.GetRuntime());
     engine::Preferences::Current().SetInt("QUILLMERE_COINS", 240);

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "art/PictureNames.h"
+#include "economy/CharacterInfo.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/PictureLibrary.h"
 #include "engine/render/ScreenSize.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlFrameDrawer.h"
@@ -122,11 +126,9 @@ protected:
     }
     void TearDown() override { engine::ScreenSize::UseReference(); }
 
-    // Every text as the window draws it, over the last dim of the whole screen: inside its
-    // own rect and the screen, and clear of every other text and picture but the ones it is
-    // drawn on (its parents', full-screen covers, and a picture drawn before it that holds it
-    // whole, as a ring holds its "+1").
-    void ExpectTextsClear(engine::Runtime& runtime, const std::string& moment) {
+    // Draws a frame in the window and hands `check` the UI as it was drawn.
+    void WithDrawnUi(engine::Runtime& runtime,
+                     const std::function<void(const engine::UiDrawList&, engine::SdlUiDrawer&)>& check) {
         std::string error;
         std::unique_ptr<engine::SdlCanvas> canvas = engine::SdlCanvas::Create(GetParam().width, GetParam().height, error);
         ASSERT_NE(canvas, nullptr) << error;
@@ -134,10 +136,22 @@ protected:
         std::unique_ptr<engine::SdlUiDrawer> ui = engine::SdlUiDrawer::Open(
             frame.Renderer(), frame.Textures(), engine::SdlTextCache::FontFiles::DejaVu(), &error);
         ASSERT_NE(ui, nullptr) << error;
-        int texts = 0;
         frame.AddOverlay([&](SDL_Renderer*) {
             engine::UiDrawList list;
             list.Collect(runtime);
+            check(list, *ui);
+        });
+        frame.Draw(runtime);
+    }
+
+    // Every text as the window draws it, over the last dim of the whole screen: inside its
+    // own rect and the screen, and clear of every other text and picture but the ones it is
+    // drawn on (its parents', full-screen covers, and a picture drawn before it that holds it
+    // whole, as a ring holds its "+1").
+    void ExpectTextsClear(engine::Runtime& runtime, const std::string& moment) {
+        int texts = 0;
+        WithDrawnUi(runtime, [&](const engine::UiDrawList& list, engine::SdlUiDrawer& drawer) {
+            engine::SdlUiDrawer* ui = &drawer;
             const PixelRect screen = engine::UiCanvas::ScreenRect();
             const auto& items = list.Items();
             const auto isCover = [&](const engine::UiDrawItem& i) {
@@ -167,7 +181,6 @@ protected:
                 }
             }
         });
-        frame.Draw(runtime);
         EXPECT_GT(texts, 0) << moment;
     }
 };
@@ -179,6 +192,47 @@ TEST_P(TextLayout, NoTextIsCutOffOrCoveredOnAnyScreen) {
         ASSERT_NO_FATAL_FAILURE(moment.bring(d));
         ASSERT_NO_FATAL_FAILURE(ExpectTextsClear(d.harness.GetRuntime(), moment.name));
     }
+}
+
+// Where `point` (in the window) falls on the picture drawn in `rect`, it is opaque.
+bool OnPicture(const engine::UiDrawItem& item, engine::Vec2 point) {
+    const std::vector<std::uint8_t>& pixels = engine::PictureLibrary::Pixels(*item.picture);
+    const int x = static_cast<int>((point.x - item.rect.x) / item.rect.width * item.picture->width);
+    const int y = static_cast<int>((point.y - item.rect.y) / item.rect.height * item.picture->height);
+    if (x < 0 || y < 0 || x >= item.picture->width || y >= item.picture->height) return false;
+    return pixels[(static_cast<std::size_t>(y) * item.picture->width + x) * 4 + 3] >= 128;
+}
+
+// The shop's skins are round buttons: a badge (the lock, the tick) and the knife drawn on one
+// lie on its round face, every shown pixel of them over a shown pixel of the button, so that
+// none bites into its edge. The price pill lies across the button's foot on purpose.
+TEST_P(TextLayout, TheShopsRoundCellsHoldTheirPicturesWhole) {
+    GameplayScreensDriver d(kKnives);
+    ASSERT_NO_FATAL_FAILURE(Shop(d));
+    engine::Runtime& runtime = d.harness.GetRuntime();
+    int checked = 0;
+    WithDrawnUi(runtime, [&](const engine::UiDrawList& list, engine::SdlUiDrawer&) {
+        for (const engine::UiDrawItem& cell : list.Items()) {
+            if (!cell.picture || cell.picture->name != art::PictureNames::RoundButton || !cell.source ||
+                !cell.source->GetComponent<CharacterInfo>())
+                continue;
+            for (const engine::UiDrawItem& on : list.Items()) {
+                if (&on == &cell || !on.picture || !IsAncestor(cell.source, on.source) || on.source->Name() == "PriceBadge")
+                    continue;
+                ++checked;
+                const std::vector<std::uint8_t>& pixels = engine::PictureLibrary::Pixels(*on.picture);
+                for (int y = 0; y < on.picture->height; y += 2)
+                    for (int x = 0; x < on.picture->width; x += 2) {
+                        if (pixels[(static_cast<std::size_t>(y) * on.picture->width + x) * 4 + 3] < 128) continue;
+                        const engine::Vec2 point{on.rect.x + (x + 0.5f) / on.picture->width * on.rect.width,
+                                                 on.rect.y + (y + 0.5f) / on.picture->height * on.rect.height};
+                        ASSERT_TRUE(OnPicture(cell, point)) << Named(on) << " of " << Named(cell) << " leaves its face at ("
+                                                            << x << ", " << y << ") of its picture";
+                    }
+            }
+        }
+    });
+    EXPECT_EQ(checked, 16) << "a page's eight knives, seven locks and the tick";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TextLayout, testing::ValuesIn(kWindows),
