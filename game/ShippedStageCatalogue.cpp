@@ -36,7 +36,7 @@ constexpr Anchor kAnchors[] = {
     {26, 6, 78, 1.5f, 0.8f, 1.1f, 0.45f, 3, 0.7f},
     {31, 6, 82, 2, 0.8f, 1.2f, 0.5f, 3, 0.7f},
     {36, 6.5f, 86, 2, 0.8f, 1.3f, 0.55f, 3, 0.7f},
-    {41, 7, 93, 2, 0.8f, 1.4f, 0.6f, 3, 0.7f},
+    {41, 7, 96, 2, 0.8f, 1.4f, 0.6f, 3, 0.7f},
     {51, 7.4f, 98, 2, 0.8f, 1.7f, 0.65f, 3, 0.7f},
     {61, 7.4f, 100, 2, 0.8f, 2, 0.7f, 3, 0.7f},
     {ShippedStageCatalogue::kHardestFrom, 7.4f, 100, 2, 0.8f, 2, 0.7f, 4, 0.8f},
@@ -196,9 +196,9 @@ struct BossWay {
     int knives, obstacles;
 };
 constexpr BossWay kBossWays[] = {
-    {25, BossBehaviour::SpeedsUpWithEachKnife, "Turns faster with every knife", 0, -1},
+    {25, BossBehaviour::SpeedsUpWithEachKnife, "Turns faster with every knife", 0, 0},
     {45, BossBehaviour::ReversesOnEveryHit, "Turns back at every hit", 0, -1},
-    {65, BossBehaviour::SecondPhaseAtHalf, "Speeds up at half its knives", 0, 1},
+    {65, BossBehaviour::SecondPhaseAtHalf, "Speeds up at half its knives", 0, 0},
     {85, BossBehaviour::ShieldedArc, "A shield guards part of its rim", 0, -1},
     {105, BossBehaviour::SlidingRim, "Its obstacles slide round the rim", 0, 2},
     {125, BossBehaviour::MovingGap, "A walled rim with a gap that moves", 0, 0},
