@@ -189,6 +189,10 @@ const std::vector<Flag>& Flags() {
              o.desktop.ads = false;
              return true;
          }},
+        {"--sound-times", nullptr,
+         "at the end, log when each sound's first audible sample went to the audio device "
+         "(microseconds on the monotonic clock; for the latency benchmark)",
+         [](Options& o, const std::string&) { return o.desktop.soundTimes = true; }},
         {"--size", "WxH", "open the window W x H points large (default 450x800)",
          [](Options& o, const std::string& v) { return ParseSize(v, o.desktop.width, o.desktop.height); }, false,
          "WxH, each side from 1 to " + std::to_string(kMaxWindowSide) + " points"},

@@ -7,6 +7,7 @@
 struct DesktopOptions {
     bool fullscreen = false;
     bool ads = false;                         // draw the advertising placeholders
+    bool soundTimes = false;                  // log when each sound was first heard
     int width = 450;                          // window size in screen points
     int height = 800;
     std::string screenshot;                   // empty: no screenshot

@@ -72,7 +72,7 @@ int DesktopProgram::Run(const Options& options, std::shared_ptr<AttemptReport> r
     std::unique_ptr<engine::SdlUiDrawer> ui = AddUi(app->Drawer(), runtime);
     if (!ui) return 1;
     engine::SdlAdsOverlay ads(app->Drawer(), runtime, ui->Texts(), options.desktop.ads);
-    engine::Audio::UseBackend(std::make_unique<engine::SdlAudioBackend>());
+    engine::Audio::UseBackend(std::make_unique<engine::SdlAudioBackend>(options.desktop.soundTimes));
     media.Wait();
     LoadScene(runtime, options, std::move(report));
     app->Run(runtime, options.frames);

@@ -5,7 +5,8 @@
 // The game runs its autoplayed demo (the gameplay scene in play); headless, it plays the
 // demo's first 60000 frames (over 16 minutes of play, many stages) on the virtual clock, no
 // window or audio device: long enough for what a run keeps (the bounded record of sound
-// calls among it) to reach its steady size, as in a simulation of many stages.
+// calls among it) to reach its steady size, as in a simulation of many stages. A window's
+// run counts only when it showed 95 % of its frames and was never held still (ShownFrames).
 //
 // It needs a display; run it from a Release build under Xvfb:
 //   xvfb-run -a build/release/bench/MemoryBench
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "bench/ProgramRun.h"
+#include "bench/ShownFrames.h"
 
 namespace {
 
@@ -36,6 +38,12 @@ void Measure(benchmark::State& state, std::vector<std::string> words, bool needs
             bench::ProgramRun::Of(words, {"SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy"});
         if (!run) {
             state.SkipWithError(("the program failed to start or exited with an error: " + words[0]).c_str());
+            return;
+        }
+        const std::optional<bench::ShownFrames> shown = bench::ShownFrames::Of(run->log);
+        const std::string fault = !needsDisplay ? "" : shown ? shown->Fault() : "the program did not tell its frames";
+        if (!fault.empty()) {
+            state.SkipWithError(fault.c_str());
             return;
         }
         peak = std::max(peak, run->peakResidentMib);

@@ -129,7 +129,7 @@ void BM_PlayFrameWith16RimObjects(benchmark::State& state) {
         crowded.minStaticKnifeNumber = crowded.maxStaticKnifeNumber = 5;
         crowded.minObstacleNumber = crowded.maxObstacleNumber = 5;
         crowded.LerpTypes = {LerpType::EaseInOutQuad, LerpType::Liner};
-        r.FindFirstOfType<GameManager>()->listNormalStateConfig = {crowded};
+        r.FindFirstOfType<GameManager>()->stages = std::make_shared<const StageCatalogue>(StageCatalogue{{crowded}, {}, {}});
     });
     runtime.LoadNow("Crowded");
     for (int i = 0; i < 20; ++i) runtime.Frame(kFrame);

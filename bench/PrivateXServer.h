@@ -2,7 +2,9 @@
 // An X server of the benchmark's own (Xvfb), so that its CPU can be counted beside the
 // program's: started on a display it picks itself (-displayfd), listening on no network
 // port, never resetting between clients; DISPLAY names it for the programs this process
-// starts while it lives. Its CPU time is read from /proc.
+// starts while it lives. Its CPU time is read from /proc. Given a folder, it keeps its
+// screen there as a file (Xvfb's -fbdir, "Xvfb_screen0", an XWD image) that another
+// process can map and read as the server draws.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -23,12 +25,14 @@ namespace bench {
 
 class PrivateXServer {
 public:
-    // Null when Xvfb cannot start; the screen is `screen` ("WxHxDEPTH").
-    static std::optional<PrivateXServer> Start(const std::string& screen) {
+    // Null when Xvfb cannot start; the screen is `screen` ("WxHxDEPTH"), kept in the file
+    // `screenFolder`/Xvfb_screen0 when a folder is given.
+    static std::optional<PrivateXServer> Start(const std::string& screen, const std::string& screenFolder = "") {
         int chosen[2];
         if (pipe(chosen) != 0) return std::nullopt;
         std::vector<std::string> words{"Xvfb", "-displayfd", std::to_string(chosen[1]), "-screen", "0", screen,
                                        "-nolisten", "tcp", "-noreset"};
+        if (!screenFolder.empty()) words.insert(words.end(), {"-fbdir", screenFolder});
         std::vector<char*> argv;
         for (std::string& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);

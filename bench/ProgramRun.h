@@ -1,7 +1,8 @@
 #pragma once
-// Runs a program to its end as a benchmark's subject: started directly (no shell), its
-// stdout thrown away, its stderr read for the log line "first frame shown"; what the kernel
-// counted for it (all its threads) is read when it exits.
+// Runs a program as a benchmark's subject: started directly (no shell), its stdout thrown
+// away, its stderr read for the log line "first frame shown"; what the kernel counted for
+// it (all its threads) is read when it exits. Of runs it to its end; Start and Finish let
+// the benchmark act on it meanwhile.
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -41,9 +43,40 @@ struct ProgramRun {
     }
     static std::string Bare() { return BenchFolder() + "/BareSdlLoop"; }
 
-    // Runs `words` with `environment` set over this process's own; nullopt when it could
-    // not start or did not exit with status 0.
-    static std::optional<ProgramRun> Of(std::vector<std::string> words, std::vector<std::string> environment) {
+    // A program started and not yet waited for: its log is read as far as asked.
+    struct Running {
+        pid_t pid = 0;
+        int log = -1;
+        std::chrono::steady_clock::time_point start;
+        std::string text;                // its log so far
+        double firstFrameSeconds = -1;
+
+        double Since() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
+        // Reads the log until it holds `wanted`; false when the program ended first.
+        bool ReadUntil(const std::string& wanted) {
+            while (text.find(wanted) == std::string::npos)
+                if (!ReadMore()) return false;
+            return true;
+        }
+        void ReadToEnd() {
+            while (ReadMore()) {
+            }
+        }
+
+    private:
+        bool ReadMore() {
+            char buffer[4096];
+            const ssize_t got = read(log, buffer, sizeof buffer);
+            if (got <= 0) return false;
+            text.append(buffer, static_cast<std::size_t>(got));
+            if (firstFrameSeconds < 0 && text.find("first frame shown") != std::string::npos) firstFrameSeconds = Since();
+            return true;
+        }
+    };
+
+    // Starts `words` with `environment` set over this process's own; nullopt when it could
+    // not start.
+    static std::optional<Running> Start(std::vector<std::string> words, std::vector<std::string> environment) {
         std::vector<char*> argv;
         for (std::string& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
@@ -58,31 +91,41 @@ struct ProgramRun {
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_adddup2(&actions, log[1], STDERR_FILENO);
         posix_spawn_file_actions_addclose(&actions, log[0]);
-        const auto start = std::chrono::steady_clock::now();
-        const auto since = [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
-        pid_t pid = 0;
-        const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
+        Running running;
+        running.start = std::chrono::steady_clock::now();
+        const bool started = posix_spawn(&running.pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
         posix_spawn_file_actions_destroy(&actions);
         close(log[1]);
-        ProgramRun run;
-        std::string text;
-        char buffer[4096];
-        for (ssize_t got; started && (got = read(log[0], buffer, sizeof buffer)) > 0;) {
-            text.append(buffer, static_cast<std::size_t>(got));
-            if (run.firstFrameSeconds < 0 && text.find("first frame shown") != std::string::npos)
-                run.firstFrameSeconds = since();
+        running.log = log[0];
+        if (!started) {
+            close(log[0]);
+            return std::nullopt;
         }
-        close(log[0]);
-        run.log = text;
+        return running;
+    }
+
+    // Reads the rest of the log and waits for the exit; nullopt unless it exited with status 0.
+    static std::optional<ProgramRun> Finish(Running& running) {
+        running.ReadToEnd();
+        close(running.log);
         int status = 0;
         rusage usage{};
-        if (!started || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        if (wait4(running.pid, &status, 0, &usage) != running.pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
             return std::nullopt;
-        run.exitSeconds = since();
+        ProgramRun run;
+        run.firstFrameSeconds = running.firstFrameSeconds;
+        run.log = running.text;
+        run.exitSeconds = running.Since();
         const auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
         run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
         run.peakResidentMib = static_cast<double>(usage.ru_maxrss) / 1024;
         return run;
+    }
+
+    // Runs `words` to its end (see Start and Finish).
+    static std::optional<ProgramRun> Of(std::vector<std::string> words, std::vector<std::string> environment) {
+        std::optional<Running> running = Start(std::move(words), std::move(environment));
+        return running ? Finish(*running) : std::nullopt;
     }
 };
 

@@ -29,7 +29,6 @@
 
 #include <stdlib.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -38,12 +37,12 @@
 
 #include "bench/PrivateXServer.h"
 #include "bench/ProgramRun.h"
+#include "bench/ShownFrames.h"
 #include "bench/Spread.h"
 
 namespace {
 
 constexpr int kShort = 120, kLong = 720, kRepeats = 3;
-constexpr double kShownShare = 0.95;
 const std::vector<std::string> kEnvironment{"SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy"};
 
 // The command of a subject that runs `frames` frames.
@@ -69,20 +68,14 @@ std::optional<Run> RunOf(const Command& command, int frames, std::string& error)
         error = "the program failed to start or exited with an error: " + command(1)[0];
         return std::nullopt;
     }
-    long ran = 0, unchanged = 0, held = 0;
-    const std::size_t at = program->log.find("frames run ");
-    Run run{*program, Server()->CpuSeconds() - before, 0};
-    if (at == std::string::npos || std::sscanf(program->log.c_str() + at, "frames run %ld, presented %ld, unchanged %ld, held still %ld",
-                                               &ran, &run.presented, &unchanged, &held) != 4) {
+    const std::optional<bench::ShownFrames> shown = bench::ShownFrames::Of(program->log);
+    if (!shown) {
         error = "the program did not tell the frames it presented";
         return std::nullopt;
     }
-    if (ran < frames || static_cast<double>(run.presented + unchanged) < kShownShare * static_cast<double>(ran) || held > 0) {
-        error = "only " + std::to_string(run.presented + unchanged) + " of " + std::to_string(ran) + " frames shown, " +
-                std::to_string(held) + " held still";
-        return std::nullopt;
-    }
-    return run;
+    error = shown->ran < frames ? "it ran only " + std::to_string(shown->ran) + " frames" : shown->Fault();
+    if (!error.empty()) return std::nullopt;
+    return Run{*program, Server()->CpuSeconds() - before, shown->presented};
 }
 
 void Measure(benchmark::State& state, const Command& command) {

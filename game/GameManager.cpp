@@ -147,9 +147,12 @@ engine::Sequence GameManager::LoadingScene(std::string sceneName, float delay) {
 
 // ----- stage layout
 
-StageSelector GameManager::Selector() const {
-    return {listNormalStateConfig, listBossStateConfig, listSavedState, testingNormalState, testingBossState};
+const StageCatalogue& GameManager::Stages() const {
+    static const StageCatalogue none;
+    return stages ? *stages : none;
 }
+
+StageSelector GameManager::Selector() const { return {Stages(), testingNormalState, testingBossState}; }
 
 void GameManager::PrepareGame() {
     SetGameState(::GameState::Prepare);
@@ -248,8 +251,7 @@ void GameManager::CreateBossState(BossStateConfig o) {
 // point) under the challenge's banner, its rim the day's layout.
 void GameManager::CreateChallenge() {
     isChallenge = true;
-    const ChallengeStage challenge = DailyChallenge::ForDay(
-        DailyMissions::Today(), StageCatalogue{listNormalStateConfig, listBossStateConfig, listSavedState});
+    const ChallengeStage challenge = DailyChallenge::ForDay(DailyMissions::Today(), Stages());
     CreateBossStage(challenge.Stage);
     StartSequence(CreateLayout(challenge.Layout, challenge.Turn));
 }

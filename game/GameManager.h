@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,9 +60,9 @@ public:
     engine::Color knifeDisableColor = engine::Color::Clear();
     engine::Color knifeEnableColor = engine::Color::Clear();
     float reviveWaitTime = 4;
-    std::vector<int> listSavedState;
-    std::vector<BossStateConfig> listBossStateConfig;
-    std::vector<NormalStateConfig> listNormalStateConfig;
+    // The designer's stages, held, not copied, at every stage change: the scene gives the
+    // shipped catalogue (made once for the program's life), a test its own. None: no stages.
+    std::shared_ptr<const StageCatalogue> stages;
     // Gameplay references
     TargetController* targetControl = nullptr;
     // The backdrop behind the field, which a normal stage's record may dress.
@@ -146,7 +147,8 @@ private:
 
     bool KnifeInPlace() const;
 
-    // The stage choice over this manager's own lists, which it refers to, not copies.
+    const StageCatalogue& Stages() const;
+    // The stage choice over the catalogue's lists, which it refers to, not copies.
     StageSelector Selector() const;
     void DressKnifeTemplate();
     void ComputeKnifePosition();

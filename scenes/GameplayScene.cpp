@@ -127,10 +127,8 @@ TargetController& GameplayScene::BuildTarget() {
 GameManager& GameplayScene::BuildGameManager(TargetController& target, const GameplayTemplates& templates,
                                              UIManager& screens) {
     GameManager& game = Create("GameManager").AddComponent<GameManager>();
-    const StageCatalogue& catalogue = ShippedStageCatalogue::Shared();
-    game.listNormalStateConfig = catalogue.listNormalStateConfig;
-    game.listBossStateConfig = catalogue.listBossStateConfig;
-    game.listSavedState = catalogue.listSavedState;
+    // Shared with no owner: the shipped catalogue lives as long as the program.
+    game.stages = std::shared_ptr<const StageCatalogue>(std::shared_ptr<const StageCatalogue>(), &ShippedStageCatalogue::Shared());
     game.knifeEnableColor = engine::Color::White();
     game.knifeDisableColor = engine::Color::Hex(0x8A93B8, 0.35f);  // a used knife, faint on the backdrop
     game.targetControl = &target;

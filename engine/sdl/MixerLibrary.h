@@ -19,7 +19,8 @@
     X(Paused)                                                                                                      \
     X(Playing)                                                                                                     \
     X(GetChunk)                                                                                                    \
-    X(RegisterEffect)
+    X(RegisterEffect)                                                                                              \
+    X(SetPostMix)
 
 namespace engine {
 

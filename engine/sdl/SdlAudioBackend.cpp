@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/platform/Log.h"
@@ -15,7 +17,6 @@ namespace engine {
 
 namespace {
 
-constexpr int kChunkFrames = 1024;  // about 23 ms of latency
 constexpr std::size_t kCarrierFrames = 4096;
 
 // A streamed clip's place, kept by its channel's effect (the mixer's thread alone uses it),
@@ -58,9 +59,34 @@ void WriteStream(int, void* buffer, int bytes, void* state) {
 
 void ForgetStream(int, void* state) { delete static_cast<Streaming*>(state); }
 
+// A sound whose first audible sample is waited for, kept by its channel's effect.
+struct FirstSound {
+    const MixerLibrary* mixer;
+    SoundTimes* times;
+    std::string name;
+    bool heard = false;
+};
+
+// Sees the channel's samples as they go into the buffer the mixer hands over: the first
+// non-zero one at a volume above 0 is the sound's first heard.
+void WatchFirstSound(int channel, void* buffer, int bytes, void* state) {
+    auto& sound = *static_cast<FirstSound*>(state);
+    if (sound.heard || sound.mixer->Volume(channel, -1) == 0) return;
+    const auto* samples = static_cast<const std::int16_t*>(buffer);
+    const auto count = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
+    if (std::none_of(samples, samples + count, [](std::int16_t sample) { return sample != 0; })) return;
+    sound.heard = true;
+    sound.times->Note(sound.name, SoundTimes::Clock::now());
+}
+
+void ForgetFirstSound(int, void* state) { delete static_cast<FirstSound*>(state); }
+
 } // namespace
 
-SdlAudioBackend::SdlAudioBackend() { open_ = Open(); }
+SdlAudioBackend::SdlAudioBackend(bool timesSounds) {
+    if (timesSounds) soundTimes_ = std::make_unique<SoundTimes>();
+    open_ = Open();
+}
 
 void SdlAudioBackend::Preload() { MixerLibrary::Get(); }
 
@@ -89,6 +115,7 @@ bool SdlAudioBackend::Open() {
     mixer_->AllocateChannels(kChannels);
     mixer_->ReserveChannels(1);
     channels_.assign(kChannels, Channel{});
+    mixer_->SetPostMix(&HandOver, this);
     return true;
 }
 
@@ -98,8 +125,27 @@ SdlAudioBackend::~SdlAudioBackend() {
         for (auto& [key, cached] : chunks_) mixer_->FreeChunk(cached.chunk);
         if (carrier_) mixer_->FreeChunk(carrier_);
         mixer_->CloseAudio();
+        TellTheEnd();
     }
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// The mixer has filled the device's buffer: it goes to the device as this returns.
+void SdlAudioBackend::HandOver(void* backend, Uint8*, int bytes) {
+    const auto frames = bytes / static_cast<int>(sizeof(std::int16_t) * AudioClip::kChannels);
+    const auto length = std::chrono::duration_cast<UnderrunCounter::Clock::duration>(
+        std::chrono::duration<double>(static_cast<double>(frames) / AudioClip::kSampleRate));
+    static_cast<SdlAudioBackend*>(backend)->underruns_.HandedOver(UnderrunCounter::Clock::now(), length);
+}
+
+// Once the mixer has stopped.
+void SdlAudioBackend::TellTheEnd() const {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f", underruns_.Seconds());
+    Log::Info("Audio: " + std::to_string(underruns_.Underruns()) + " underruns in " + seconds + " s of sound, " +
+              std::to_string(underruns_.Buffers()) + " buffers of " + std::to_string(kChunkFrames) + " frames");
+    if (soundTimes_)
+        for (const std::string& line : soundTimes_->Lines()) Log::Info("Audio: " + line);
 }
 
 // --- chunks
@@ -196,8 +242,15 @@ void SdlAudioBackend::Start(int channel, const std::shared_ptr<const AudioClip>&
         auto* state = new Streaming{clip->stream, loop, channels_[channel].heard};
         if (!mixer_->RegisterEffect(channel, &WriteStream, &ForgetStream, state)) delete state;
     }
+    if (soundTimes_) TimeFirstSound(channel, *clip);
     ApplyPause(channel);
     ApplyVolume(channel);
+}
+
+// After a streamed clip's own effect, so that it sees the stream's samples.
+void SdlAudioBackend::TimeFirstSound(int channel, const AudioClip& clip) {
+    auto* state = new FirstSound{mixer_, soundTimes_.get(), clip.name};
+    if (!mixer_->RegisterEffect(channel, &WatchFirstSound, &ForgetFirstSound, state)) delete state;
 }
 
 void SdlAudioBackend::ApplyVolume(int channel) {

@@ -4,7 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include <SDL_stdinc.h>
+
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/SoundTimes.h"
+#include "engine/audio/UnderrunCounter.h"
 
 struct Mix_Chunk;
 
@@ -26,14 +30,27 @@ struct MixerLibrary;
 // mute and pauses treat it as any other sound, and no more than the mixer's buffer of it
 // is ever held.
 //
+// The device is asked for buffers of kChunkFrames, the mixer's chunk: a sound started
+// waits at most that long for the next buffer. Every buffer the mixer hands over is timed
+// (UnderrunCounter); at the end the log says how many underruns there were. Made with
+// timesSounds, it also notes when each sound's first audible sample went to the device
+// (SoundTimes) and logs those times at the end, for the latency benchmark.
+//
 // When no audio device opens (no sound hardware, a server, a container) the backend says
 // so once in the log and runs silent: every call is a quiet no-op. One instance at a time:
 // SDL_mixer's state is global.
 class SdlAudioBackend : public AudioBackend {
 public:
     static constexpr int kChannels = 24;
+    // 11.6 ms at 44,100 Hz; the page's SDL audio (the fallback where no audio worklet runs)
+    // is fed from the page's own thread between frames and keeps a longer buffer.
+#if defined(__EMSCRIPTEN__)
+    static constexpr int kChunkFrames = 512;
+#else
+    static constexpr int kChunkFrames = 512;
+#endif
 
-    SdlAudioBackend();
+    explicit SdlAudioBackend(bool timesSounds = false);
     ~SdlAudioBackend() override;
     // Loads SDL_mixer ahead of the first backend, from any thread (a backend made later
     // finds it loaded; one made meanwhile waits for it).
@@ -42,6 +59,8 @@ public:
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
     bool IsOpen() const { return open_; }
+    // The buffers handed to the device so far and the gaps between them.
+    const UnderrunCounter& Underruns() const { return underruns_; }
 
     void Play(AudioSourceId source, const std::shared_ptr<const AudioClip>& clip, bool loop,
               SourceLevel level) override;
@@ -85,6 +104,10 @@ private:
     void ApplyPause(int channel);
     template <class F>
     void ForEachChannelOf(AudioSourceId source, F&& apply);
+    // From the mixer's thread, each buffer once it is mixed.
+    static void HandOver(void* backend, Uint8* buffer, int bytes);
+    void TimeFirstSound(int channel, const AudioClip& clip);
+    void TellTheEnd() const;
 
     const MixerLibrary* mixer_ = nullptr;
     bool subsystem_ = false;  // SDL's audio subsystem is ours to shut down
@@ -96,6 +119,8 @@ private:
     std::map<const AudioClip*, CachedChunk> chunks_;
     Mix_Chunk* carrier_ = nullptr;
     std::vector<std::int16_t> silence_;
+    UnderrunCounter underruns_;
+    std::unique_ptr<SoundTimes> soundTimes_;  // only when timing sounds
 };
 
 } // namespace engine

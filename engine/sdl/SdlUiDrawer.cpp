@@ -253,7 +253,7 @@ void SdlUiDrawer::Submit(SDL_Texture* texture, const Color& color, bool mayCopy)
         if (mayCopy && SdlRectCopy::Copy(
                 renderer_, texture, {from.uv.x, from.uv.y, to.uv.x - from.uv.x, to.uv.y - from.uv.y},
                 {from.position.x, from.position.y, to.position.x - from.position.x, to.position.y - from.position.y},
-                tint))
+                tint, painter_))
             return;
         const Vec2 bottomLeft{from.position.x, to.position.y}, bottomRight = to.position,
                                                                topRight{to.position.x, from.position.y};

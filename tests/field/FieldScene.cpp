@@ -150,11 +150,12 @@ void BuildScene(engine::Runtime& r, const Stage& stage) {
     game.hitTargetParticleTemplate = &Effect(r, "HitTargetParticleTemplate");
     game.coinExplodeParticleTemplate = &Effect(r, "CoinExplodeParticleTemplate");
     game.bossExplodeParticleTemplate = &Effect(r, "BossExplodeParticleTemplate");
-    game.listNormalStateConfig = {Record(stage)};
+    StageCatalogue catalogue{{Record(stage)}, {}, {}};
     if (stage.boss) {
-        game.listBossStateConfig = {BossRecord(stage)};
+        catalogue.listBossStateConfig = {BossRecord(stage)};
         game.testingBossState = 1;
     }
+    game.stages = std::make_shared<const StageCatalogue>(std::move(catalogue));
 
     r.Create("PlayerController").AddComponent<PlayerController>();
 }

@@ -30,7 +30,7 @@ struct PhaseRecorder {
 };
 
 void SlowThreeKnifeStages(GameManager& game) {
-    game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 3, 90)};
+    game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 3, 90)});
 }
 
 TEST(GameManager, RaisesEachRealChangeOfPhaseOnce) {
@@ -119,7 +119,7 @@ void RimStage(GameManager& game, int coins, int staticKnives, int obstacles) {
     record.minCoinNumber = record.maxCoinNumber = coins;
     record.minStaticKnifeNumber = record.maxStaticKnifeNumber = staticKnives;
     record.minObstacleNumber = record.maxObstacleNumber = obstacles;
-    game.listNormalStateConfig = {record};
+    game.stages = GameplayDriver::Catalogue({record});
 }
 
 TEST(GameManagerLayout, RimObjectsTakeDistinctPositionsFacingOutward) {
@@ -152,7 +152,7 @@ TEST(GameManagerLayout, ADesignedLayoutStandsAsDrawnTurnedAsAWhole) {
         record.Layouts = {{"test", "K...O...C......."}};
         record.LayoutFrequency = 1;
         record.ObstacleSprite = "obstacle_nut";
-        game.listNormalStateConfig = {record};
+        game.stages = GameplayDriver::Catalogue({record});
     });
     d.Start();
     d.harness.Step(5);
@@ -203,8 +203,8 @@ TEST(GameManagerLayout, PlayPressedDuringThePlacementsKeepsTheTargetShown) {
 TEST(GameManagerLayout, AStageWithoutKnivesBringsNothingUp) {
     for (bool noRecordAtAll : {false, true}) {
         GameplayDriver d([noRecordAtAll](GameManager& game) {
-            if (noRecordAtAll) game.listNormalStateConfig.clear();
-            else game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 0)};
+            game.stages = GameplayDriver::Catalogue(noRecordAtAll ? std::vector<NormalStateConfig>{}
+                                                                  : std::vector{GameplayDriver::Stages(1, 100, 0)});
         });
         d.Start();
         ASSERT_TRUE(d.Press("PlayBtn"));
@@ -269,8 +269,7 @@ std::size_t Interstitials(const engine::HeadlessHarness& harness) {
 TEST(GameManagerSounds, TheMusicRunsFromTheFirstPlayToTheLossAndTheOutcomesHaveTheirSounds) {
     using Kind = engine::RecordedAudioCall::Kind;
     GameplayDriver d([](GameManager& game) {
-        game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 2, 120)};
-        game.listBossStateConfig = {GameplayDriver::Boss(1, 1)};
+        game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 2, 120)}, {GameplayDriver::Boss(1, 1)});
     });
     auto backend = std::make_unique<engine::RecordingAudioBackend>();
     engine::RecordingAudioBackend& audio = *backend;
@@ -327,7 +326,7 @@ TEST(GameManagerRewards, RewardCoinsFlyWithThePanelAwayAndPayNothingThemselves) 
 }
 
 TEST(GameManagerRewards, KnifeIconsShowTheKnivesLeftWhateverTheCount) {
-    GameplayDriver d([](GameManager& game) { game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 4)}; });
+    GameplayDriver d([](GameManager& game) { game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 4)}); });
     d.Start();
     engine::SceneObject* icons = d.harness.FindObject("KnifeCountUI");
     ASSERT_EQ(icons->ChildCount(), 4u);
@@ -356,8 +355,7 @@ TEST(GameManagerBoss, EachWayOfPlayingAnswersTheKnivesThatStick) {
             BossStateConfig boss = GameplayDriver::Boss(1, 4);
             boss.MinRotatingSpeed = boss.MaxRotatingSpeed = 100;
             boss.Behaviour = way;
-            game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 1, 100)};
-            game.listBossStateConfig = {boss};
+            game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 1, 100)}, {boss});
             game.testingBossState = 1;
         });
         d.Start();
@@ -403,8 +401,7 @@ TEST(GameManagerBoss, AShieldGuardsAnArcOfTheRimAndTurnsKnivesAway) {
     GameplayDriver d([](GameManager& game) {
         BossStateConfig boss = GameplayDriver::Boss(1, 3);
         boss.Behaviour = BossBehaviour::ShieldedArc;
-        game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 1)};
-        game.listBossStateConfig = {boss};
+        game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 1)}, {boss});
         game.testingBossState = 1;
     });
     d.Start();
@@ -451,8 +448,7 @@ TEST(GameManagerBoss, ASlidingRimTakesItsObstaclesRoundTheTarget) {
         boss.Behaviour = BossBehaviour::SlidingRim;
         boss.ObstacleNumber = 2;
         boss.StaticKnifeNumber = 1;
-        game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 1)};
-        game.listBossStateConfig = {boss};
+        game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 1)}, {boss});
         game.testingBossState = 1;
     });
     d.Start();
@@ -493,8 +489,7 @@ TEST(GameManagerBoss, ASlidingObstacleGoesUnderTheKnivesAndCoinsItPasses) {
         boss.ObstacleNumber = 2;
         boss.StaticKnifeNumber = 3;
         boss.CoinNumber = 3;
-        game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 1)};
-        game.listBossStateConfig = {boss};
+        game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 1)}, {boss});
         game.testingBossState = 1;
     });
     d.Start();
@@ -538,8 +533,7 @@ TEST(GameManagerBoss, AWalledRimKeepsOneGapThatMovesRoundTheTarget) {
     GameplayDriver d([](GameManager& game) {
         BossStateConfig boss = GameplayDriver::Boss(1, 3);
         boss.Behaviour = BossBehaviour::MovingGap;
-        game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 1)};
-        game.listBossStateConfig = {boss};
+        game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 1)}, {boss});
         game.testingBossState = 1;
     });
     d.Start();

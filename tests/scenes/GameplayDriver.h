@@ -39,6 +39,13 @@ public:
         });
     }
 
+    // A catalogue of these stages, for `tune` to give the game.
+    static std::shared_ptr<const StageCatalogue> Catalogue(std::vector<NormalStateConfig> normal,
+                                                           std::vector<BossStateConfig> bosses = {},
+                                                           std::vector<int> saved = {}) {
+        return std::make_shared<const StageCatalogue>(StageCatalogue{std::move(normal), std::move(bosses), std::move(saved)});
+    }
+
     // A range of stages with a fixed number of knives, a fixed speed (0: a still target)
     // and nothing on the rim.
     static NormalStateConfig Stages(int minState, int maxState, int knives, int speed = 0) {

@@ -10,6 +10,7 @@
 #include "engine/render/PictureLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiText.h"
+#include "game/ShippedStageCatalogue.h"
 #include "game/StageSelector.h"
 #include "tests/field/DebugKeys.h"
 #include "tests/scenes/GameplayDriver.h"
@@ -25,14 +26,24 @@ bool HasKey(const char* key) { return engine::Preferences::Current().HasKey(key)
 // Stages 1 to 19 with one knife each on a still target, stage 7 with two (the second hits
 // the first); bosses after stages 5 and 10, stage 5 a checkpoint.
 void RunCatalogue(GameManager& game) {
-    game.listNormalStateConfig = {GameplayDriver::Stages(1, 7, 1), GameplayDriver::Stages(7, 8, 2),
-                                  GameplayDriver::Stages(8, 20, 1)};
-    game.listBossStateConfig = {GameplayDriver::Boss(5, 1), GameplayDriver::Boss(10, 1)};
-    game.listSavedState = {5};
+    game.stages = GameplayDriver::Catalogue(
+        {GameplayDriver::Stages(1, 7, 1), GameplayDriver::Stages(7, 8, 2), GameplayDriver::Stages(8, 20, 1)},
+        {GameplayDriver::Boss(5, 1), GameplayDriver::Boss(10, 1)}, {5});
 }
 
 TEST(GameplayScene, TheShippedCatalogueCanBePlayed) {
     EXPECT_TRUE(GameplayScene::CatalogueProblems().empty());
+}
+
+// Every load of the scene (a stage change) holds the one shipped catalogue, never a copy
+// of its hundreds of records.
+TEST(GameplayScene, EveryLoadHoldsTheShippedCatalogueItself) {
+    GameplayDriver d;
+    d.Start();
+    EXPECT_EQ(d.Game().stages.get(), &ShippedStageCatalogue::Shared());
+    d.harness.LoadScene(GameplayScene::kName);
+    d.harness.Step();
+    EXPECT_EQ(d.Game().stages.get(), &ShippedStageCatalogue::Shared());
 }
 
 TEST(GameplayScene, FirstLoadWaitsOnTheTitlePanelWithTheTargetHidden) {
@@ -51,7 +62,7 @@ TEST(GameplayScene, FirstLoadWaitsOnTheTitlePanelWithTheTargetHidden) {
 }
 
 TEST(GameplayScene, AClearedStageReloadsIntoTheNextWhichPlaysByItself) {
-    GameplayDriver d([](GameManager& game) { game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 3, 90)}; });
+    GameplayDriver d([](GameManager& game) { game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 3, 90)}); });
     d.Start();
     ASSERT_TRUE(d.Press("PlayBtn"));
     EXPECT_EQ(d.Stage(), 1);
@@ -72,7 +83,7 @@ float AngleAround(const engine::SceneObject& centre, const engine::SceneObject& 
 float Wrapped(float degrees) { return std::remainder(degrees, 360.0f); }
 
 TEST(GameplayScene, AStuckKnifeTurnsWithTheTarget) {
-    GameplayDriver d([](GameManager& game) { game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 3, 120)}; });
+    GameplayDriver d([](GameManager& game) { game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 3, 120)}); });
     d.Start();
     ASSERT_TRUE(d.Press("PlayBtn"));
     ASSERT_TRUE(d.StepUntilClear());
@@ -94,7 +105,7 @@ TEST(GameplayScene, AStuckKnifeTurnsWithTheTarget) {
 
 // A still target with two knives; a throw's path is blocked by hand.
 struct FixedAtTheTap : ::testing::Test {
-    GameplayDriver d{[](GameManager& game) { game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 2)}; }};
+    GameplayDriver d{[](GameManager& game) { game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 2)}); }};
     void SetUp() override {
         d.Start();
         ASSERT_TRUE(d.Press("PlayBtn"));
@@ -177,8 +188,8 @@ TEST(GameplayScene, ARunThroughCheckpointAndBossPoint) {
 
 TEST(GameplayScene, TheNormalTestOverrideReplaysItsStageAndWritesNoCheckpoint) {
     GameplayDriver d([](GameManager& game) {
-        game.listNormalStateConfig = {GameplayDriver::Stages(1, 7, 1), GameplayDriver::Stages(7, 100, 2, 120)};
-        game.listSavedState = {7};
+        game.stages =
+            GameplayDriver::Catalogue({GameplayDriver::Stages(1, 7, 1), GameplayDriver::Stages(7, 100, 2, 120)}, {}, {7});
         game.testingNormalState = 7;
     });
     d.Start();
@@ -210,7 +221,7 @@ TEST(GameplayScene, TheBossTestOverrideFightsItsBossOnEveryLoad) {
 
 TEST(GameplayScene, ALossThenAReviveAndAContinuePlaysOnUnderTheSameStageNumber) {
     GameplayDriver d([](GameManager& game) {
-        game.listNormalStateConfig = {GameplayDriver::Stages(1, 3, 1), GameplayDriver::Stages(3, 100, 3, 120)};
+        game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 3, 1), GameplayDriver::Stages(3, 100, 3, 120)});
     });
     d.Start();
     ASSERT_TRUE(d.Press("PlayBtn"));
@@ -274,7 +285,7 @@ TEST(GameplayScene, TheKnivesWearTheSelectedSkin) {
 // The revive shortcut opens the revive phase with the knife still waiting: a continue then
 // has no failed knife to give back.
 TEST(GameplayScene, AContinueWithNoKnifeLostGivesNoneBack) {
-    GameplayDriver d([](GameManager& game) { game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 3, 120)}; });
+    GameplayDriver d([](GameManager& game) { game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 3, 120)}); });
     field_test::DebugKeys debugKeys;
     d.Start();
     ASSERT_TRUE(d.Press("PlayBtn"));
@@ -307,7 +318,7 @@ int SpritesInView(const engine::Runtime& runtime) {
 }
 
 TEST(GameplayScene, AClearedStageSendsPiecesAndKnivesOutOfViewWithinASecond) {
-    GameplayDriver d([](GameManager& game) { game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 4, 120)}; });
+    GameplayDriver d([](GameManager& game) { game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 4, 120)}); });
     d.Start();
     ASSERT_TRUE(d.Press("PlayBtn"));
     ASSERT_TRUE(d.ClearStage());

@@ -78,7 +78,7 @@ protected:
         EXPECT_NEAR(handle.y, safeBottom, 1e-3f) << "the handle's end on the safe area's bottom edge";
     }
 
-    GameplayDriver d{[](GameManager& game) { game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 2, 90)}; }};
+    GameplayDriver d{[](GameManager& game) { game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 2, 90)}); }};
 };
 
 TEST_P(GameplayScreenFit, TheBackdropCoversTheViewAndTheFieldAndHudStayOnScreen) {
@@ -114,7 +114,7 @@ TEST_P(GameplayScreenFit, ATurnMidStageReLaysTheFieldWithinAFrame) {
         SCOPED_TRACE(knifeOnItsWay ? "the knife on its way up" : "the knife waiting");
         ScreenSize::UseReference();
         UiCanvas::SetSafeArea({});
-        GameplayDriver turned{[](GameManager& game) { game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 3, 90)}; }};
+        GameplayDriver turned{[](GameManager& game) { game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 3, 90)}); }};
         turned.Start();
         ASSERT_TRUE(turned.Press("PlayBtn"));
         ASSERT_TRUE(turned.StepUntilReady());

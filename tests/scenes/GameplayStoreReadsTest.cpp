@@ -12,7 +12,7 @@ namespace {
 // The screens poll the wallet, the daily reward and the sound switches every frame; a frame
 // in which nothing was written asks the store nothing, on the title panel and in play.
 TEST(GameplayStoreReads, FramesThatWriteNothingAskTheStoreNothing) {
-    GameplayDriver d([](GameManager& game) { game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 3, 90)}; });
+    GameplayDriver d([](GameManager& game) { game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 3, 90)}); });
     auto owned = std::make_unique<engine::test::CountingPreferenceStore>();
     engine::test::CountingPreferenceStore& store = *owned;
     engine::Preferences::Use(std::move(owned));

@@ -23,8 +23,7 @@ std::map<std::string, int> OneShots(const engine::RecordingAudioBackend& audio) 
 // into a stuck knife, and a reward coin: every event asks for its own sound.
 TEST(StageSounds, EveryEventOfPlayAsksForItsSound) {
     GameplayDriver d([](GameManager& game) {
-        game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 2, 120)};
-        game.listBossStateConfig = {GameplayDriver::Boss(1, 1)};
+        game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 2, 120)}, {GameplayDriver::Boss(1, 1)});
     });
     auto backend = std::make_unique<engine::RecordingAudioBackend>();
     const engine::RecordingAudioBackend& audio = *backend;

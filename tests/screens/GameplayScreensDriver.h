@@ -19,8 +19,7 @@ class GameplayScreensDriver : public scenes::test::GameplayDriver {
 public:
     explicit GameplayScreensDriver(int knives = 2, std::vector<BossStateConfig> bosses = {Boss(3, 1)})
         : GameplayDriver([knives, bosses](GameManager& game) {
-              game.listNormalStateConfig = {Stages(1, 100, knives, 120)};
-              game.listBossStateConfig = bosses;
+              game.stages = Catalogue({Stages(1, 100, knives, 120)}, bosses);
           }) {}
 
     bool Shown(const std::string& name) const {

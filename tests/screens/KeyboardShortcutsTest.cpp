@@ -14,7 +14,7 @@ using engine::Key;
 
 // Three knives on a turning target.
 struct KeyboardShortcutsTest : ::testing::Test {
-    GameplayDriver d{[](GameManager& game) { game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 3, 120)}; }};
+    GameplayDriver d{[](GameManager& game) { game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 3, 120)}); }};
     void Press(Key key) {
         d.harness.PressKey(key, d.harness.FrameCount() + 1);
         d.harness.Step();

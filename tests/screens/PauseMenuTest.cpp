@@ -11,7 +11,7 @@ using engine::Key;
 
 // A turning target with three knives, play begun, the first knife waiting to be thrown.
 struct PauseMenuTest : ::testing::Test {
-    GameplayDriver d{[](GameManager& game) { game.listNormalStateConfig = {GameplayDriver::Stages(1, 100, 3, 120)}; }};
+    GameplayDriver d{[](GameManager& game) { game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 3, 120)}); }};
     void SetUp() override {
         d.Start();
         ASSERT_TRUE(d.Press("PlayBtn"));

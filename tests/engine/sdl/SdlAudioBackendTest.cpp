@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -224,6 +225,60 @@ TEST_F(SdlAudioBackendTest, AStreamNobodyHearsIsNotRead) {
     readsWithin(50);  // a callback under way may still read
     EXPECT_EQ(readsWithin(150), 0u) << "at no volume";
     EXPECT_TRUE(backend.IsPlaying(1)) << "it goes on playing unheard";
+}
+
+// The times the log tells for the sound `name` ("Audio: 'NAME' first heard at T us").
+std::vector<std::int64_t> HeardTimes(const std::string& name) {
+    std::vector<std::int64_t> times;
+    const std::string prefix = "Audio: '" + name + "' first heard at ";
+    for (const Log::Line& line : Log::Lines())
+        if (line.text.rfind(prefix, 0) == 0) times.push_back(std::atoll(line.text.c_str() + prefix.size()));
+    return times;
+}
+
+std::int64_t NowMicroseconds() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Timing sounds, the backend notes once per sound when the buffer holding its first audible
+// sample went to the device: after any silence it begins with, a streamed clip's too, never
+// a sound nobody can hear; and it tells the underruns at its end.
+TEST_F(SdlAudioBackendTest, TimingSoundsTellsWhenEachWasFirstHeard) {
+    AudioDriverSetting setting("dummy");
+    AudioClip late;
+    late.name = "late";
+    late.samples.assign(2 * 3 * SdlAudioBackend::kChunkFrames, 0);  // three buffers of silence, then sound
+    late.samples.resize(late.samples.size() + 2 * 2000, 3000);
+    auto stream = std::make_shared<NotingStream>();
+    AudioClip streamed;
+    streamed.name = "stream";
+    streamed.stream = stream;
+    std::int64_t played = 0;
+    {
+        SdlAudioBackend backend(true);
+        ASSERT_TRUE(backend.IsOpen());
+        played = NowMicroseconds();
+        backend.Play(1, std::make_shared<const AudioClip>(std::move(late)), false, {});
+        backend.Play(2, blip, false, {});
+        backend.Play(3, std::make_shared<const AudioClip>(std::move(streamed)), false, {});
+        backend.Play(4, MakeClip("muted", 0.05f), false, {1, true});
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < deadline &&
+               (backend.IsPlaying(1) || backend.IsPlaying(2) || backend.IsPlaying(3) || backend.IsPlaying(4)))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(HeardTimes("blip").empty()) << "told at the end, not from the mixer's thread";
+    }
+    for (const char* name : {"late", "blip", "stream"}) {
+        const std::vector<std::int64_t> heard = HeardTimes(name);
+        ASSERT_EQ(heard.size(), 1u) << name;
+        EXPECT_GE(heard[0], played) << name;
+    }
+    // The dummy device takes a buffer every 11 ms: the fourth comes at least 22 ms after the first.
+    EXPECT_GE(HeardTimes("late")[0] - HeardTimes("blip")[0], 22'000);
+    EXPECT_TRUE(HeardTimes("muted").empty());
+    EXPECT_EQ(LinesContaining(" underruns in "), 1);
+    EXPECT_EQ(LinesContaining("buffers of " + std::to_string(SdlAudioBackend::kChunkFrames) + " frames"), 1);
 }
 
 TEST_F(SdlAudioBackendTest, ASourceOfTheSceneStopsItsSoundWhenDestroyed) {
