@@ -26,6 +26,8 @@ using Rgb = std::array<int, 3>;
 constexpr int kPicture = 48;
 constexpr float kBorder = 16;
 constexpr PixelRect kRect{100, 200, 300, 150};
+// Too low to hold two corners: they are squeezed to half its height each.
+constexpr PixelRect kLow{100, 400, 300, 21};
 
 std::shared_ptr<const Picture> Marked() {
     return GoldenScene::Paint("marked", kPicture, kPicture, 1, [](float u, float v) -> std::uint32_t {
@@ -52,10 +54,12 @@ std::vector<std::uint8_t> DrawSliced(int width, int height, bool painted) {
         SceneObject& root = UiTestScene::Canvas("canvas");
         const Vec2 screen = ScreenSize::Current();
         UiTestScene::Element("black", root, {0, 0, screen.x, screen.y}).AddComponent<UiImage>().SetColor(Color(0, 0, 0, 1));
-        UiImage& image = UiTestScene::Element("sliced", root, kRect).AddComponent<UiImage>();
-        image.SetPicture(picture);
-        image.SetColor(Color(1, 1, 1, 0.5f));
-        image.SetBorder(kBorder);
+        for (const PixelRect& rect : {kRect, kLow}) {
+            UiImage& image = UiTestScene::Element("sliced", root, rect).AddComponent<UiImage>();
+            image.SetPicture(picture);
+            image.SetColor(Color(1, 1, 1, 0.5f));
+            image.SetBorder(kBorder);
+        }
     });
     scene.Frame();
     ui->JoinFrame(frame, scene.runtime);
@@ -110,18 +114,20 @@ TEST_P(SlicedImage, KeepsItsCornersAtTheirSizeAndItsPartsMeetWithoutASeam) {
         EXPECT_TRUE(near(at(kRect.x + kRect.width - 12, kRect.y + kRect.height - 12), corner)) << what;
         EXPECT_TRUE(near(at(kRect.x + kRect.width - 20, kRect.y + kRect.height - 12), edge)) << what;
         EXPECT_TRUE(near(at(kRect.x + 150, kRect.y + 75), middle)) << what;
-        // Every output pixel wholly inside the rect.
-        int seams = 0, first = -1;
-        const int left = static_cast<int>(std::ceil(kRect.x * density)), top = static_cast<int>(std::ceil(kRect.y * density));
-        const int right = static_cast<int>((kRect.x + kRect.width) * density);
-        const int bottom = static_cast<int>((kRect.y + kRect.height) * density);
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x) {
-                const Rgb c = pixel(x, y);
-                if (std::abs(c[0] + c[1] + c[2] - 128) <= 3) continue;
-                if (seams++ == 0) first = x;
-            }
-        EXPECT_EQ(seams, 0) << what << ", the first in column " << first;
+        // Every output pixel wholly inside either rect.
+        for (const PixelRect& rect : {kRect, kLow}) {
+            int seams = 0, first = -1;
+            const int left = static_cast<int>(std::ceil(rect.x * density)), top = static_cast<int>(std::ceil(rect.y * density));
+            const int right = static_cast<int>((rect.x + rect.width) * density);
+            const int bottom = static_cast<int>((rect.y + rect.height) * density);
+            for (int y = top; y < bottom; ++y)
+                for (int x = left; x < right; ++x) {
+                    const Rgb c = pixel(x, y);
+                    if (std::abs(c[0] + c[1] + c[2] - 128) <= 3) continue;
+                    if (seams++ == 0) first = x;
+                }
+            EXPECT_EQ(seams, 0) << what << " at y " << rect.y << ", the first in column " << first;
+        }
     }
 }
 
