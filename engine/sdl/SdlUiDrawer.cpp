@@ -189,9 +189,10 @@ SdlUiDrawer::SliceCuts SdlUiDrawer::Cuts(float from, float extent, float border,
     cuts.pixels[0] = static_cast<int>(std::lround(std::min(from, to) * density));
     cuts.pixels[3] = static_cast<int>(std::lround(std::max(from, to) * density));
     const float texelsPerPixel = static_cast<float>(textureSize) / (static_cast<float>(pictureSize) * density);
-    const int texels = std::min(static_cast<int>(std::lround(border * static_cast<float>(textureSize) /
-                                                             static_cast<float>(pictureSize))),
-                                textureSize / 2);
+    // A texel that the border's edge runs through (the texture is shrunk by area) goes to the
+    // corner, shown once, not to the edge, which would stretch it along the side.
+    const float borderTexels = border * static_cast<float>(textureSize) / static_cast<float>(pictureSize);
+    const int texels = std::min(static_cast<int>(std::ceil(borderTexels - 0.01f)), textureSize / 2);
     const int pixels = std::min(static_cast<int>(std::lround(static_cast<float>(texels) / texelsPerPixel)),
                                 (cuts.pixels[3] - cuts.pixels[0]) / 2);
     cuts.pixels[1] = cuts.pixels[0] + pixels;

@@ -134,7 +134,8 @@ TEST_P(SlicedImage, KeepsItsCornersAtTheirSizeAndItsPartsMeetWithoutASeam) {
 INSTANTIATE_TEST_SUITE_P(Windows, SlicedImage,
                          testing::Values(Window{"Small360x640", 360, 640, false}, Window{"Phone450x800", 450, 800, false},
                                          Window{"Reference720x1280", 720, 1280, false},
-                                         Window{"Tall390x844", 390, 844, true}, Window{"Desktop390x694", 390, 694, false}),
+                                         Window{"Tall390x844", 390, 844, true}, Window{"Desktop390x694", 390, 694, false},
+                                         Window{"Phone375x667", 375, 667, false}),
                          [](const testing::TestParamInfo<Window>& info) { return std::string(info.param.name); });
 
 } // namespace
