@@ -227,7 +227,7 @@ BossStateConfig Boss(std::size_t index) {
     b.BackdropSprite = art::PictureNames::BossBackdrop(index % kBossNames.size());
     b.BossName = BossName(index);
     b.FinishedState = stage;
-    b.KnifeNumber = Whole(a.knives) + (stage <= 40 ? 2 : 1);
+    b.KnifeNumber = Whole(a.knives) + (stage < 25 ? 2 : 1);
     b.LerpTypes = Curves(stage - kStagesPerRange + 1);
     const BossWay* way = WayOf(index, stage);
     if (way) {
