@@ -19,7 +19,7 @@
 // cover. The counter is the output pixels painted each time. KnivesFrame/N is what the
 // painter spends on a frame of a target with N knives in its rim, the game's own pictures:
 // the backdrop stretched over the screen, the disc and the knives turned; a knife's cost
-// should be its picture's, not its box's.
+// should be its picture's, not its box's. KnivesInTarget/N draws them as the game does.
 namespace {
 
 using engine::Vec2;
@@ -116,6 +116,34 @@ void KnivesFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(KnivesFrame)->Arg(10)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+// As the gameplay scene draws a target with N stuck knives: the backdrop, the disc, then the
+// knives over it, each seated with its middle on the rim (its blade's half in the disc) and
+// turning with it.
+void KnivesInTarget(benchmark::State& state) {
+    Stage stage = Open(state);
+    if (!stage.canvas) return;
+    art::ArtLibrary::BuildAll();
+    using engine::PictureLibrary;
+    SDL_Texture* backdrop = stage.textures->Get(PictureLibrary::Find(art::PictureNames::Backdrop), 4);
+    SDL_Texture* disc = stage.textures->Get(PictureLibrary::Find(art::PictureNames::Target));
+    SDL_Texture* knife = stage.textures->Get(PictureLibrary::Find(art::PictureNames::StuckKnife));
+    const auto knives = static_cast<int>(state.range(0));
+    const Vec2 centre{360, 460};
+    float turn = 0;
+    for (auto _ : state) {
+        stage.painter->Copy(backdrop, {0, 0, 720, 1280});
+        turn += 3.3f;
+        stage.painter->Paint(disc, Box(centre, {384, 384}, turn), {255, 255, 255, 255});
+        for (int i = 0; i < knives; ++i) {
+            const float degrees = turn + 360.0f * static_cast<float>(i) / static_cast<float>(knives);
+            const float a = degrees * 3.14159265f / 180;
+            stage.painter->Paint(knife, Box(centre + Vec2{std::sin(a), -std::cos(a)} * 188, {40, 154}, degrees + 180),
+                                 {255, 255, 255, 255});
+        }
+    }
+}
+BENCHMARK(KnivesInTarget)->Arg(10)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 void Cover(benchmark::State& state) {
     Stage stage = Open(state);

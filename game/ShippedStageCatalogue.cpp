@@ -29,14 +29,17 @@ struct Anchor {
 };
 constexpr Anchor kAnchors[] = {
     {1, 4, 50, 0, 0, 0, 0, 1, 0.5f},
-    {6, 5, 64, 1.5f, 0.8f, 0, 0, 2, 0.6f},
-    {11, 5, 64, 1.5f, 0.8f, 1, 0.2f, 2, 0.6f},
-    {21, 5.4f, 70, 1.5f, 0.8f, 1, 0.4f, 3, 0.7f},
-    {31, 6.3f, 78, 2, 0.8f, 1.2f, 0.5f, 3, 0.7f},
-    {41, 7.2f, 86, 2, 0.8f, 1.4f, 0.6f, 3, 0.7f},
-    {51, 7.4f, 92, 2, 0.8f, 1.7f, 0.65f, 3, 0.7f},
-    {61, 7.4f, 95, 2, 0.8f, 2, 0.7f, 3, 0.7f},
-    {ShippedStageCatalogue::kHardestFrom, 7.4f, 95, 2, 0.8f, 2, 0.7f, 4, 0.8f},
+    {6, 5, 68, 1.5f, 0.8f, 0, 0, 2, 0.6f},
+    {11, 5, 68, 1.5f, 0.8f, 1, 0.2f, 2, 0.6f},
+    {16, 5, 74, 1.5f, 0.8f, 1, 0.3f, 2, 0.6f},
+    {21, 5, 75, 1.5f, 0.8f, 1, 0.4f, 3, 0.7f},
+    {26, 6, 78, 1.5f, 0.8f, 1.1f, 0.45f, 3, 0.7f},
+    {31, 6, 82, 2, 0.8f, 1.2f, 0.5f, 3, 0.7f},
+    {36, 6.5f, 86, 2, 0.8f, 1.3f, 0.55f, 3, 0.7f},
+    {41, 7, 96, 2, 0.8f, 1.4f, 0.6f, 3, 0.7f},
+    {51, 7.4f, 98, 2, 0.8f, 1.7f, 0.65f, 3, 0.7f},
+    {61, 7.4f, 100, 2, 0.8f, 2, 0.7f, 3, 0.7f},
+    {ShippedStageCatalogue::kHardestFrom, 7.4f, 100, 2, 0.8f, 2, 0.7f, 4, 0.8f},
 };
 
 Anchor At(int stage) {
@@ -124,8 +127,11 @@ NormalStateConfig Range(int first, int end) {
     NormalStateConfig r;
     r.MinState = first;
     r.MaxState = end;
-    r.MinKnifeNumber = Whole(a.knives);
-    r.MaxKnifeNumber = r.MinKnifeNumber + 2;
+    // Knives to throw: two counts from the anchor's whole part, three from a half up, so
+    // that the mean climbs half a knife at a time (a whole knife is a big step for a slow
+    // player).
+    r.MinKnifeNumber = static_cast<int>(std::floor(a.knives));
+    r.MaxKnifeNumber = r.MinKnifeNumber + (a.knives - static_cast<float>(r.MinKnifeNumber) >= 0.5f ? 3 : 2);
     r.LerpTypes = Curves(first);
     r.MaxTargetRotatingSpeed = SpeedEnd(Whole(a.speed), r.LerpTypes);
     r.MinTargetRotatingSpeed = std::min(Whole(a.speed), r.MaxTargetRotatingSpeed - 1);
@@ -180,29 +186,32 @@ std::string BossName(std::size_t index) {
 
 // The bosses' ways of playing, each brought in at its stage and then taken in turn with
 // those before it; the bosses before the first play by their counts alone.
+// Each way also weighs in knives to throw and obstacles on the rim, as measured with the
+// model player, so that every way is a step above its range and none a wall: a reversal at
+// every hit and a shield ask a knife fewer, sliding obstacles one more obstacle.
 struct BossWay {
     int from;
     BossBehaviour behaviour;
     const char* line;
+    int knives, obstacles;
 };
 constexpr BossWay kBossWays[] = {
-    {25, BossBehaviour::SpeedsUpWithEachKnife, "Turns faster with every knife"},
-    {45, BossBehaviour::ReversesOnEveryHit, "Turns back at every hit"},
-    {65, BossBehaviour::SecondPhaseAtHalf, "Speeds up at half its knives"},
-    {85, BossBehaviour::ShieldedArc, "A shield guards part of its rim"},
-    {105, BossBehaviour::SlidingRim, "Its obstacles slide round the rim"},
-    {125, BossBehaviour::MovingGap, "A walled rim with a gap that moves"},
+    {25, BossBehaviour::SpeedsUpWithEachKnife, "Turns faster with every knife", 0, 0},
+    {45, BossBehaviour::ReversesOnEveryHit, "Turns back at every hit", 0, -1},
+    {65, BossBehaviour::SecondPhaseAtHalf, "Speeds up at half its knives", 0, 0},
+    {85, BossBehaviour::ShieldedArc, "A shield guards part of its rim", 0, -1},
+    {105, BossBehaviour::SlidingRim, "Its obstacles slide round the rim", 0, 2},
+    {125, BossBehaviour::MovingGap, "A walled rim with a gap that moves", 0, 0},
 };
 
-void SetWay(BossStateConfig& b, std::size_t index) {
+// The way of the boss at `index`, or none before the first comes in.
+const BossWay* WayOf(std::size_t index, int stage) {
     std::vector<const BossWay*> open;
     for (const BossWay& way : kBossWays)
-        if (way.from <= b.FinishedState) open.push_back(&way);
-    if (open.empty()) return;
+        if (way.from <= stage) open.push_back(&way);
+    if (open.empty()) return nullptr;
     // The newest way first when it comes in, then all of them in turn.
-    const BossWay& way = *open[(index + open.size() - 1) % open.size()];
-    b.Behaviour = way.behaviour;
-    b.BehaviourLine = way.line;
+    return open[(index + open.size() - 1) % open.size()];
 }
 
 // A step harder than the range it ends: two knives more to throw (one from stage 45, where
@@ -220,14 +229,19 @@ BossStateConfig Boss(std::size_t index) {
     b.FinishedState = stage;
     b.KnifeNumber = Whole(a.knives) + (stage <= 40 ? 2 : 1);
     b.LerpTypes = Curves(stage - kStagesPerRange + 1);
-    SetWay(b, index);
+    const BossWay* way = WayOf(index, stage);
+    if (way) {
+        b.Behaviour = way->behaviour;
+        b.BehaviourLine = way->line;
+        b.KnifeNumber += way->knives;
+    }
     // A boss with a way of its own is hard enough at the range's speed.
     const float speed = a.speed * (b.Behaviour == BossBehaviour::None ? 1.05f : 1.0f);
     b.MaxRotatingSpeed = SpeedEnd(Whole(speed), b.LerpTypes, RimSlideSpeed(b.Behaviour));
     b.MinRotatingSpeed = std::min(Whole(speed), b.MaxRotatingSpeed - 1);
     b.CoinNumber = std::min(8, 3 + stage / 20);
     b.StaticKnifeNumber = std::max(1, Whole((1 + a.stuck) / 2 * a.stuckChance));
-    b.ObstacleNumber = Whole(a.obstacles * a.obstacleChance + (stage <= 60 ? 0.2f : -0.3f));
+    b.ObstacleNumber = std::max(0, Whole(a.obstacles * a.obstacleChance + (stage <= 60 ? 0.2f : -0.3f)) + (way ? way->obstacles : 0));
     // A walled boss's wall is its obstacles, and its gap is left free of knives.
     if (b.Behaviour == BossBehaviour::MovingGap) b.ObstacleNumber = b.StaticKnifeNumber = 0;
     return b;

@@ -16,7 +16,7 @@ bool Snap(float& extent, float scale, int pixels) {
 } // namespace
 
 bool SdlRectCopy::Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& part, SDL_FRect place,
-                       SDL_Color tint) {
+                       SDL_Color tint, SdlSpritePainter* painter) {
     int width = 0, height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     const int left = static_cast<int>(std::lround(part.x * static_cast<float>(width)));
@@ -28,6 +28,7 @@ bool SdlRectCopy::Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_F
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(renderer, &scaleX, &scaleY);
     if (!Snap(place.w, scaleX, source.w) || !Snap(place.h, scaleY, source.h)) return false;
+    if (painter && painter->Blit(texture, source, place, tint)) return true;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_RenderCopyF(renderer, texture, &source, &place);

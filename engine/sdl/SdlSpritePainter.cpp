@@ -8,6 +8,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__EMSCRIPTEN__)
+#include <immintrin.h>
+#endif
 
 #include "engine/sdl/TextureOutline.h"
 
@@ -104,6 +107,68 @@ void PairBlended(Uint32 first, Uint32 second, Uint32* row, __m128i tint) {
 }
 #endif
 
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__EMSCRIPTEN__)
+#define RIMSHOT_PAINTS_WITH_AVX2 1
+// The processor gathers eight texels at a time (AVX2).
+bool GathersEight() {
+    static const bool gathers = __builtin_cpu_supports("avx2");
+    return gathers;
+}
+
+// Four straight-alpha texels tinted (by `tint`'s factors, for a tinted sprite) over four
+// opaque pixels, 16-bit lanes, as PairBlended blends.
+template <Tinting kTinting>
+__attribute__((target("avx2"))) inline __m256i FourBlended(__m256i source, __m256i under, __m256i tint) {
+    if constexpr (kTinting != Tinting::None) source = _mm256_srli_epi16(_mm256_mullo_epi16(source, tint), 8);
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(source, 0xff), 0xff);
+    const __m256i weight = _mm256_add_epi16(alpha, _mm256_srli_epi16(alpha, 7));
+    const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(source, weight),
+                                         _mm256_mullo_epi16(under, _mm256_sub_epi16(_mm256_set1_epi16(256), weight)));
+    return _mm256_srli_epi16(sum, 8);
+}
+
+// Eight pixels at a time from pixel x of the row on, while eight are left before `to`: a
+// sprite over a target in the texture's channel order, every texel point inside the texture,
+// steps and points within 32 bits, tinted by `tint` (PaintSpan's factors, twice). The very
+// pixels the pair loop of PaintSpan makes: each pair of texels both transparent leaves its
+// pixels, any other pixel is blended as PairBlended blends it (an untinted opaque texel
+// copied). Moves x, u and v past what it painted.
+template <Tinting kTinting>
+__attribute__((target("avx2"))) void PaintEights(Uint32* row, int& x, int to, std::int64_t& u, std::int64_t& v,
+                                                 std::int64_t uStep, std::int64_t vStep, const Texels& texels,
+                                                 __m128i tint) {
+    const __m256i factors = _mm256_broadcastsi128_si256(tint);
+    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i uSteps = _mm256_mullo_epi32(steps, _mm256_set1_epi32(static_cast<int>(uStep)));
+    const __m256i vSteps = _mm256_mullo_epi32(steps, _mm256_set1_epi32(static_cast<int>(vStep)));
+    const __m256i pitch = _mm256_set1_epi32(texels.pitch / 4), alphas = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    const __m256i zero = _mm256_setzero_si256();
+    const auto* base = reinterpret_cast<const int*>(texels.pixels);
+    for (; x + 7 <= to; x += 8, u += 8 * uStep, v += 8 * vStep) {
+        const __m256i us = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(u)), uSteps);
+        const __m256i vs = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v)), vSteps);
+        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(vs, 16), pitch), _mm256_srli_epi32(us, 16));
+        const __m256i source = _mm256_i32gather_epi32(base, at, 4);
+        const __m256i alpha = _mm256_and_si256(source, alphas);
+        const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
+        const __m256i pairClear = _mm256_and_si256(clear, _mm256_shuffle_epi32(clear, 0xb1));
+        if (_mm256_movemask_epi8(pairClear) == -1) continue;  // beside the picture
+        auto* at8 = reinterpret_cast<__m256i*>(row + x);
+        if (kTinting == Tinting::None && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphas)) == -1) {
+            _mm256_storeu_si256(at8, source);  // the inside of an opaque sprite
+            continue;
+        }
+        const __m256i under = _mm256_loadu_si256(at8);
+        const __m256i out = _mm256_or_si256(
+            _mm256_packus_epi16(
+                FourBlended<kTinting>(_mm256_unpacklo_epi8(source, zero), _mm256_unpacklo_epi8(under, zero), factors),
+                FourBlended<kTinting>(_mm256_unpackhi_epi8(source, zero), _mm256_unpackhi_epi8(under, zero), factors)),
+            alphas);
+        _mm256_storeu_si256(at8, _mm256_blendv_epi8(out, under, pairClear));
+    }
+}
+#endif
+
 // The span's pixels, each the texel under it tinted and blended over the pixel, red and blue
 // swapped for a target in that order (kSwapped). The pixels at its ends whose texel point
 // falls (by rounding) just outside the texture take the nearest texel; between them the
@@ -130,6 +195,14 @@ void PaintSpan(const Span& span, const Texels& texels, SDL_Color tint) {
                 green = kTinting == Tinting::Colour ? factor(tint.g) : 256,
                 blue = kTinting == Tinting::Colour ? factor(tint.b) : 256, alpha = factor(tint.a);
     const __m128i factors = _mm_setr_epi16(blue, green, red, alpha, blue, green, red, alpha);
+#ifdef RIMSHOT_PAINTS_WITH_AVX2
+    if constexpr (!kSwapped) {
+        constexpr std::int64_t kMost = std::int64_t{1} << 27;  // eight steps and the points stay in 32 bits
+        if (GathersEight() && std::abs(uStep) < kMost && std::abs(vStep) < kMost && u < kMost * 8 && v < kMost * 8 &&
+            u + (to - x) * uStep < kMost * 8 && v + (to - x) * vStep < kMost * 8)
+            PaintEights<kTinting>(row, x, to, u, v, uStep, vStep, within, factors);
+    }
+#endif
     for (; x < to; x += 2, u += 2 * uStep, v += 2 * vStep) {
         const Uint32 first = TexelWithin(within, u, v), second = TexelWithin(within, u + uStep, v + vStep);
         if ((first | second) >> 24 == 0) continue;  // beside the picture
@@ -209,6 +282,103 @@ void BlendRow(Uint8* row, const std::uint16_t* cover, std::size_t bytes, std::ui
     }
 #endif
     for (; i < bytes; ++i) row[i] = static_cast<Uint8>((row[i] * keep + cover[i]) >> 8);
+}
+
+// x / 255 rounded down, exactly, for x up to 255 * 255.
+constexpr unsigned Div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// How SDL's software blitter blends a texture's texel over a pixel in an unscaled copy, made
+// here with the very same sums so that a copy painted here shows what SDL's would: with the
+// texture's colour or alpha modulated, each channel modulated and premultiplied by its alpha
+// and the pixel's kept at (255 - alpha), each a division by 255; without, an opaque texel
+// copied, a transparent one left out, and shifts by 8 between (in the pixel's order: its
+// channels from the lowest byte up, red first when swapped).
+struct BlitBlend {
+    SDL_Color tint;
+    bool modulated, swapped, alpha;
+
+    Uint32 operator()(Uint32 texel, Uint32 pixel) const {
+        unsigned a = texel >> 24;
+        unsigned source[3] = {texel & 0xff, texel >> 8 & 0xff, texel >> 16 & 0xff};  // blue, green, red
+        if (swapped) std::swap(source[0], source[2]);
+        const unsigned under[3] = {pixel & 0xff, pixel >> 8 & 0xff, pixel >> 16 & 0xff}, underAlpha = pixel >> 24;
+        unsigned out[3];
+        if (modulated) {
+            const unsigned by[3] = {swapped ? tint.r : tint.b, tint.g, swapped ? tint.b : tint.r};
+            a = a * tint.a / 255;
+            for (int c = 0; c < 3; ++c) out[c] = Div255(source[c] * by[c] / 255 * a) + Div255((255 - a) * under[c]);
+            return (alpha ? (a + Div255((255 - a) * underAlpha)) << 24 : 0) | out[2] << 16 | out[1] << 8 | out[0];
+        }
+        if (a == 0) return pixel;
+        if (a == 255) return 0xff000000u | source[2] << 16 | source[1] << 8 | source[0];
+        if (swapped) {
+            for (int c = 0; c < 3; ++c)
+                out[c] = static_cast<unsigned>(static_cast<int>(under[c]) +
+                                               ((static_cast<int>(source[c]) - static_cast<int>(under[c])) * static_cast<int>(a) >> 8));
+            return (a + ((underAlpha * (255 - a)) >> 8)) << 24 | out[2] << 16 | out[1] << 8 | out[0];
+        }
+        for (int c = 0; c < 3; ++c) out[c] = ((source[c] * a) >> 8) + ((under[c] * (255 - a)) >> 8);
+        return (((255 * a) >> 8) + ((underAlpha * (255 - a)) >> 8)) << 24 | out[2] << 16 | out[1] << 8 | out[0];
+    }
+};
+
+#ifdef __SSE2__
+// Div255 in each 16-bit lane.
+__m128i Div255(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// Each pixel's alpha in all four of its lanes, with `last` in place of the alpha's own.
+__m128i AlphaOf(__m128i pixels, __m128i last) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, 0xff), 0xff);
+    const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    return _mm_or_si128(_mm_andnot_si128(alphaLane, alpha), _mm_and_si128(alphaLane, last));
+}
+
+// BlitBlend's sums for two texels over two pixels in the texture's channel order, in 16-bit
+// lanes (a pixel's four channels in each half).
+__m128i PairBlitted(__m128i texels, __m128i pixels, const BlitBlend& blend, __m128i modulation) {
+    const __m128i full = _mm_set1_epi16(255);
+    if (blend.modulated) {
+        const __m128i source = Div255(_mm_mullo_epi16(texels, modulation));
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xff), 0xff);
+        const __m128i premultiplied = Div255(_mm_mullo_epi16(source, AlphaOf(source, full)));
+        return _mm_add_epi16(premultiplied, Div255(_mm_mullo_epi16(pixels, _mm_sub_epi16(full, alpha))));
+    }
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(texels, 0xff), 0xff);
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(texels, AlphaOf(texels, full)), 8),
+                         _mm_srli_epi16(_mm_mullo_epi16(pixels, _mm_sub_epi16(full, alpha)), 8));
+}
+#endif
+
+// A row of texels blended over a row of pixels as BlitBlend does, four at a time with SSE2
+// into a target in the texture's channel order.
+void BlitRow(const Uint32* texels, Uint32* row, int count, const BlitBlend& blend) {
+    int x = 0;
+#ifdef __SSE2__
+    if (!blend.swapped) {
+        const __m128i zero = _mm_setzero_si128(), alphas = _mm_set1_epi32(static_cast<int>(0xff000000u));
+        const __m128i modulation = _mm_setr_epi16(blend.tint.b, blend.tint.g, blend.tint.r, blend.tint.a, blend.tint.b,
+                                                  blend.tint.g, blend.tint.r, blend.tint.a);
+        const __m128i kept = blend.alpha || !blend.modulated ? _mm_set1_epi32(-1) : _mm_set1_epi32(0x00ffffff);
+        for (; x + 4 <= count; x += 4) {
+            const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + x));
+            const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            __m128i out = _mm_packus_epi16(
+                PairBlitted(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(under, zero), blend, modulation),
+                PairBlitted(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(under, zero), blend, modulation));
+            out = _mm_and_si128(out, kept);
+            if (!blend.modulated) {  // opaque texels copied, transparent ones left out
+                const __m128i alpha = _mm_and_si128(source, alphas);
+                const __m128i opaque = _mm_cmpeq_epi32(alpha, alphas), clear = _mm_cmpeq_epi32(alpha, zero);
+                out = _mm_or_si128(_mm_and_si128(opaque, source), _mm_andnot_si128(opaque, out));
+                out = _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, out));
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), out);
+        }
+    }
+#endif
+    for (; x < count; ++x) row[x] = blend(texels[x], row[x]);
 }
 
 // The pixel columns of a row whose centres give lo <= start + step * x < hi, as [first, last].
@@ -388,6 +558,39 @@ bool SdlSpritePainter::Scale(SDL_Texture* texture, const SDL_Rect& whole, const 
                                                              static_cast<std::ptrdiff_t>(v) * texturePitch);
         (swapped ? ScaleRow<true> : ScaleRow<false>)(texels, rowOf(y), area.w, uFirst, uStep);
         scaled = v;
+    }
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
+bool SdlSpritePainter::Blit(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& place, SDL_Color tint) {
+    bool swapped = false;
+    int width = 0, height = 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_Surface* surface = Ready(swapped);
+    if (!surface || !Readable(texture, width, height) || SDL_GetTextureBlendMode(texture, &mode) != 0 ||
+        mode != SDL_BLENDMODE_BLEND)
+        return false;
+    const bool alpha = surface->format->Amask != 0;
+    const SDL_Rect texels{0, 0, width, height};
+    SDL_Rect within{0, 0, 0, 0};
+    SDL_Rect whole, clipped;
+    const bool shows = Covered(surface, place, whole, clipped);
+    if ((swapped && !alpha) || !SDL_IntersectRect(&source, &texels, &within) || !SDL_RectEquals(&within, &source) ||
+        whole.w != source.w || whole.h != source.h)
+        return false;  // a target or a copy SDL's blit is not known to draw so
+    if (!shows) return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    const BlitBlend blend{tint, tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255, swapped, alpha};
+    for (int y = clipped.y; y < clipped.y + clipped.h; ++y) {
+        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) +
+                                                           static_cast<std::ptrdiff_t>(source.y + y - whole.y) * pitch) +
+                           source.x + (clipped.x - whole.x);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * surface->pitch) + clipped.x;
+        BlitRow(from, row, clipped.w, blend);
     }
     SDL_UnlockTexture(texture);
     return true;

@@ -44,6 +44,12 @@ public:
     // while the same one lies in the same place, a copy of it is a copy of that memory. False
     // (and nothing drawn) as for Paint.
     bool Copy(SDL_Texture* texture, const SDL_FRect& place);
+    // Copies the `source` texels of a blended texture unscaled onto `place` (reference canvas
+    // pixels, which the renderer puts on exactly that many output pixels), modulated by
+    // `tint`: the very pixels SDL's own blit of the copy makes. False (and nothing drawn) as
+    // for Paint, and for a place of another size, a texture not blended or a target without
+    // alpha whose red comes first.
+    bool Blit(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& place, SDL_Color tint);
     // Blends a plain colour at `colour.a` over `place` (reference canvas pixels, covering the
     // output pixels the renderer's own fill would), a few bytes at a time where SDL's
     // constant-alpha blit goes pixel by pixel: the covers over the whole screen. False (and

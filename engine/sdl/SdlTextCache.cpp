@@ -120,7 +120,7 @@ SdlTextCache::TextTexture SdlTextCache::Render(const std::string& text, int size
     TTF_Font* font = FontAt(size, bold);
     TTF_SetFontWrappedAlign(font, WrappedAlign(alignment));
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    SDL_Texture* texture = surface ? Upload(surface) : nullptr;
     TextTexture made;
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -131,6 +131,28 @@ SdlTextCache::TextTexture SdlTextCache::Render(const std::string& text, int size
     }
     SDL_FreeSurface(surface);
     return made;
+}
+
+// The software renderer's texture is a streaming ARGB8888 one, which its painter can read
+// (SdlSpritePainter::Blit), with the very pixels SDL_CreateTextureFromSurface would give it.
+SDL_Texture* SdlTextCache::Upload(SDL_Surface* surface) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
+        return SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return SDL_CreateTextureFromSurface(renderer_, surface);
+    }
+    const bool converted = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                                             surface->pitch, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    SDL_UnlockTexture(texture);
+    if (converted) return texture;
+    SDL_DestroyTexture(texture);
+    return SDL_CreateTextureFromSurface(renderer_, surface);
 }
 
 void SdlTextCache::EndFrame() {

@@ -9,6 +9,7 @@
 #include "engine/ui/UiAlign.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct _TTF_Font;
 using TTF_Font = _TTF_Font;
@@ -77,6 +78,8 @@ private:
     TTF_Font* FontAt(int size, bool bold);
     SdlTextCache(SDL_Renderer* renderer, TTF_Font* regular, TTF_Font* bold);
     TextTexture Render(const std::string& text, int size, bool bold, UiAlign alignment);
+    // A texture of the text's surface for this renderer; null when none could be made.
+    SDL_Texture* Upload(SDL_Surface* surface);
 
     SDL_Renderer* renderer_;
     TTF_Font* regular_;

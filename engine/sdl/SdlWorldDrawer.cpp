@@ -96,7 +96,7 @@ void SdlWorldDrawer::Draw(SDL_Renderer* renderer, const RenderList& list, const 
         if (square || painter_) {
             Flush(renderer, batch);
             batch = nullptr;
-            if (square && SdlRectCopy::Copy(renderer, texture, {0, 0, 1, 1}, place, color)) continue;
+            if (square && SdlRectCopy::Copy(renderer, texture, {0, 0, 1, 1}, place, color, painter_)) continue;
             if (painter_ && painter_->Paint(texture, corners, color)) continue;
         }
         if (texture != batch) {

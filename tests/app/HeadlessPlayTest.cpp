@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/app/ProgramRun.h"
 
@@ -57,6 +59,47 @@ TEST(HeadlessPlay, ProgressIsKeptInTheDataFolderAcrossRuns) {
     ProgramRun run = ProgramRun::Of({"--headless", "--autoplay", "--stages", "1", "--data-dir", folder.Path()});
     EXPECT_EQ(run.Figure("highestState"), 5) << run.out;
     EXPECT_EQ(run.Figure("currentState"), 5) << "the run starts again at the checkpoint, stage 5";
+}
+
+// Sessions on one data folder, as a player sits down: the title shows the day's challenge not
+// done, so the autoplayer plays it first, once a session; a clear (its 60 coins taken) leaves
+// the next session of that day to the stages; a loss is tried again the next session; a new
+// day brings a new challenge.
+TEST(HeadlessPlay, TheAutoplayerPlaysTheDaysChallengeEachSessionUntilItIsDone) {
+    struct Session {
+        const char* autoplay;
+        const char* date;
+        bool played, cleared;
+    };
+    const struct {
+        const char* what;
+        std::vector<Session> sessions;
+    } weeks[] = {
+        {"careful", {{"--autoplay", "2027-01-04T08:00", true, true}, {"--autoplay", "2027-01-04T14:00", false, true},
+                     {"--autoplay", "2027-01-05T08:00", true, true}}},
+        {"reckless", {{"--autoplay=reckless", "2027-01-04T08:00", true, false},
+                      {"--autoplay=reckless", "2027-01-04T14:00", true, false}}},
+    };
+    for (const auto& week : weeks) {
+        PreferenceStoreTestFolder folder;
+        for (const Session& s : week.sessions) {
+            SCOPED_TRACE(std::string(week.what) + " " + s.date);
+            const std::string report = folder / "report.csv";
+            ProgramRun run = ProgramRun::Of({"--headless", s.autoplay, "--stages", "2", "--seed", "1", "--date", s.date,
+                                             "--data-dir", folder.Path(), "--report", report});
+            ASSERT_EQ(run.status, 0) << run.err;
+            std::istringstream lines(PreferenceStoreTestFolder::Read(report));
+            std::string header, first;
+            std::getline(lines, header);
+            std::getline(lines, first);
+            // The report's challenge column, next to last: 1 on the challenge's own line.
+            EXPECT_EQ(std::regex_search(first, std::regex(",1,[0-9]+$")), s.played) << first;
+            EXPECT_NE(run.out.find(std::string("\"cleared\":") + (s.cleared ? "true" : "false")), std::string::npos) << run.out;
+            EXPECT_EQ(run.out.find("\"paid\":true") != std::string::npos, s.cleared) << run.out;
+            EXPECT_TRUE(!(s.played && s.cleared) || run.Figure("coins") >= 60) << "the reward taken: " << run.out;
+            EXPECT_EQ(run.Figure("stagesCleared") + run.Figure("stagesLost"), 2) << "no stage of the run";
+        }
+    }
 }
 
 struct BadFlag {

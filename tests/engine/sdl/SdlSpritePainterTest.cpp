@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/sdl/SdlCanvas.h"
+#include "engine/sdl/SdlRectCopy.h"
 #include "engine/sdl/SdlTextureCache.h"
 #include "tests/engine/golden/GoldenScene.h"
 
@@ -114,6 +115,64 @@ TEST(SdlSpritePainter, PaintsWithinTheOutlineWhatTheWholeBoxPaints) {
     }
 }
 
+// A window's surface (blue first) and a canvas (red first) are painted by their own loops
+// (eight pixels at a time where the processor can, pairs, single pixels at the ends): the same
+// sprites over the same backdrop come out the same colours on both, pixel for pixel.
+TEST(SdlSpritePainter, PaintsTheSameInEitherChannelOrder) {
+    const auto ring = GoldenScene::Paint("ring", 96, 96, 100, [](float u, float v) -> std::uint32_t {
+        const float dx = u - 0.5f, dy = v - 0.5f, r = std::sqrt(dx * dx + dy * dy);
+        const std::uint32_t alpha = r > 0.5f ? 0 : r > 0.45f ? static_cast<std::uint32_t>((0.5f - r) * 5100) : 255;
+        return static_cast<std::uint32_t>(u * 255) << 24 | static_cast<std::uint32_t>(v * 255) << 16 | 0x6000u | alpha;
+    });
+    const auto sky = GoldenScene::Paint("sky", 90, 160, 100, [](float u, float v) -> std::uint32_t {
+        return 0xff000000u | static_cast<std::uint32_t>(v * 255) << 16 | static_cast<std::uint32_t>(u * 255);
+    });
+    const SDL_Color tints[] = {{255, 255, 255, 255}, {255, 255, 255, 150}, {180, 255, 90, 255}};
+    const auto paint = [&](SDL_Renderer* renderer, SdlSpritePainter& painter) {
+        SdlTextureCache textures(renderer);
+        EXPECT_TRUE(painter.Copy(textures.Get(sky, 4), {0, 0, 720, 1280}));
+        float degrees = 7;
+        for (const SDL_Color& tint : tints)
+            for (const Vec2 centre : {Vec2{200.3f, 300.6f}, Vec2{500, 900.2f}, Vec2{700, 40}}) {
+                const float turn = (degrees += 41) * 3.14159265f / 180;
+                const Vec2 across = Vec2{std::cos(turn), std::sin(turn)} * 150.0f,
+                           down = Vec2{-std::sin(turn), std::cos(turn)} * 150.0f;
+                EXPECT_TRUE(painter.Paint(textures.Get(ring),
+                                          {centre - across + down, centre + across + down, centre + across - down,
+                                           centre - across - down},
+                                          tint));
+            }
+    };
+    // The pixels painted on a surface of the format, each as red, green, blue.
+    const auto painted = [&](Uint32 format) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 450, 800, 32, format);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        EXPECT_TRUE(renderer) << SDL_GetError();
+        std::vector<std::array<Uint8, 3>> colours;
+        if (!renderer) return colours;
+        SDL_RenderSetLogicalSize(renderer, 720, 1280);
+        SdlSpritePainter painter(renderer, [&] { return surface; });
+        paint(renderer, painter);
+        const auto* pixels = static_cast<const Uint32*>(surface->pixels);
+        for (int i = 0; i < 450 * 800; ++i) {
+            colours.emplace_back();
+            SDL_GetRGB(pixels[i], surface->format, &colours.back()[0], &colours.back()[1], &colours.back()[2]);
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        return colours;
+    };
+    const auto blueFirst = painted(SDL_PIXELFORMAT_XRGB8888), redFirst = painted(SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(blueFirst.size(), redFirst.size());
+    int differing = 0, shown = 0;
+    for (std::size_t i = 0; i < blueFirst.size(); ++i) {
+        differing += blueFirst[i] != redFirst[i];
+        shown += blueFirst[i][1] != 0;  // the sky has no green
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(shown, 10000) << "the rings show";
+}
+
 // A backdrop is scaled over the screen once and kept: each copy of it, whichever backdrop was
 // copied before, wherever it lies and whatever the clip, shows what a copy scaled afresh shows.
 TEST(SdlSpritePainter, AKeptBackdropShowsWhatAFreshCopyShows) {
@@ -162,6 +221,76 @@ TEST(SdlSpritePainter, AKeptBackdropShowsWhatAFreshCopyShows) {
                 differing += At(shown, 450, x, y) != At(inside ? whole : before, 450, x, y);
             }
         EXPECT_EQ(differing, 0) << "pixels unlike a fresh copy inside the clip, or touched outside it";
+    }
+}
+
+// An unscaled copy painted by the painter shows, pixel for pixel, what SDL's blit of it shows:
+// on a window's surface (its alpha unused, or kept) and on a canvas with red first, tinted or
+// not, of a part or all of a picture whose texels run from transparent to opaque, wherever it
+// lies on a scaled or letterboxed output, its edges off the canvas too.
+TEST(SdlSpritePainter, BlitsWhatSdlBlits) {
+    const auto picture = GoldenScene::Paint("speckled", 37, 23, 100, [](float u, float v) -> std::uint32_t {
+        const auto bits = static_cast<std::uint32_t>(u * 9173 + v * 7919) * 2654435761u;
+        const std::uint32_t alpha = (bits >> 24) % 4 == 0 ? 0 : (bits >> 24) % 4 == 1 ? 255 : bits >> 24;
+        return (bits & 0xffffff00u) | alpha;  // red, green, blue, alpha
+    });
+    const SDL_Color tints[] = {{255, 255, 255, 255}, {200, 255, 120, 255}, {255, 255, 255, 140}, {10, 14, 26, 115}};
+    const SDL_FPoint corners[] = {{100.3f, 200.7f}, {-20, 1270}};
+    const SDL_FRect parts[] = {{0, 0, 1, 1}, {5 / 37.0f, 3 / 23.0f, 20 / 37.0f, 17 / 23.0f}};
+    const struct {
+        Uint32 format;
+        int width, height;
+    } outputs[] = {{SDL_PIXELFORMAT_XRGB8888, 450, 800}, {SDL_PIXELFORMAT_ARGB8888, 800, 450},
+                   {SDL_PIXELFORMAT_RGBA32, 450, 800}};
+    for (const auto& output : outputs) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(output.format));
+        // The same picture copied onto two outputs alike, by SDL's blit and by the painter.
+        struct Side {
+            SDL_Surface* surface;
+            SDL_Renderer* renderer;
+            std::unique_ptr<SdlTextureCache> textures;
+        };
+        const auto open = [&] {
+            Side side{SDL_CreateRGBSurfaceWithFormat(0, output.width, output.height, 32, output.format), nullptr, nullptr};
+            side.renderer = SDL_CreateSoftwareRenderer(side.surface);
+            SDL_RenderSetLogicalSize(side.renderer, 720, 1280);
+            auto* pixels = static_cast<std::uint32_t*>(side.surface->pixels);
+            for (int i = 0; i < output.width * output.height; ++i) pixels[i] = static_cast<std::uint32_t>(i) * 2246822519u;
+            side.textures = std::make_unique<SdlTextureCache>(side.renderer);
+            return side;
+        };
+        Side sdl = open(), painted = open();
+        ASSERT_TRUE(sdl.renderer && painted.renderer) << SDL_GetError();
+        SdlSpritePainter painter(painted.renderer, [&] { return painted.surface; });
+        SDL_Texture* texture = painted.textures->Get(picture);
+        int width = 0, height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        float scale = 1;
+        SDL_RenderGetScale(painted.renderer, &scale, nullptr);
+        for (const SDL_Color& tint : tints)
+            for (const SDL_FPoint& corner : corners)
+                for (const SDL_FRect& part : parts) {
+                    const SDL_FRect place{corner.x, corner.y, std::round(width * part.w) / scale,
+                                          std::round(height * part.h) / scale};
+                    ASSERT_TRUE(SdlRectCopy::Copy(sdl.renderer, sdl.textures->Get(picture), part, place, tint));
+                    ASSERT_TRUE(SdlRectCopy::Copy(painted.renderer, texture, part, place, tint, &painter));
+                }
+        SDL_RenderFlush(sdl.renderer);
+        SDL_RenderFlush(painted.renderer);
+        const auto* expected = static_cast<const std::uint32_t*>(sdl.surface->pixels);
+        const auto* shown = static_cast<const std::uint32_t*>(painted.surface->pixels);
+        int differing = 0, copied = 0;
+        for (int i = 0; i < output.width * output.height; ++i) {
+            differing += expected[i] != shown[i];
+            copied += expected[i] != static_cast<std::uint32_t>(i) * 2246822519u;
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(copied, 100) << "the copies show";
+        for (Side* side : {&sdl, &painted}) {
+            side->textures.reset();
+            SDL_DestroyRenderer(side->renderer);
+            SDL_FreeSurface(side->surface);
+        }
     }
 }
 
