@@ -10,7 +10,6 @@
 #include "engine/physics/EdgeCollider.h"
 #include "field/DynamicKnifeController.h"
 #include "field/FinishTag.h"
-#include "field/ObstacleController.h"
 #include "field/TargetController.h"
 #include "game/GameManager.h"
 
@@ -45,26 +44,37 @@ std::vector<Vec2> Outline(const SceneObject& object) {
 
 void RimForecast::Watch(GameManager& game) {
     if (watched_.Get() != &game) {
-        seen_.clear();
+        Forget();
         watched_.Reset(&game);
     }
     if (!game.targetControl) return;  // no target to forecast
     const double now = engine::Time::SinceStart();
-    float angle = game.targetControl->Object().EulerAngles().z;
-    if (!seen_.empty()) {
-        // The nearest turn to the last angle seen: no turn covers half a circle in a frame.
-        const float last = seen_.back().angle;
-        angle = last + std::remainder(angle - last, 360.0f);
-    }
-    seen_.push_back({now, angle});
-    while (seen_.size() > 2 && now - seen_[1].time >= kSpeedWindow) seen_.pop_front();
+    const SceneObject& target = game.targetControl->Object();
+    See(seen_, now, target.EulerAngles().z);
+    for (const SceneObject* object : target.Children())
+        if (object->ActiveInHierarchy() && object->HasTag(kFinishTag)) {
+            const engine::Vec3 at = object->LocalPosition();
+            See(slides_[object], now, std::atan2(at.y, at.x) * 57.29578f);
+        }
 }
 
-float RimForecast::SeenSpeed() const {
-    if (seen_.size() < 2) return 0;
-    const double span = seen_.back().time - seen_.front().time;
-    return span > 0 ? static_cast<float>((seen_.back().angle - seen_.front().angle) / span) : 0;
+void RimForecast::See(std::deque<Sight>& sights, double time, float angle) {
+    if (!sights.empty()) {
+        // The nearest turn to the last angle seen: no turn covers half a circle in a frame.
+        const float last = sights.back().angle;
+        angle = last + std::remainder(angle - last, 360.0f);
+    }
+    sights.push_back({time, angle});
+    while (sights.size() > 2 && time - sights[1].time >= kSpeedWindow) sights.pop_front();
 }
+
+float RimForecast::Rate(const std::deque<Sight>& sights) {
+    if (sights.size() < 2) return 0;
+    const double span = sights.back().time - sights.front().time;
+    return span > 0 ? static_cast<float>((sights.back().angle - sights.front().angle) / span) : 0;
+}
+
+float RimForecast::SeenSpeed() const { return Rate(seen_); }
 
 bool RimForecast::ClearAfter(const GameManager& game, float ahead) const {
     const DynamicKnifeController* knife = game.CurrentKnife();
@@ -74,10 +84,10 @@ bool RimForecast::ClearAfter(const GameManager& game, float ahead) const {
     const float x = game.KnifePosition().x;
     const float half = knife->boxCollider->Size().x / 2 + kMargin;
     const float turn = SeenSpeed() * ahead;
-    // An obstacle seen sliding along the rim is seen to go on sliding.
-    auto slide = [ahead](const SceneObject& object) {
-        const auto* obstacle = object.GetComponent<ObstacleController>();
-        return obstacle ? obstacle->slideSpeed * ahead : 0.0f;
+    // An object seen sliding along the rim is seen to go on sliding.
+    auto slide = [this, ahead](const SceneObject& object) {
+        const auto seen = slides_.find(&object);
+        return seen == slides_.end() ? 0.0f : Rate(seen->second) * ahead;
     };
     for (const SceneObject* object : target.Children())
         if (object->ActiveInHierarchy() && object->HasTag(kFinishTag) &&

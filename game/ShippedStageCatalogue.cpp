@@ -31,7 +31,7 @@ constexpr Anchor kAnchors[] = {
     {1, 4, 50, 0, 0, 0, 0, 1, 0.5f},
     {6, 5, 68, 1.5f, 0.8f, 0, 0, 2, 0.6f},
     {11, 5, 68, 1.5f, 0.8f, 1, 0.2f, 2, 0.6f},
-    {16, 5, 74, 1.5f, 0.8f, 1, 0.3f, 2, 0.6f},
+    {16, 5, 73, 1.5f, 0.8f, 1, 0.25f, 2, 0.6f},
     {21, 5, 75, 1.5f, 0.8f, 1, 0.4f, 3, 0.7f},
     {26, 6, 78, 1.5f, 0.8f, 1.1f, 0.45f, 3, 0.7f},
     {31, 6, 82, 2, 0.8f, 1.2f, 0.5f, 3, 0.7f},
@@ -186,22 +186,22 @@ std::string BossName(std::size_t index) {
 
 // The bosses' ways of playing, each brought in at its stage and then taken in turn with
 // those before it; the bosses before the first play by their counts alone.
-// Each way also weighs in knives to throw and obstacles on the rim, as measured with the
-// model player, so that every way is a step above its range and none a wall: a reversal at
-// every hit and a shield ask a knife fewer, sliding obstacles one more obstacle.
+// Each way also weighs in obstacles on the rim, as measured with the model player, so that
+// every way is a step above its range and none a wall: a reversal at every hit and a shield
+// take one fewer, sliding obstacles two more.
 struct BossWay {
     int from;
     BossBehaviour behaviour;
     const char* line;
-    int knives, obstacles;
+    int obstacles;
 };
 constexpr BossWay kBossWays[] = {
-    {25, BossBehaviour::SpeedsUpWithEachKnife, "Turns faster with every knife", 0, 0},
-    {45, BossBehaviour::ReversesOnEveryHit, "Turns back at every hit", 0, -1},
-    {65, BossBehaviour::SecondPhaseAtHalf, "Speeds up at half its knives", 0, 0},
-    {85, BossBehaviour::ShieldedArc, "A shield guards part of its rim", 0, -1},
-    {105, BossBehaviour::SlidingRim, "Its obstacles slide round the rim", 0, 2},
-    {125, BossBehaviour::MovingGap, "A walled rim with a gap that moves", 0, 0},
+    {25, BossBehaviour::SpeedsUpWithEachKnife, "Turns faster with every knife", 0},
+    {45, BossBehaviour::ReversesOnEveryHit, "Turns back at every hit", -1},
+    {65, BossBehaviour::SecondPhaseAtHalf, "Speeds up at half its knives", 0},
+    {85, BossBehaviour::ShieldedArc, "A shield guards part of its rim", -1},
+    {105, BossBehaviour::SlidingRim, "Its obstacles slide round the rim", 2},
+    {125, BossBehaviour::MovingGap, "A walled rim with a gap that moves", 0},
 };
 
 // The way of the boss at `index`, or none before the first comes in.
@@ -214,8 +214,8 @@ const BossWay* WayOf(std::size_t index, int stage) {
     return open[(index + open.size() - 1) % open.size()];
 }
 
-// A step harder than the range it ends: two knives more to throw (one from stage 45, where
-// a knife counts for more), about as many knives and obstacles on the rim as the range has
+// A step harder than the range it ends: two knives more to throw (one from stage 25, where
+// its way of playing is the step), about as many knives and obstacles on the rim as the range has
 // on average (one knife at least; from stage 65, where the range's own turns are hard, half
 // an obstacle fewer), a twentieth more speed, and coins worth the fight. It turns along the
 // range's curves.
@@ -227,13 +227,12 @@ BossStateConfig Boss(std::size_t index) {
     b.BackdropSprite = art::PictureNames::BossBackdrop(index % kBossNames.size());
     b.BossName = BossName(index);
     b.FinishedState = stage;
-    b.KnifeNumber = Whole(a.knives) + (stage <= 40 ? 2 : 1);
+    b.KnifeNumber = Whole(a.knives) + (stage < 25 ? 2 : 1);
     b.LerpTypes = Curves(stage - kStagesPerRange + 1);
     const BossWay* way = WayOf(index, stage);
     if (way) {
         b.Behaviour = way->behaviour;
         b.BehaviourLine = way->line;
-        b.KnifeNumber += way->knives;
     }
     // A boss with a way of its own is hard enough at the range's speed.
     const float speed = a.speed * (b.Behaviour == BossBehaviour::None ? 1.05f : 1.0f);
