@@ -76,6 +76,16 @@ struct Picture {
 };
 void PrintTo(const Picture& picture, std::ostream* out) { *out << picture.name; }
 
+// Knives thrown so many seconds apart, spread round the turning rim, and the next one waiting.
+void ThrowSpread(GameplayScreensDriver& d, int knives, float apart) {
+    for (int knife = 0; knife < knives; ++knife) {
+        ASSERT_TRUE(d.StepUntilClear()) << knife;
+        d.Throw();
+        d.harness.StepSeconds(apart);
+    }
+    ASSERT_TRUE(d.StepUntilReady());
+}
+
 // The title panel of a first start, eased in, waiting for play.
 void ToTheTitle(GameplayScreensDriver& d) {
     d.Start();
@@ -90,12 +100,7 @@ void ToStageTwo(GameplayScreensDriver& d) {
     ASSERT_TRUE(d.ClearStage());
     ASSERT_TRUE(d.StepUntilNextLoadPlays());
     d.harness.StepSeconds(1.2f);  // the next card faded with the cover
-    for (int knife = 0; knife < 2; ++knife) {
-        ASSERT_TRUE(d.StepUntilClear()) << knife;
-        d.Throw();
-        d.harness.StepSeconds(1.0f);  // spread round the rim
-    }
-    ASSERT_TRUE(d.StepUntilReady());
+    ASSERT_NO_FATAL_FAILURE(ThrowSpread(d, 2, 1.0f));
 }
 
 // A loss after one knife stuck: the offer over the frozen field with the target and its
@@ -143,12 +148,7 @@ void ToTheFirstBoss(GameplayScreensDriver& d) {
         ASSERT_TRUE(d.StepUntilNextLoadPlays()) << stage;
     }
     d.harness.StepSeconds(1.2f);  // the entry card faded with the cover
-    for (int knife = 0; knife < 3; ++knife) {
-        ASSERT_TRUE(d.StepUntilClear()) << knife;
-        d.Throw();
-        d.harness.StepSeconds(0.7f);  // spread round the rim
-    }
-    ASSERT_TRUE(d.StepUntilReady());
+    ASSERT_NO_FATAL_FAILURE(ThrowSpread(d, 3, 0.7f));
 }
 
 // The game-over panel's records, after stage 1 cleared and stage 2 lost: the achievements'
