@@ -94,8 +94,8 @@ std::string Conflict(const Options& options) {
         return "option '--frames' does not go with '--screenshot', which ends the run at --at-frame";
     if (!options.report.empty() && !options.desktop.screenshot.empty())
         return "option '--report' does not go with '--screenshot', which plays no stage";
-    if (options.startLocalSeconds && !options.headless)
-        return "option '--date' needs --headless: a window runs on the real clock";
+    if (options.startLocalSeconds && !options.headless && options.desktop.screenshot.empty())
+        return "option '--date' needs --headless or --screenshot: a window runs on the real clock";
     if (options.headless && options.stages && !options.autoplay)
         return "option '--stages' needs --autoplay: nobody plays a headless run, so no stage would end";
     if (options.headless && options.stages && !options.scene.empty() && options.scene != GameSession::kFirstScene)
@@ -165,7 +165,8 @@ const std::vector<Flag>& Flags() {
          },
          false, "one of the scenes " + SceneList()},
         {"--date", "DATE",
-         "start a headless run's virtual clock at DATE, local time: YYYY-MM-DD (at midnight) or YYYY-MM-DDThh:mm",
+         "start the virtual clock of a headless run or a screenshot at DATE, local time: YYYY-MM-DD (at midnight) or "
+         "YYYY-MM-DDThh:mm",
          [](Options& o, const std::string& v) {
              std::int64_t seconds = 0;
              if (!ParseLocalDate(v, seconds)) return false;

@@ -91,7 +91,9 @@ int DesktopProgram::Screenshot(const Options& options) {
         static_cast<int>(engine::ReferenceScreen::kWidth), static_cast<int>(engine::ReferenceScreen::kHeight), error);
     if (!canvas) return Fail(error);
     engine::SdlFrameDrawer drawer(canvas->Renderer(), canvas->Target());
-    engine::Runtime runtime(std::make_unique<engine::ManualClock>());
+    auto clock = std::make_unique<engine::ManualClock>();
+    if (options.startLocalSeconds) clock->SetLocalSeconds(*options.startLocalSeconds);
+    engine::Runtime runtime(std::move(clock));
     std::unique_ptr<engine::SdlUiDrawer> ui = AddUi(drawer, runtime);
     if (!ui) return 1;
     LoadScene(runtime, options);

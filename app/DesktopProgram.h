@@ -16,10 +16,10 @@ public:
     // 1, after a one-line error, when there is no display, no window opens or the UI's
     // fonts cannot be opened. The report, when given, is written as the game is played.
     static int Run(const Options& options, std::shared_ptr<AttemptReport> report = nullptr);
-    // Runs a headless game on the virtual clock up to --at-frame, draws that frame off
-    // screen with the software renderer (no display needed) and writes it as a 720 × 1280
-    // PNG to --screenshot; the UI is drawn over the world as in the window. Exit status 0;
-    // 1, after a one-line error, when it cannot.
+    // Runs a headless game on the virtual clock (from --date, when given) up to --at-frame,
+    // draws that frame off screen with the software renderer (no display needed) and writes
+    // it as a 720 × 1280 PNG to --screenshot; the UI is drawn over the world as in the window.
+    // Exit status 0; 1, after a one-line error, when it cannot.
     static int Screenshot(const Options& options);
 
 private:

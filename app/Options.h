@@ -23,8 +23,8 @@ struct Options {
     std::optional<std::int64_t> stages;   // end once this many stages have ended
     std::string scene;                    // the scene to start in; empty: "Gameplay"
     bool debugKeys = false;               // the debug key O answers
-    // Where a headless run's virtual clock starts: a local date-time, in seconds since
-    // 1970-01-01 00:00 on the wall clock. None: the virtual clock's own start.
+    // Where a headless run's (or a screenshot's) virtual clock starts: a local date-time, in
+    // seconds since 1970-01-01 00:00 on the wall clock. None: the virtual clock's own start.
     std::optional<std::int64_t> startLocalSeconds;
     DesktopOptions desktop;               // the window and screenshots
 };

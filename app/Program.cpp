@@ -161,10 +161,7 @@ int Program::RunHeadless(const Options& options, std::shared_ptr<AttemptReport> 
     // The game reseeds its draws from the device's tick count; on the virtual clock the
     // seed sets where that count starts, so that the seed chooses the whole run.
     if (options.seed) clock->SetTickMillis(kFirstTickMillis + *options.seed);
-    if (options.startLocalSeconds) {
-        const std::int64_t local = *options.startLocalSeconds;
-        clock->SetUnixMicros((local - clock->UtcOffsetAt(local)) * 1000000);
-    }
+    if (options.startLocalSeconds) clock->SetLocalSeconds(*options.startLocalSeconds);
     engine::Runtime runtime(std::move(clock));
     RunTally tally;
     engine::PictureLibrary::KeepPixels(false);  // nothing is drawn: pictures are only their sizes

@@ -45,6 +45,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdl/SdlAudioBackend.h"
+
 namespace {
 
 constexpr int kWidth = 720, kHeight = 1280;
@@ -300,8 +302,9 @@ int main(int argc, char** argv) {
     // The cheapest way's label is drawn at the window's pixel size (64 canvas pixels at 450 / 720).
     TTF_Font* boldSmall = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 40);
     if (!regular || !bold || !boldSmall) return Fail("the DejaVu fonts");
-    // Like the game, it runs silent where no audio device opens.
-    const bool audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
+    // Like the game, with the game's buffer, it runs silent where no audio device opens.
+    const bool audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                       Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, engine::SdlAudioBackend::kChunkFrames, nullptr, 0) == 0;
     if (!audio) std::fprintf(stderr, "BareSdlLoop: no audio device: %s\n", Mix_GetError());
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -5,15 +5,17 @@
 // music playing) and run on the system clock at its own pace; the window is minimised by
 // the event SDL would send, and paused with the P key, as a player would. The figure is the
 // process's CPU time (user and system, every thread: the mixer's too) per second of wall
-// time, with the frames run per second beside it, and the heap allocations of every thread
-// per frame run (C++, SQLite and SDL: a drawn frame's own, which the headless rows miss).
+// time, with the X server's beside it (x_ms_per_s: a server the benchmark starts itself,
+// PrivateXServer, that nothing else uses), the frames run per second, and the heap
+// allocations of every thread per frame run (C++, SQLite and SDL: a drawn frame's own,
+// which the headless rows miss).
 // The minute of play counts only when at least 95 % of its frames were shown (presented, or
 // left as they were with their picture shown already) and none was run with the game held
 // still; otherwise it fails.
 // RIMSHOT_IDLE_SECONDS sets the length of each case (60).
 //
-// It needs a display; run it from a Release build under Xvfb:
-//   xvfb-run -a build/release/bench/IdleBench
+// Run it from a Release build; it needs Xvfb, not a display:
+//   build/release/bench/IdleBench
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -29,6 +31,7 @@
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "bench/AllocationCounter.h"
+#include "bench/PrivateXServer.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -109,8 +112,9 @@ struct Game {
 // Play first for a few seconds, then the case for the whole length; `playing`: the case is
 // play, all its frames shown and none held still.
 void Measure(benchmark::State& state, void (*into)(Game&), bool playing = false) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("needs a display: run under xvfb-run -a");
+    const bench::PrivateXServer* server = bench::PrivateXServer::Shared("1280x1024x24");
+    if (!server) {
+        state.SkipWithError("cannot start Xvfb");
         return;
     }
     setenv("SDL_RENDER_DRIVER", "software", 1);
@@ -129,7 +133,7 @@ void Measure(benchmark::State& state, void (*into)(Game&), bool playing = false)
         game.RunFor(2);
         into(game);
         const double seconds = CaseSeconds();
-        const double cpu = CpuSeconds();
+        const double cpu = CpuSeconds(), serverCpu = server->CpuSeconds();
         const auto frames = game.runtime.Clock().FrameCount();
         const engine::SdlApp::FrameTally before = game.app->Tally();
         bench::AllocationCounter::Reset();
@@ -148,6 +152,7 @@ void Measure(benchmark::State& state, void (*into)(Game&), bool playing = false)
         const auto framesRun = static_cast<double>(game.runtime.Clock().FrameCount() - frames);
         state.counters["allocations_per_frame"] = static_cast<double>(bench::AllocationCounter::Count()) / framesRun;
         state.counters["cpu_ms_per_s"] = (CpuSeconds() - cpu) * 1e3 / seconds;
+        state.counters["x_ms_per_s"] = (server->CpuSeconds() - serverCpu) * 1e3 / seconds;
         state.counters["frames_per_s"] = framesRun / seconds;
         state.counters["time_scale"] = engine::Time::TimeScale();
     }

@@ -57,6 +57,12 @@ public:
         setenv("DISPLAY", (":" + display).c_str(), 1);
         return PrivateXServer(pid);
     }
+    // One server for the whole benchmark, started at the first call (later calls get the
+    // same one, whatever they ask); null when it cannot start.
+    static PrivateXServer* Shared(const std::string& screen) {
+        static std::optional<PrivateXServer> server = Start(screen);
+        return server ? &*server : nullptr;
+    }
     PrivateXServer(PrivateXServer&& other) noexcept : pid_(other.pid_) { other.pid_ = 0; }
     PrivateXServer(const PrivateXServer&) = delete;
     PrivateXServer& operator=(const PrivateXServer&) = delete;

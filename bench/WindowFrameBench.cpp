@@ -48,11 +48,8 @@ const std::vector<std::string> kEnvironment{"SDL_RENDER_DRIVER=software", "SDL_A
 // The command of a subject that runs `frames` frames.
 using Command = std::function<std::vector<std::string>(int frames)>;
 
-// The server all subjects draw on, started at the first use (big enough for the tall window).
-bench::PrivateXServer* Server() {
-    static std::optional<bench::PrivateXServer> server = bench::PrivateXServer::Start("1200x2000x24");
-    return server ? &*server : nullptr;
-}
+// The server all subjects draw on, big enough for the tall window.
+bench::PrivateXServer* Server() { return bench::PrivateXServer::Shared("1200x2000x24"); }
 
 // A run of the subject, with the server's CPU over it; empty, and `error` why, when it failed,
 // presented too few of its frames or was held still.

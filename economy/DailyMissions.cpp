@@ -55,6 +55,7 @@ void DailyMissions::BeginDayIfNew(std::int64_t today) {
     }
     Store().SetInt(kDayKey, static_cast<int>(today));
     runCounts_.fill(0);
+    ++revision_;
 }
 
 std::array<DailyMissions::Mission, MissionCatalogue::kPerDay> DailyMissions::Missions() {
@@ -97,6 +98,7 @@ void DailyMissions::MarkPlayed(std::int64_t today) {
     const int days = last == today - 1 ? std::max(0, Store().GetInt(kStreakDaysKey, 0)) + 1 : 1;
     Store().SetInt(kStreakDaysKey, days);
     Store().SetInt(kStreakLastDayKey, static_cast<int>(today));
+    ++revision_;
 }
 
 void DailyMissions::Report(PlayFact fact, int amount) {
@@ -142,6 +144,7 @@ void DailyMissions::SaveProgress() {
 // the coins and the marks that they were paid go to the store together.
 void DailyMissions::Advance(int slot, const MissionKind& kind, int progress, std::int64_t today) {
     if (progress == Progress(slot)) return;
+    ++revision_;
     if (progress < kind.target) {
         unsaved_[static_cast<std::size_t>(slot)] = progress;
         return;

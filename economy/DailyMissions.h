@@ -61,6 +61,10 @@ public:
     int StreakBonus() const;
     bool StreakBonusPaidToday() const;
 
+    // Moves on whenever the missions or the streak change here (a day drawn, progress, a
+    // payout, a day played), so a screen redraws them only then or when Today() turns.
+    std::uint64_t Revision() const { return revision_; }
+
     void Report(PlayFact fact, int amount = 1);
     // Report to the live manager; nothing when there is none (a scene built without it).
     static void ReportIfPresent(PlayFact fact, int amount = 1);
@@ -87,6 +91,7 @@ private:
     std::array<int, static_cast<std::size_t>(PlayFact::DailyRewardTaken) + 1> runCounts_{};
     std::deque<Completion> completions_;
     std::int64_t coinsPaid_ = 0;
+    std::uint64_t revision_ = 0;
     // Progress is written when a stage ends (cleared or lost) or a continue is taken, and
     // with a mission's payout, so a stage's knives cost the store no write.
     static constexpr int kNoneUnsaved = -1;

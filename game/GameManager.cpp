@@ -251,7 +251,8 @@ void GameManager::CreateBossState(BossStateConfig o) {
 // point) under the challenge's banner, its rim the day's layout.
 void GameManager::CreateChallenge() {
     isChallenge = true;
-    const ChallengeStage challenge = DailyChallenge::ForDay(DailyMissions::Today(), Stages());
+    challengeDay = DailyMissions::Today();
+    const ChallengeStage challenge = DailyChallenge::ForDay(challengeDay, Stages());
     CreateBossStage(challenge.Stage);
     StartSequence(CreateLayout(challenge.Layout, challenge.Turn));
 }
@@ -466,18 +467,18 @@ void GameManager::GameOver() {
     }
 }
 
-// The day's challenge kept with the knives thrown, its first clear paid. The next load is
+// The challenge kept for the day it was built on (one begun before midnight is still that
+// day's), with the knives thrown, its first clear paid. The next load is
 // the title again (a clear) or the stages (the game over's restart).
 void GameManager::EndChallenge(bool cleared) {
     challengeNext_ = false;
-    const std::int64_t day = DailyMissions::Today();
     const int knives = stageKnives - knifeCount;
     if (!cleared) {
-        ChallengeRecord::RecordLoss(day, knives);
+        ChallengeRecord::RecordLoss(challengeDay, knives);
         return;
     }
     isRestart_ = false;
-    challengePayout_ = ChallengeRecord::RecordClear(day, knives, QuillmereGames::CoinManager::Instance());
+    challengePayout_ = ChallengeRecord::RecordClear(challengeDay, knives, QuillmereGames::CoinManager::Instance());
     PlayReport::Tell(PlayFact::StageCleared);
     SoundManager::PlayIfPresent(&SoundManager::finishState);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -186,6 +187,8 @@ private:
     bool isRevived = false;
     bool isBossState = false;
     bool isChallenge = false;
+    // The local day whose challenge is in play: a clear or loss after midnight is that day's.
+    std::int64_t challengeDay = 0;
     // The boss's picture, which names the skin its first defeat gives.
     std::string bossPicture;
     std::string bossName;

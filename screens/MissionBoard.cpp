@@ -14,14 +14,25 @@ using QuillmereGames::DailyMissions;
 void MissionBoard::ShowStreak(bool shown) {
     if (!streak || streak->ActiveSelf() == shown) return;
     streak->SetActive(shown);
+    shownDay_ = kNoDay;
     if (frame) frame->SetSizeDelta(frame->SizeDelta() + engine::Vec2{0, shown ? streakHeight : -streakHeight});
+}
+
+void MissionBoard::OnEnable() {
+    shownDay_ = kNoDay;
+    Update();
 }
 
 void MissionBoard::Update() {
     DailyMissions* missions = DailyMissions::Instance();
     if (!missions) return;
+    const std::int64_t today = DailyMissions::Today();
+    if (missions == shownFrom_ && today == shownDay_ && missions->Revision() == shownRevision_) return;
     ShowMissions(*missions);
     if (streak && streak->ActiveSelf()) ShowStreakDays(*missions);
+    shownFrom_ = missions;
+    shownDay_ = today;
+    shownRevision_ = missions->Revision();
 }
 
 void MissionBoard::ShowMissions(DailyMissions& missions) {

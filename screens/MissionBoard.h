@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "economy/DailyMissions.h"
 #include "engine/core/Behaviour.h"
@@ -13,7 +14,8 @@ class UiText;
 }
 
 // Today's missions as the title and the game-over panel show them, read from the missions'
-// manager every frame: each one's text, its reward ("+20", a tick once paid) and a bar of its
+// manager when it reports a change or the local day turns (a board left open across
+// midnight shows the new day's): each one's text, its reward ("+20", a tick once paid) and a bar of its
 // progress; on the title also the streak, as a strip of seven days with the bonus it raises.
 // References the scene leaves empty are skipped.
 class MissionBoard : public engine::Cloneable<MissionBoard, engine::Behaviour> {
@@ -39,10 +41,16 @@ public:
     void ShowStreak(bool shown);
 
     // Shown as it stands from the frame the board comes into view.
-    void OnEnable() override { Update(); }
+    void OnEnable() override;
     void Update() override;
 
 private:
+    static constexpr std::int64_t kNoDay = -1;
+    // What the board shows was read on this day at this revision of the manager.
+    const QuillmereGames::DailyMissions* shownFrom_ = nullptr;
+    std::int64_t shownDay_ = kNoDay;
+    std::uint64_t shownRevision_ = 0;
+
     void ShowMissions(QuillmereGames::DailyMissions& missions);
     void ShowStreakDays(const QuillmereGames::DailyMissions& missions);
 };

@@ -112,9 +112,13 @@ void UIManager::Start() {
 }
 
 void UIManager::ShowChallenge() {
-    const std::int64_t today = QuillmereGames::DailyMissions::Today();
-    Show(dailyDoneIcon, QuillmereGames::ChallengeRecord::Done(today));
-    Show(shareBtn, QuillmereGames::ChallengeRecord::Of(today).tried);
+    challengeDay_ = QuillmereGames::DailyMissions::Today();
+    Show(dailyDoneIcon, QuillmereGames::ChallengeRecord::Done(challengeDay_));
+    Show(shareBtn, QuillmereGames::ChallengeRecord::Of(challengeDay_).tried);
+}
+
+void UIManager::FollowTheDay() {
+    if (challengeDay_ != kNoDay && QuillmereGames::DailyMissions::Today() != challengeDay_) ShowChallenge();
 }
 
 void UIManager::ShowTitleBest() {
@@ -134,6 +138,7 @@ void UIManager::Update() {
     ShowSwitches();
     ShowDailyReward();
     ShowFreeCoinsWait();
+    FollowTheDay();
 }
 
 // Minutes and seconds of play, rounded up, so that it says 0:00 only once they are offered.
@@ -249,8 +254,7 @@ void UIManager::DailyChallengeBtn() {
 }
 
 void UIManager::ShareChallengeBtn() {
-    const std::int64_t today = QuillmereGames::DailyMissions::Today();
-    engine::Platform::Share(QuillmereGames::ChallengeRecord::ShareText(today, Constants::ShareUrl));
+    engine::Platform::Share(QuillmereGames::ChallengeRecord::ShareText(challengeDay_, Constants::ShareUrl));
 }
 
 void UIManager::CharacterBtn() {

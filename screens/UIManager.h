@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -25,8 +26,10 @@ class RecordsPanel;
 // (then the scene reloads for the next stage), the revive offer with its countdown, and the
 // panel that is the title screen on the first load and the game-over screen after a loss.
 // Every frame it shows the daily reward's state, the free coins' wait and the sound and
-// music switches as the managers hold them (the coins count themselves: CoinCounter). Its public handlers are what the scene's buttons do;
-// none plays a sound but PlayButtonSound, which the layout binds beside them.
+// music switches as the managers hold them (the coins count themselves: CoinCounter), and
+// the title's challenge marks anew once local midnight has passed. Its public handlers are
+// what the scene's buttons do; none plays a sound but PlayButtonSound, which the layout
+// binds beside them.
 //
 // A loss runs in one order. The failed knife falls out of view; at once the failure cue
 // plays (FailureCue: a shake and a flash of the field, a sound). If the stage has not been
@@ -137,8 +140,8 @@ public:
     void RecordsBtn();
     // Plays today's challenge at once.
     void DailyChallengeBtn();
-    // Hands today's result (ChallengeRecord::ShareText, with the address Constants::ShareUrl) to
-    // the platform's share: the share sheet or the clipboard.
+    // Hands the result of the day the title shows (ChallengeRecord::ShareText, with the address
+    // Constants::ShareUrl) to the platform's share: the share sheet or the clipboard.
     void ShareChallengeBtn();
     void SettingBtn();
     void BackBtn();
@@ -177,6 +180,9 @@ private:
     void ShowHint();
     void ShowTitleBest();
     void ShowChallenge();
+    // A title left open across local midnight shows the new day's challenge: the day is
+    // compared each frame, the store read only when it turns.
+    void FollowTheDay();
     // The advertisement's video icon on the buttons that offer one, only where they are drawn.
     void ShowVideoIcons();
     void WatchForTheFirstStick();
@@ -201,4 +207,7 @@ private:
     // As the game over found them, before the run's counts began again.
     int runCoins_ = 0;
     bool newBest_ = false;
+    // The local day whose challenge the title shows; none before the title was shown.
+    static constexpr std::int64_t kNoDay = -1;
+    std::int64_t challengeDay_ = kNoDay;
 };

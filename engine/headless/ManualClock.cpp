@@ -20,6 +20,10 @@ void ManualClock::AdvanceVirtual(double seconds) {
     tickMicros_ += micros;
 }
 
+void ManualClock::SetLocalSeconds(std::int64_t localSeconds) {
+    unixMicros_ = (localSeconds - UtcOffsetAt(localSeconds)) * 1000000;
+}
+
 void ManualClock::SetOffset(int offsetSeconds) {
     rule_ = [offsetSeconds](std::int64_t) { return offsetSeconds; };
 }

@@ -16,6 +16,9 @@ public:
     void AdvanceVirtual(double seconds) override;
 
     void SetUnixMicros(std::int64_t micros) { unixMicros_ = micros; }
+    // Sets the clock to a local date-time (seconds since 1970-01-01 00:00 on the wall clock),
+    // by the zone's offset in force there.
+    void SetLocalSeconds(std::int64_t localSeconds);
     void SetOffset(int offsetSeconds);
     void SetOffsetRule(std::function<int(std::int64_t unixSeconds)> rule) { rule_ = std::move(rule); }
     void SetTickMillis(std::int64_t ms) { tickMicros_ = ms * 1000; }

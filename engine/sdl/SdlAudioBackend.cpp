@@ -1,6 +1,10 @@
 #include "engine/sdl/SdlAudioBackend.h"
 
 #include <SDL.h>
+#if !defined(__EMSCRIPTEN__)
+#include <pthread.h>
+#include <sched.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -130,8 +134,19 @@ SdlAudioBackend::~SdlAudioBackend() {
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-// The mixer has filled the device's buffer: it goes to the device as this returns.
+// The mixer has filled the device's buffer: it goes to the device as this returns. On its
+// first call the mixer's thread asks for round-robin real-time scheduling where the system
+// allows it (root, or a real-time limit for the user, as audio groups have), so that its
+// short callback never waits behind a busy machine's other work; elsewhere it keeps the
+// high priority SDL gave it.
 void SdlAudioBackend::HandOver(void* backend, Uint8*, int bytes) {
+#if !defined(__EMSCRIPTEN__)
+    static thread_local const bool asked = [] {
+        const sched_param realTime{sched_get_priority_min(SCHED_RR)};
+        return pthread_setschedparam(pthread_self(), SCHED_RR, &realTime) == 0;
+    }();
+    (void)asked;
+#endif
     const auto frames = bytes / static_cast<int>(sizeof(std::int16_t) * AudioClip::kChannels);
     const auto length = std::chrono::duration_cast<UnderrunCounter::Clock::duration>(
         std::chrono::duration<double>(static_cast<double>(frames) / AudioClip::kSampleRate));

@@ -142,28 +142,63 @@ void SdlUiDrawer::DrawImage(const UiDrawItem& item) {
     Submit(texture, item.color);
 }
 
-// Nine parts, each its own quad, their edges on whole output pixels so that they meet
-// without a gap or an overlap whichever way each is drawn.
+// Nine parts, each its own quad, cut on whole output pixels and whole texels. Each edge is
+// placed a little past its pixel's own edge, so that every way a part is drawn covers the
+// same pixels: SDL's software renderer truncates a copy's place and its size each on its own;
+// the painter and an accelerated renderer take the pixels whose centres lie inside. With a
+// part's left (top) edge a quarter of a pixel in and its right (bottom) one four tenths, both
+// give the pixels from one cut to the next, and the pixel on a cut belongs to the part that
+// starts there. The corners are as many pixels as texels where the texture is at the output's
+// density (copied pixel for pixel), squeezed where the rect cannot hold two of them.
 void SdlUiDrawer::DrawSliced(const UiDrawItem& item, SDL_Texture* texture) {
     float density = 1;
     SDL_RenderGetScale(renderer_, nullptr, &density);
     if (density <= 0) density = 1;
-    const auto whole = [density](float at) { return std::round(at * density) / density; };
-    const PixelRect& r = item.rect;
-    const float across = std::min(item.border, std::fabs(r.width) / 2);
-    const float down = std::min(item.border, std::fabs(r.height) / 2);
-    const float u = std::min(item.border / static_cast<float>(item.picture->width), 0.5f);
-    const float v = std::min(item.border / static_cast<float>(item.picture->height), 0.5f);
-    const float xs[] = {whole(r.x), whole(r.x + across), whole(r.x + r.width - across), whole(r.x + r.width)};
-    const float ys[] = {whole(r.y), whole(r.y + down), whole(r.y + r.height - down), whole(r.y + r.height)};
-    const float us[] = {0, u, 1 - u, 1}, vs[] = {0, v, 1 - v, 1};
+    int textureWidth = 0, textureHeight = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0) return;
+    const SliceCuts across = Cuts(item.rect.x, item.rect.width, item.border, item.picture->width, textureWidth, density);
+    const SliceCuts down = Cuts(item.rect.y, item.rect.height, item.border, item.picture->height, textureHeight, density);
+    constexpr float kStart = 0.25f, kEnd = 0.4f;
+    // A cut inside the texture is nudged into the texel after it, so that a renderer
+    // truncating it back to texels lands on that texel.
+    const auto uv = [](int texel, int size) {
+        if (texel == 0 || texel == size) return texel == 0 ? 0.0f : 1.0f;
+        return (static_cast<float>(texel) + 1.0f / 64) / static_cast<float>(size);
+    };
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
-            const PixelRect part{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
-            if (part.width <= 0 || part.height <= 0) continue;
-            mesh_.Build(part, {us[column], vs[row]}, {us[column + 1], vs[row + 1]});
-            Submit(texture, item.color);
+            const int left = across.pixels[column], right = across.pixels[column + 1];
+            const int top = down.pixels[row], bottom = down.pixels[row + 1];
+            if (right <= left || bottom <= top) continue;
+            const float x = (static_cast<float>(left) + kStart) / density, y = (static_cast<float>(top) + kStart) / density;
+            const PixelRect part{x, y, (static_cast<float>(right) + kEnd) / density - x,
+                                 (static_cast<float>(bottom) + kEnd) / density - y};
+            mesh_.Build(part, {uv(across.texels[column], textureWidth), uv(down.texels[row], textureHeight)},
+                        {uv(across.texels[column + 1], textureWidth), uv(down.texels[row + 1], textureHeight)});
+            // A copy at the texels' own size would size the part by its texels.
+            const bool atItsSize = right - left == across.texels[column + 1] - across.texels[column] &&
+                                   bottom - top == down.texels[row + 1] - down.texels[row];
+            Submit(texture, item.color, atItsSize);
         }
+}
+
+SdlUiDrawer::SliceCuts SdlUiDrawer::Cuts(float from, float extent, float border, int pictureSize, int textureSize,
+                                         float density) {
+    SliceCuts cuts;
+    const float to = from + extent;
+    cuts.pixels[0] = static_cast<int>(std::lround(std::min(from, to) * density));
+    cuts.pixels[3] = static_cast<int>(std::lround(std::max(from, to) * density));
+    const float texelsPerPixel = static_cast<float>(textureSize) / (static_cast<float>(pictureSize) * density);
+    // A texel that the border's edge runs through (the texture is shrunk by area) goes to the
+    // corner, shown once, not to the edge, which would stretch it along the side.
+    const float borderTexels = border * static_cast<float>(textureSize) / static_cast<float>(pictureSize);
+    const int texels = std::min(static_cast<int>(std::ceil(borderTexels - 0.01f)), textureSize / 2);
+    const int pixels = std::min(static_cast<int>(std::lround(static_cast<float>(texels) / texelsPerPixel)),
+                                (cuts.pixels[3] - cuts.pixels[0]) / 2);
+    cuts.pixels[1] = cuts.pixels[0] + pixels;
+    cuts.pixels[2] = cuts.pixels[3] - pixels;
+    cuts.texels = {0, texels, textureSize - texels, textureSize};
+    return cuts;
 }
 
 bool SdlUiDrawer::DrawPlainRect(const UiDrawItem& item) {
@@ -211,12 +246,12 @@ void SdlUiDrawer::DrawText(const UiDrawItem& item) {
     Submit(placed.texture, item.color);
 }
 
-void SdlUiDrawer::Submit(SDL_Texture* texture, const Color& color) {
+void SdlUiDrawer::Submit(SDL_Texture* texture, const Color& color, bool mayCopy) {
     if (mesh_.Indices().empty()) return;
     const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     if (texture && mesh_.IsQuad()) {
         const UiVertex &from = mesh_.Vertices()[0], &to = mesh_.Vertices()[2];
-        if (SdlRectCopy::Copy(
+        if (mayCopy && SdlRectCopy::Copy(
                 renderer_, texture, {from.uv.x, from.uv.y, to.uv.x - from.uv.x, to.uv.y - from.uv.y},
                 {from.position.x, from.position.y, to.position.x - from.position.x, to.position.y - from.position.y},
                 tint, painter_))

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,7 +30,7 @@ class SdlTextureCache;
 // (SdlRectCopy); drawn at another size it is painted by the frame's painter when the frame
 // has one (the software renderer's scaled copies cost several times more); other images are
 // textured triangles (SDL_RenderGeometry) cut by their fill. A sliced image (a border) is
-// nine such parts. A plain image (no picture) cut to a rect is a fill when opaque; when
+// nine such parts, cut on whole output pixels and texels. A plain image (no picture) cut to a rect is a fill when opaque; when
 // translucent, a copy blended at its alpha from a texture of its colour in the output's own
 // format (SolidColours): the software renderer blends that at half the cost of a
 // translucent fill, which matters for covers over the whole screen. Call Draw once per rendered frame: it also lets the text cache drop texts no
@@ -72,10 +73,18 @@ private:
     // cannot make it.
     SDL_Texture* TextureOf(const UiDrawItem& item);
     void DrawSliced(const UiDrawItem& item, SDL_Texture* texture);
+    // Where a sliced image is cut along one side: its edges and the two cuts between its
+    // corners and its middle, in output pixels, and the same in the texture's texels.
+    struct SliceCuts {
+        std::array<int, 4> pixels{}, texels{};
+    };
+    static SliceCuts Cuts(float from, float extent, float border, int pictureSize, int textureSize, float density);
     // False when the rect is not one the renderer can fill or copy without triangles.
     bool DrawPlainRect(const UiDrawItem& item);
     void DrawText(const UiDrawItem& item);
-    void Submit(SDL_Texture* texture, const Color& color);
+    // `mayCopy`: the quad may be copied at its texture's size when it is within a pixel of it
+    // (SdlRectCopy), false where the quad's own pixels must be kept.
+    void Submit(SDL_Texture* texture, const Color& color, bool mayCopy = true);
 
     SDL_Renderer* renderer_;
     SdlTextureCache& pictures_;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/DateTime.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/engine/golden/PngDecoder.h"
 
@@ -73,6 +75,15 @@ TEST(DesktopProgram, AScreenshotIsTheWholeReferenceCanvasAsAPng) {
         EXPECT_EQ(image.rgba[at + 2], 0x2e);
         EXPECT_EQ(image.rgba[at + 3], 255);
     }
+}
+
+// A dated screenshot plays on that local day: the title it draws has drawn that day's missions.
+TEST(DesktopProgram, AScreenshotRunsFromTheDateGiven) {
+    PreferenceStoreTestFolder folder;
+    ProgramRun run = ProgramRun::Of({"--screenshot", folder / "shot.png", "--date", "2027-01-03T23:59", "--data-dir", folder.Path()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto store = engine::PreferenceStore::OpenInFolder(folder.Path());
+    EXPECT_EQ(store->GetInt("MISSIONS_DAY", -1), engine::DateTime::DaysFromCivil(2027, 1, 3));
 }
 
 TEST(DesktopProgram, AScreenshotThatCannotBeWrittenFailsSayingWhy) {

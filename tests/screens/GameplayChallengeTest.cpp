@@ -10,6 +10,8 @@
 
 #include "economy/ChallengeRecord.h"
 #include "economy/CoinManager.h"
+#include "economy/DailyMissions.h"
+#include "economy/MissionCatalogue.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/DateTime.h"
@@ -17,6 +19,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "field/RimObjectController.h"
+#include "screens/MissionBoard.h"
 #include "game/DailyChallenge.h"
 #include "game/ShippedStageCatalogue.h"
 #include "tests/engine/prefs/PreferenceStoreTestFolder.h"
@@ -74,6 +77,11 @@ struct ChallengeDriver : GameplayScreensDriver {
         if (!StepUntil([this] { return Shown("TitlePanel") && !GameManager::IsRestart(); }, 900)) return false;
         harness.Step();
         return true;
+    }
+    // Back on the title after a paid clear, its coins' moment over and the panel up again.
+    bool PastThePayout() {
+        return BackOnTheTitle() && StepUntil([this] { return Shown("RewardPopTxt"); }, 120) &&
+               StepUntil([this] { return !Shown("RewardPopTxt") && Shown("TitlePanel"); }, 900);
     }
 };
 
@@ -197,6 +205,118 @@ TEST(GameplayChallenge, ALossOffersNoContinueAndIsKeptUnpaid) {
     EXPECT_FALSE(d.Game().IsChallenge()) << "the restart goes back to the stages";
     EXPECT_EQ(ChallengeRecord::ShareText(kDay, "https://rimshot.example"),
               "Rimshot daily 2027-01-03: not cleared, 1 knife thrown\nhttps://rimshot.example");
+}
+
+// Local time five hours behind UTC, so that the local day and UTC's differ around midnight.
+constexpr int kZone = -5 * 3600;
+// The Unix second of a local time of day on a local day.
+std::int64_t LocalSeconds(std::int64_t day, int secondOfDay) { return day * 86400 + secondOfDay - kZone; }
+
+// The title's missions, streak strip and challenge as they stand, read back from the scene.
+struct TitleDay {
+    std::vector<std::string> missions;
+    std::vector<std::string> strip;  // each day's look: "lit", "today" or "dark"
+    std::string streakText;
+    bool doneMark = false;
+    bool share = false;
+};
+
+TitleDay ReadTitle(const ChallengeDriver& d) {
+    TitleDay title;
+    for (int row = 0; row < MissionCatalogue::kPerDay; ++row)
+        title.missions.push_back(
+            d.harness.FindObject("Mission" + std::to_string(row))->Find("LabelTxt")->GetComponent<engine::UiText>()->Text());
+    const MissionBoard& board = *d.Screens().missionBoard;
+    for (const engine::UiImage* day : board.streakDays) {
+        const engine::Color look = day->GetColor();
+        title.strip.push_back(look == board.dayLit ? "lit" : look == board.dayToday ? "today" : "dark");
+    }
+    title.streakText = d.TextOf("StreakTxt");
+    title.doneMark = d.Shown("DailyDoneMark");
+    title.share = d.Shown("ShareBtn");
+    return title;
+}
+
+std::vector<std::string> MissionTexts(std::int64_t day) {
+    std::vector<std::string> texts;
+    for (int kind : MissionCatalogue::DrawForDay(day)) texts.push_back(MissionCatalogue::All()[static_cast<std::size_t>(kind)].text);
+    return texts;
+}
+
+// The rim of a day's challenge as a fresh start on that day meets it.
+std::vector<int> ChallengeRim(std::int64_t day) {
+    ChallengeDriver d(day);
+    d.Start();
+    d.PlayChallenge();
+    return d.Rim();
+}
+
+// A title left open across local midnight turns to the new day at once: its missions, the
+// streak strip (yesterday lit, today to play), the challenge's mark and SHARE; DAILY then
+// plays the new day's challenge.
+TEST(GameplayChallenge, TheTitleLeftOpenAcrossMidnightShowsAndPlaysTheNewDay) {
+    ChallengeDriver d(kDay);
+    d.harness.SetZoneOffset(kZone);
+    d.harness.SetUnixSeconds(LocalSeconds(kDay, 23 * 3600 + 50 * 60));
+    d.Start();
+    ASSERT_NO_FATAL_FAILURE(d.PlayChallenge());
+    ASSERT_TRUE(d.ClearStage());
+    ASSERT_TRUE(d.PastThePayout());
+    d.harness.SetUnixSeconds(LocalSeconds(kDay, 86400 - 2));
+    d.harness.Step();
+    const TitleDay before = ReadTitle(d);
+    EXPECT_EQ(before.missions, MissionTexts(kDay));
+    EXPECT_EQ(before.strip[0], "lit") << "the day's clear counts it played";
+    EXPECT_EQ(before.strip[1], "dark");
+    EXPECT_TRUE(before.doneMark);
+    EXPECT_TRUE(before.share);
+
+    // SHARE touched in the last frame before midnight fires on its release in the first frame
+    // after it, before the title turns: it hands on the day the player saw.
+    d.harness.SetUnixSeconds(LocalSeconds(kDay, 86400 - 1));
+    d.harness.Step(58);
+    ASSERT_EQ(QuillmereGames::DailyMissions::Today(), kDay);
+    auto& sharer = static_cast<engine::LoggingTextSharer&>(engine::Platform::Sharer());
+    const std::size_t sharedBefore = sharer.Shared().size();
+    ASSERT_TRUE(d.Press("ShareBtn"));
+    ASSERT_EQ(QuillmereGames::DailyMissions::Today(), kDay + 1) << "60 frames make the second";
+    ASSERT_EQ(sharer.Shared().size(), sharedBefore + 1);
+    EXPECT_EQ(sharer.Shared().back().rfind("Rimshot daily 2027-01-03: cleared with ", 0), 0u) << sharer.Shared().back();
+
+    const TitleDay after = ReadTitle(d);
+    EXPECT_EQ(after.missions, MissionTexts(kDay + 1));
+    EXPECT_NE(after.missions, before.missions);
+    EXPECT_EQ(after.strip[0], "lit") << "yesterday stays in the streak";
+    EXPECT_EQ(after.strip[1], "today");
+    EXPECT_EQ(after.streakText, "BONUS +" + std::to_string(2 * QuillmereGames::DailyMissions::kStreakBonusPerDay));
+    EXPECT_FALSE(after.doneMark) << "the new day's challenge is still to clear";
+    EXPECT_FALSE(after.share) << "nothing of the new day to share";
+
+    ASSERT_NO_FATAL_FAILURE(d.PlayChallenge());
+    const std::vector<int> played = d.Rim();
+    EXPECT_EQ(played, ChallengeRim(kDay + 1));
+    EXPECT_NE(played, ChallengeRim(kDay));
+}
+
+// A challenge begun before midnight and cleared after it is the day's it was built on: that
+// day is paid and marked, the new day's stays to play.
+TEST(GameplayChallenge, AChallengeClearedPastMidnightCountsForTheDayItBeganOn) {
+    ChallengeDriver d(kDay);
+    d.harness.SetZoneOffset(kZone);
+    d.harness.SetUnixSeconds(LocalSeconds(kDay, 86400 - 30));
+    d.Start();
+    ASSERT_NO_FATAL_FAILURE(d.PlayChallenge());
+    d.harness.SetUnixSeconds(LocalSeconds(kDay + 1, 5));
+    const int before = d.Coins();
+    ASSERT_TRUE(d.ClearStage());
+    EXPECT_EQ(d.Coins(), before + ChallengeRecord::kReward);
+    EXPECT_TRUE(ChallengeRecord::Done(kDay));
+    EXPECT_TRUE(ChallengeRecord::Of(kDay).cleared);
+    EXPECT_FALSE(ChallengeRecord::Done(kDay + 1));
+    EXPECT_FALSE(ChallengeRecord::Of(kDay + 1).tried);
+    ASSERT_TRUE(d.PastThePayout()) << "the clear's +60 is shown";
+    EXPECT_FALSE(d.Shown("DailyDoneMark"));
+    EXPECT_FALSE(d.Shown("ShareBtn"));
 }
 
 // The challenge's coins and its done-mark are one commit: a kill at the payout leaves the

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "economy/CoinManager.h"
@@ -29,10 +30,35 @@ std::pair<std::int64_t, int> DayWith(const std::string& text) {
 
 std::string Row(int row) { return "Mission" + std::to_string(row); }
 
+// The gameplay scene at nine in the morning of a day.
+struct MorningOf : GameplayScreensDriver {
+    explicit MorningOf(std::int64_t day) { harness.SetUnixSeconds(day * 86400 + 9 * 3600); }
+};
+
+std::vector<std::string> DrawnTexts(std::int64_t day) {
+    std::vector<std::string> texts;
+    for (int kind : MissionCatalogue::DrawForDay(day)) texts.push_back(MissionCatalogue::All()[static_cast<std::size_t>(kind)].text);
+    return texts;
+}
+
+// What a shown board's rows say and how full their bars are.
+struct BoardRows {
+    std::vector<std::string> labels;
+    std::vector<float> bars;
+};
+BoardRows ReadBoard(const GameplayScreensDriver& d) {
+    BoardRows board;
+    for (int row = 0; row < MissionCatalogue::kPerDay; ++row) {
+        const engine::SceneObject& shown = *d.harness.FindObject(Row(row));
+        board.labels.push_back(shown.Find("LabelTxt")->GetComponent<engine::UiText>()->Text());
+        board.bars.push_back(shown.Find("Bar")->GetComponent<engine::UiImage>()->FillAmount());
+    }
+    return board;
+}
+
 TEST(GameplayMissions, TheTitleShowsTodaysMissionsAndTheStreakAndTheGameOverPanelTheirProgress) {
     const auto [day, row] = DayWith("STICK 300 KNIVES");
-    GameplayScreensDriver d;
-    d.harness.SetUnixSeconds(day * 86400 + 9 * 3600);
+    MorningOf d(day);
     d.Start();
     ASSERT_TRUE(d.StepUntil([&] { return d.Shown("PlayBtn"); }, 120));
     const auto drawn = MissionCatalogue::DrawForDay(day);
@@ -57,8 +83,7 @@ TEST(GameplayMissions, TheTitleShowsTodaysMissionsAndTheStreakAndTheGameOverPane
 
 TEST(GameplayMissions, AMissionDoneInPlayPaysAtOnceAndItsToastComesAndGoes) {
     const auto [day, row] = DayWith("CONTINUE A STAGE");
-    GameplayScreensDriver d;
-    d.harness.SetUnixSeconds(day * 86400 + 9 * 3600);
+    MorningOf d(day);
     ASSERT_NO_FATAL_FAILURE(d.Play());
     ASSERT_NO_FATAL_FAILURE(d.LoseToTheOffer());
     EXPECT_FALSE(d.Shown("ToastPill"));
@@ -83,6 +108,28 @@ TEST(GameplayMissions, AMissionDoneInPlayPaysAtOnceAndItsToastComesAndGoes) {
     EXPECT_FALSE(d.Shown("ToastPill"));
     ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
     EXPECT_EQ(d.harness.FindObject(Row(row))->Find("RewardTxt")->GetComponent<engine::UiText>()->Text(), "DONE");
+}
+
+// The game-over panel left open across local midnight lists the new day's missions, from
+// nothing, in place of the day's with its progress.
+TEST(GameplayMissions, TheGameOverPanelLeftOpenAcrossMidnightListsTheNewDaysMissions) {
+    const auto [day, row] = DayWith("STICK 300 KNIVES");
+    MorningOf d(day);
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    ASSERT_TRUE(d.StepUntilClear());
+    d.Throw();
+    ASSERT_NO_FATAL_FAILURE(d.LoseToThePanel());
+    d.harness.SetUnixSeconds((day + 1) * 86400 - 1);
+    d.harness.Step();
+    const BoardRows before = ReadBoard(d);
+    EXPECT_EQ(before.labels, DrawnTexts(day));
+    EXPECT_FLOAT_EQ(before.bars[static_cast<std::size_t>(row)], 1.0f / 300);
+    d.harness.StepSeconds(1.1);
+    ASSERT_TRUE(d.Shown("MissionBoard"));
+    const BoardRows after = ReadBoard(d);
+    EXPECT_EQ(after.labels, DrawnTexts(day + 1));
+    EXPECT_NE(after.labels, before.labels);
+    EXPECT_EQ(after.bars, std::vector<float>(MissionCatalogue::kPerDay, 0.0f));
 }
 
 // A mission's coins and its mark are one commit: a kill at it leaves the next start with both.

@@ -12,6 +12,7 @@
 #include "engine/sdl/SdlFrameDrawer.h"
 #include "engine/sdl/SdlUiDrawer.h"
 #include "engine/ui/UiLayout.h"
+#include "game/ShippedStageCatalogue.h"
 #include "scenes/CharacterScene.h"
 #include "tests/engine/golden/PngDecoder.h"
 #include "tests/screens/GameplayScreensDriver.h"
@@ -51,10 +52,15 @@ double ChangedShare(const std::vector<std::uint8_t>& drawn, const std::vector<st
     return static_cast<double>(changed) / (kWidth * kHeight);
 }
 
+// The bosses a picture's scene is given: the driver's stand-in, or the game's first.
+std::vector<BossStateConfig> StandInBoss() { return {GameplayScreensDriver::Boss(3, 1)}; }
+std::vector<BossStateConfig> FirstShippedBoss() { return {ShippedStageCatalogue::Shared().listBossStateConfig.front()}; }
+
 // A picture of the README: a scene brought to the moment it shows, and the file in docs/.
 struct Picture {
     const char* name;
     void (*bring)(GameplayScreensDriver&);
+    std::vector<BossStateConfig> (*bosses)() = StandInBoss;
 };
 void PrintTo(const Picture& picture, std::ostream* out) { *out << picture.name; }
 
@@ -92,6 +98,25 @@ void ToTheShop(GameplayScreensDriver& d) {
     d.harness.Step();
 }
 
+// The game's first boss, its sky behind it, after stages 1 to 5 of two knives each: its
+// banner up, its entry card gone, three knives stuck among what its rim holds and the next
+// one waiting.
+void ToTheFirstBoss(GameplayScreensDriver& d) {
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    for (int stage = 1; !d.Game().IsBossState(); ++stage) {
+        ASSERT_LE(stage, 5);
+        ASSERT_TRUE(d.ClearStage()) << stage;
+        ASSERT_TRUE(d.StepUntilNextLoadPlays()) << stage;
+    }
+    d.harness.StepSeconds(1.2f);  // the entry card faded with the cover
+    for (int knife = 0; knife < 3; ++knife) {
+        ASSERT_TRUE(d.StepUntilClear()) << knife;
+        d.Throw();
+        d.harness.StepSeconds(0.7f);  // spread round the rim
+    }
+    ASSERT_TRUE(d.StepUntilReady());
+}
+
 // The game-over panel's records, after stage 1 cleared and stage 2 lost: the achievements'
 // first page (a few unlocked), and the totals.
 void ToTheAchievements(GameplayScreensDriver& d) {
@@ -108,7 +133,7 @@ class ScreenPictures : public ::testing::TestWithParam<Picture> {};
 
 // Each picture is the frame as the program draws it. RIMSHOT_UPDATE_SCREENS=1 draws them anew.
 TEST_P(ScreenPictures, TheScreenLooksAsTheReadmeShowsIt) {
-    GameplayScreensDriver d;
+    GameplayScreensDriver d(2, GetParam().bosses());
     ASSERT_NO_FATAL_FAILURE(GetParam().bring(d));
     const std::vector<std::uint8_t> drawn = Draw(d.harness.GetRuntime());
     ASSERT_EQ(drawn.size(), std::size_t{kWidth * kHeight * 4});
@@ -132,7 +157,8 @@ TEST_P(ScreenPictures, TheScreenLooksAsTheReadmeShowsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readme, ScreenPictures,
-                         ::testing::Values(Picture{"revive", ToTheReviveOffer}, Picture{"gameover", ToTheGameOverPanel},
+                         ::testing::Values(Picture{"boss", ToTheFirstBoss, FirstShippedBoss},
+                                           Picture{"revive", ToTheReviveOffer}, Picture{"gameover", ToTheGameOverPanel},
                                            Picture{"shop", ToTheShop}, Picture{"achievements", ToTheAchievements},
                                            Picture{"stats", ToTheStats}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/render/ScreenSize.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlFrameDrawer.h"
 #include "engine/ui/UiImage.h"
@@ -24,6 +26,8 @@ using Rgb = std::array<int, 3>;
 constexpr int kPicture = 48;
 constexpr float kBorder = 16;
 constexpr PixelRect kRect{100, 200, 300, 150};
+// Too low to hold two corners: they are squeezed to half its height each.
+constexpr PixelRect kLow{100, 400, 300, 21};
 
 std::shared_ptr<const Picture> Marked() {
     return GoldenScene::Paint("marked", kPicture, kPicture, 1, [](float u, float v) -> std::uint32_t {
@@ -48,11 +52,14 @@ std::vector<std::uint8_t> DrawSliced(int width, int height, bool painted) {
     const auto picture = Marked();
     scene.Build([&] {
         SceneObject& root = UiTestScene::Canvas("canvas");
-        UiTestScene::Element("black", root, {0, 0, 720, 1280}).AddComponent<UiImage>().SetColor(Color(0, 0, 0, 1));
-        UiImage& image = UiTestScene::Element("sliced", root, kRect).AddComponent<UiImage>();
-        image.SetPicture(picture);
-        image.SetColor(Color(1, 1, 1, 0.5f));
-        image.SetBorder(kBorder);
+        const Vec2 screen = ScreenSize::Current();
+        UiTestScene::Element("black", root, {0, 0, screen.x, screen.y}).AddComponent<UiImage>().SetColor(Color(0, 0, 0, 1));
+        for (const PixelRect& rect : {kRect, kLow}) {
+            UiImage& image = UiTestScene::Element("sliced", root, rect).AddComponent<UiImage>();
+            image.SetPicture(picture);
+            image.SetColor(Color(1, 1, 1, 0.5f));
+            image.SetBorder(kBorder);
+        }
     });
     scene.Frame();
     ui->JoinFrame(frame, scene.runtime);
@@ -60,43 +67,76 @@ std::vector<std::uint8_t> DrawSliced(int width, int height, bool painted) {
     return canvas->ReadPixels();
 }
 
+// A window of that many pixels, or a phone's page that grows the screen to its aspect.
+struct Window {
+    const char* name;
+    int width, height;
+    bool grows;
+};
+void PrintTo(const Window& w, std::ostream* out) { *out << w.name; }
+
+class SlicedImage : public testing::TestWithParam<Window> {
+protected:
+    void SetUp() override {
+        if (GetParam().grows) ScreenSize::ExpandTo(GetParam().width, GetParam().height);
+    }
+    void TearDown() override { ScreenSize::UseReference(); }
+};
+
 // The corners keep their size (the border, however large the rect), the edges and the middle
 // fill the rest, and the nine parts meet without a gap (black would show) or an overlap (a
-// part blended twice), at the reference size and a window's, painted or as triangles.
-TEST(SdlUiDrawerTest, ASlicedImageKeepsItsCornersAtTheirSizeAndItsPartsMeetWithoutASeam) {
-    const struct {
-        int width, height;
-    } sizes[] = {{720, 1280}, {450, 800}};
+// part blended twice), painted or as triangles. Every colour of the picture is one full
+// channel, so a pixel covered once at half alpha has channels summing to half of 255,
+// whatever texels were shrunk into it; a gap sums to 0, an overlap to three quarters.
+TEST_P(SlicedImage, KeepsItsCornersAtTheirSizeAndItsPartsMeetWithoutASeam) {
+    const Window& window = GetParam();
     const Rgb corner{0, 0, 128}, edge{128, 0, 0}, middle{0, 128, 0};
-    for (const auto& size : sizes)
-        for (const bool painted : {true, false}) {
-            const std::vector<std::uint8_t> pixels = DrawSliced(size.width, size.height, painted);
-            ASSERT_FALSE(pixels.empty());
-            const float density = static_cast<float>(size.width) / 720;
-            const auto at = [&](float x, float y) {  // reference pixels
-                const std::size_t i = (static_cast<std::size_t>(y * density) * size.width +
-                                       static_cast<std::size_t>(x * density)) * 4;
-                return Rgb{pixels[i], pixels[i + 1], pixels[i + 2]};
-            };
-            const auto near = [](const Rgb& a, const Rgb& b) {
-                for (int k = 0; k < 3; ++k)
-                    if (std::abs(a[k] - b[k]) > 2) return false;
-                return true;
-            };
-            const std::string what = std::to_string(size.width) + (painted ? " painted" : " as triangles");
-            EXPECT_TRUE(near(at(kRect.x + 12, kRect.y + 12), corner)) << what;
-            EXPECT_TRUE(near(at(kRect.x + 20, kRect.y + 12), edge)) << what << ": the corner ends at the border";
-            EXPECT_TRUE(near(at(kRect.x + kRect.width - 12, kRect.y + kRect.height - 12), corner)) << what;
-            EXPECT_TRUE(near(at(kRect.x + 150, kRect.y + 75), middle)) << what;
-            int seams = 0;
-            for (float y = kRect.y + 2; y < kRect.y + kRect.height - 2; y += 1 / density)
-                for (float x = kRect.x + 2; x < kRect.x + kRect.width - 2; x += 1 / density) {
-                    const Rgb c = at(x, y);
-                    seams += !near(c, corner) && !near(c, edge) && !near(c, middle);
+    for (const bool painted : {true, false}) {
+        const std::vector<std::uint8_t> pixels = DrawSliced(window.width, window.height, painted);
+        ASSERT_FALSE(pixels.empty());
+        const float density = static_cast<float>(window.width) / ScreenSize::Current().x;
+        const auto pixel = [&](int x, int y) {
+            const std::size_t i = (static_cast<std::size_t>(y) * window.width + static_cast<std::size_t>(x)) * 4;
+            return Rgb{pixels[i], pixels[i + 1], pixels[i + 2]};
+        };
+        const auto at = [&](float x, float y) {  // reference pixels
+            return pixel(static_cast<int>(x * density), static_cast<int>(y * density));
+        };
+        const auto near = [](const Rgb& a, const Rgb& b) {
+            for (int k = 0; k < 3; ++k)
+                if (std::abs(a[k] - b[k]) > 2) return false;
+            return true;
+        };
+        const std::string what = painted ? "painted" : "as triangles";
+        EXPECT_TRUE(near(at(kRect.x + 12, kRect.y + 12), corner)) << what;
+        EXPECT_TRUE(near(at(kRect.x + 20, kRect.y + 12), edge)) << what << ": the corner ends at the border";
+        EXPECT_TRUE(near(at(kRect.x + 12, kRect.y + 20), edge)) << what << ": the corner ends at the border";
+        EXPECT_TRUE(near(at(kRect.x + kRect.width - 12, kRect.y + kRect.height - 12), corner)) << what;
+        EXPECT_TRUE(near(at(kRect.x + kRect.width - 20, kRect.y + kRect.height - 12), edge)) << what;
+        EXPECT_TRUE(near(at(kRect.x + 150, kRect.y + 75), middle)) << what;
+        // Every output pixel wholly inside either rect.
+        for (const PixelRect& rect : {kRect, kLow}) {
+            int seams = 0, first = -1;
+            const int left = static_cast<int>(std::ceil(rect.x * density)), top = static_cast<int>(std::ceil(rect.y * density));
+            const int right = static_cast<int>((rect.x + rect.width) * density);
+            const int bottom = static_cast<int>((rect.y + rect.height) * density);
+            for (int y = top; y < bottom; ++y)
+                for (int x = left; x < right; ++x) {
+                    const Rgb c = pixel(x, y);
+                    if (std::abs(c[0] + c[1] + c[2] - 128) <= 3) continue;
+                    if (seams++ == 0) first = x;
                 }
-            EXPECT_EQ(seams, 0) << what;
+            EXPECT_EQ(seams, 0) << what << " at y " << rect.y << ", the first in column " << first;
         }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, SlicedImage,
+                         testing::Values(Window{"Small360x640", 360, 640, false}, Window{"Phone450x800", 450, 800, false},
+                                         Window{"Reference720x1280", 720, 1280, false},
+                                         Window{"Tall390x844", 390, 844, true}, Window{"Desktop390x694", 390, 694, false},
+                                         Window{"Phone375x667", 375, 667, false}),
+                         [](const testing::TestParamInfo<Window>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace engine::test
