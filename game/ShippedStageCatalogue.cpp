@@ -29,13 +29,13 @@ struct Anchor {
 };
 constexpr Anchor kAnchors[] = {
     {1, 4, 50, 0, 0, 0, 0, 1, 0.5f},
-    {6, 5, 68, 1.5f, 0.8f, 0, 0, 2, 0.6f},
-    {11, 5, 68, 1.5f, 0.8f, 1, 0.2f, 2, 0.6f},
-    {16, 5, 73, 1.5f, 0.8f, 1, 0.25f, 2, 0.6f},
-    {21, 5, 75, 1.5f, 0.8f, 1, 0.4f, 3, 0.7f},
+    {6, 5, 72, 1.5f, 0.8f, 0, 0, 2, 0.6f},
+    {11, 5, 72, 1.5f, 0.8f, 1, 0.2f, 2, 0.6f},
+    {16, 5, 75, 1.5f, 0.8f, 1, 0.3f, 2, 0.6f},
+    {21, 5, 76, 1.5f, 0.8f, 1, 0.4f, 3, 0.7f},
     {26, 6, 78, 1.5f, 0.8f, 1.1f, 0.45f, 3, 0.7f},
     {31, 6, 82, 2, 0.8f, 1.2f, 0.5f, 3, 0.7f},
-    {36, 6.5f, 86, 2, 0.8f, 1.3f, 0.55f, 3, 0.7f},
+    {36, 6.5f, 87, 2, 0.8f, 1.3f, 0.55f, 3, 0.7f},
     {41, 7, 96, 2, 0.8f, 1.4f, 0.6f, 3, 0.7f},
     {51, 7.4f, 98, 2, 0.8f, 1.7f, 0.65f, 3, 0.7f},
     {61, 7.4f, 100, 2, 0.8f, 2, 0.7f, 3, 0.7f},
@@ -214,8 +214,8 @@ const BossWay* WayOf(std::size_t index, int stage) {
     return open[(index + open.size() - 1) % open.size()];
 }
 
-// A step harder than the range it ends: two knives more to throw (one from stage 25, where
-// its way of playing is the step), about as many knives and obstacles on the rim as the range has
+// A step harder than the range it ends: two knives more to throw up to stage 10, one after
+// (two were a wall for slow players at 15 and 20; from 25 its way of playing is the step), about as many knives and obstacles on the rim as the range has
 // on average (one knife at least; from stage 65, where the range's own turns are hard, half
 // an obstacle fewer), a twentieth more speed, and coins worth the fight. It turns along the
 // range's curves.
@@ -227,7 +227,7 @@ BossStateConfig Boss(std::size_t index) {
     b.BackdropSprite = art::PictureNames::BossBackdrop(index % kBossNames.size());
     b.BossName = BossName(index);
     b.FinishedState = stage;
-    b.KnifeNumber = Whole(a.knives) + (stage < 25 ? 2 : 1);
+    b.KnifeNumber = Whole(a.knives) + (stage < 15 ? 2 : 1);
     b.LerpTypes = Curves(stage - kStagesPerRange + 1);
     const BossWay* way = WayOf(index, stage);
     if (way) {
