@@ -67,13 +67,14 @@ constexpr engine::Vec2 kKnifeRaise{0, -10};
 constexpr engine::Vec2 kBadgeOffset{-38, 40};
 constexpr engine::Vec2 kBadgeSize{32, 32};
 
-// A pill over the foot of the button, its text the price.
+// A pill over the foot of the button, its text the price. Its bottom reaches a unit past
+// the button's, so that no sliver of the button's light foot shows beneath it at any scale.
 void DecoratePrice(engine::SceneObject& entry) {
     engine::Runtime& runtime = engine::Runtime::Current();
     engine::SceneObject& badge = runtime.Create("PriceBadge", &entry);
     auto& rect = badge.AddComponent<engine::UiRect>();
     rect.SetAnchor({0.5f, 1});
-    rect.SetAnchoredPosition({0, -15});
+    rect.SetAnchoredPosition({0, -12});
     rect.SetSizeDelta({72, 26});
     badge.AddComponent<engine::UiImage>().SetPicture(art::PictureNames::Button);
     engine::SceneObject& label = runtime.Create("PriceTxt", &badge);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ads/Constants.h"
@@ -18,9 +19,10 @@ namespace screens::test {
 class GameplayScreensDriver : public scenes::test::GameplayDriver {
 public:
     explicit GameplayScreensDriver(int knives = 2, std::vector<BossStateConfig> bosses = {Boss(3, 1)})
-        : GameplayDriver([knives, bosses](GameManager& game) {
-              game.stages = Catalogue({Stages(1, 100, knives, 120)}, bosses);
-          }) {}
+        : GameplayScreensDriver(Stages(1, 100, knives, 120), std::move(bosses)) {}
+    // Every stage from this record.
+    GameplayScreensDriver(NormalStateConfig stages, std::vector<BossStateConfig> bosses)
+        : GameplayDriver([stages, bosses](GameManager& game) { game.stages = Catalogue({stages}, bosses); }) {}
 
     bool Shown(const std::string& name) const {
         engine::SceneObject* object = harness.FindObject(name);

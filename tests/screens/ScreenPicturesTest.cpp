@@ -56,13 +56,52 @@ double ChangedShare(const std::vector<std::uint8_t>& drawn, const std::vector<st
 std::vector<BossStateConfig> StandInBoss() { return {GameplayScreensDriver::Boss(3, 1)}; }
 std::vector<BossStateConfig> FirstShippedBoss() { return {ShippedStageCatalogue::Shared().listBossStateConfig.front()}; }
 
+// The stages a picture's scene plays: two knives on a turning target, or a stage of six
+// with a coin and a stuck knife on its rim.
+NormalStateConfig TwoKnives() { return GameplayScreensDriver::Stages(1, 100, 2, 120); }
+NormalStateConfig SixKnivesAndACoin() {
+    NormalStateConfig stages = GameplayScreensDriver::Stages(1, 100, 6, 120);
+    stages.CoinFrequency = stages.StaticKnifeFrequency = 1;
+    stages.minCoinNumber = stages.maxCoinNumber = 1;
+    stages.minStaticKnifeNumber = stages.maxStaticKnifeNumber = 1;
+    return stages;
+}
+
 // A picture of the README: a scene brought to the moment it shows, and the file in docs/.
 struct Picture {
     const char* name;
     void (*bring)(GameplayScreensDriver&);
     std::vector<BossStateConfig> (*bosses)() = StandInBoss;
+    NormalStateConfig (*stages)() = TwoKnives;
 };
 void PrintTo(const Picture& picture, std::ostream* out) { *out << picture.name; }
+
+// Knives thrown so many seconds apart, spread round the turning rim, and the next one waiting.
+void ThrowSpread(GameplayScreensDriver& d, int knives, float apart) {
+    for (int knife = 0; knife < knives; ++knife) {
+        ASSERT_TRUE(d.StepUntilClear()) << knife;
+        d.Throw();
+        d.harness.StepSeconds(apart);
+    }
+    ASSERT_TRUE(d.StepUntilReady());
+}
+
+// The title panel of a first start, eased in, waiting for play.
+void ToTheTitle(GameplayScreensDriver& d) {
+    d.Start();
+    ASSERT_TRUE(d.StepUntil([&d] { return d.Shown("PlayBtn"); }));
+    d.harness.StepSeconds(1);
+}
+
+// Stage 2 in play: stage 1 cleared, its next card gone, two knives thrown beside the stuck
+// one and the coin, the third waiting.
+void ToStageTwo(GameplayScreensDriver& d) {
+    ASSERT_NO_FATAL_FAILURE(d.Play());
+    ASSERT_TRUE(d.ClearStage());
+    ASSERT_TRUE(d.StepUntilNextLoadPlays());
+    d.harness.StepSeconds(1.2f);  // the next card faded with the cover
+    ASSERT_NO_FATAL_FAILURE(ThrowSpread(d, 2, 1.0f));
+}
 
 // A loss after one knife stuck: the offer over the frozen field with the target and its
 // knives, a second of the countdown gone.
@@ -109,12 +148,7 @@ void ToTheFirstBoss(GameplayScreensDriver& d) {
         ASSERT_TRUE(d.StepUntilNextLoadPlays()) << stage;
     }
     d.harness.StepSeconds(1.2f);  // the entry card faded with the cover
-    for (int knife = 0; knife < 3; ++knife) {
-        ASSERT_TRUE(d.StepUntilClear()) << knife;
-        d.Throw();
-        d.harness.StepSeconds(0.7f);  // spread round the rim
-    }
-    ASSERT_TRUE(d.StepUntilReady());
+    ASSERT_NO_FATAL_FAILURE(ThrowSpread(d, 3, 0.7f));
 }
 
 // The game-over panel's records, after stage 1 cleared and stage 2 lost: the achievements'
@@ -133,7 +167,7 @@ class ScreenPictures : public ::testing::TestWithParam<Picture> {};
 
 // Each picture is the frame as the program draws it. RIMSHOT_UPDATE_SCREENS=1 draws them anew.
 TEST_P(ScreenPictures, TheScreenLooksAsTheReadmeShowsIt) {
-    GameplayScreensDriver d(2, GetParam().bosses());
+    GameplayScreensDriver d(GetParam().stages(), GetParam().bosses());
     ASSERT_NO_FATAL_FAILURE(GetParam().bring(d));
     const std::vector<std::uint8_t> drawn = Draw(d.harness.GetRuntime());
     ASSERT_EQ(drawn.size(), std::size_t{kWidth * kHeight * 4});
@@ -157,7 +191,8 @@ TEST_P(ScreenPictures, TheScreenLooksAsTheReadmeShowsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readme, ScreenPictures,
-                         ::testing::Values(Picture{"boss", ToTheFirstBoss, FirstShippedBoss},
+                         ::testing::Values(Picture{"title", ToTheTitle}, Picture{"play", ToStageTwo, StandInBoss, SixKnivesAndACoin},
+                                           Picture{"boss", ToTheFirstBoss, FirstShippedBoss},
                                            Picture{"revive", ToTheReviveOffer}, Picture{"gameover", ToTheGameOverPanel},
                                            Picture{"shop", ToTheShop}, Picture{"achievements", ToTheAchievements},
                                            Picture{"stats", ToTheStats}),

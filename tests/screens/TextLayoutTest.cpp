@@ -203,9 +203,24 @@ bool OnPicture(const engine::UiDrawItem& item, engine::Vec2 point) {
     return pixels[(static_cast<std::size_t>(y) * item.picture->width + x) * 4 + 3] >= 128;
 }
 
+// No shown pixel of the button's picture lies below the pill's bottom: no sliver of the
+// button's foot peeks out beneath it.
+void ExpectFootCovered(const engine::UiDrawItem& cell, const engine::UiDrawItem& pill) {
+    const std::vector<std::uint8_t>& pixels = engine::PictureLibrary::Pixels(*cell.picture);
+    for (int y = 0; y < cell.picture->height; ++y)
+        for (int x = 0; x < cell.picture->width; ++x) {
+            if (pixels[(static_cast<std::size_t>(y) * cell.picture->width + x) * 4 + 3] < 128) continue;
+            const engine::Vec2 point{cell.rect.x + (x + 0.5f) / cell.picture->width * cell.rect.width,
+                                     cell.rect.y + (y + 0.5f) / cell.picture->height * cell.rect.height};
+            ASSERT_LE(point.y, pill.rect.y + pill.rect.height)
+                << "the foot of " << Named(cell) << " shows under its price pill at (" << x << ", " << y << ") of its picture";
+        }
+}
+
 // The shop's skins are round buttons: a badge (the lock, the tick) and the knife drawn on one
 // lie on its round face, every shown pixel of them over a shown pixel of the button, so that
-// none bites into its edge. The price pill lies across the button's foot on purpose.
+// none bites into its edge. The price pill lies across the button's foot on purpose, and
+// covers it to its bottom.
 TEST_P(TextLayout, TheShopsRoundCellsHoldTheirPicturesWhole) {
     GameplayScreensDriver d(kKnives);
     ASSERT_NO_FATAL_FAILURE(Shop(d));
@@ -217,9 +232,12 @@ TEST_P(TextLayout, TheShopsRoundCellsHoldTheirPicturesWhole) {
                 !cell.source->GetComponent<CharacterInfo>())
                 continue;
             for (const engine::UiDrawItem& on : list.Items()) {
-                if (&on == &cell || !on.picture || !IsAncestor(cell.source, on.source) || on.source->Name() == "PriceBadge")
-                    continue;
+                if (&on == &cell || !on.picture || !IsAncestor(cell.source, on.source)) continue;
                 ++checked;
+                if (on.source->Name() == "PriceBadge") {
+                    ASSERT_NO_FATAL_FAILURE(ExpectFootCovered(cell, on));
+                    continue;
+                }
                 const std::vector<std::uint8_t>& pixels = engine::PictureLibrary::Pixels(*on.picture);
                 for (int y = 0; y < on.picture->height; y += 2)
                     for (int x = 0; x < on.picture->width; x += 2) {
@@ -232,7 +250,7 @@ TEST_P(TextLayout, TheShopsRoundCellsHoldTheirPicturesWhole) {
             }
         }
     });
-    EXPECT_EQ(checked, 16) << "a page's eight knives, seven locks and the tick";
+    EXPECT_EQ(checked, 23) << "a page's eight knives, seven locks, seven prices and the tick";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TextLayout, testing::ValuesIn(kWindows),
