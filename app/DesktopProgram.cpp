@@ -50,6 +50,10 @@ void DesktopProgram::LoadScene(engine::Runtime& runtime, const Options& options,
 }
 
 int DesktopProgram::Run(const Options& options, std::shared_ptr<AttemptReport> report) {
+    return Run(options, [&](engine::Runtime& runtime) { LoadScene(runtime, options, std::move(report)); });
+}
+
+int DesktopProgram::Run(const Options& options, const std::function<void(engine::Runtime&)>& load) {
     // Pictures and sounds are made, and the sound mixer loaded, on other cores while the
     // window opens.
     engine::BackgroundJob media([] {
@@ -74,7 +78,7 @@ int DesktopProgram::Run(const Options& options, std::shared_ptr<AttemptReport> r
     engine::SdlAdsOverlay ads(app->Drawer(), runtime, ui->Texts(), options.desktop.ads);
     engine::Audio::UseBackend(std::make_unique<engine::SdlAudioBackend>(options.desktop.soundTimes));
     media.Wait();
-    LoadScene(runtime, options, std::move(report));
+    load(runtime);
     app->Run(runtime, options.frames);
     // For the window benchmarks, which hold a frame's cost only over frames of play shown.
     const engine::SdlApp::FrameTally& tally = app->Tally();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "app/Options.h"
@@ -16,6 +17,9 @@ public:
     // 1, after a one-line error, when there is no display, no window opens or the UI's
     // fonts cannot be opened. The report, when given, is written as the game is played.
     static int Run(const Options& options, std::shared_ptr<AttemptReport> report = nullptr);
+    // The same with the scene put into the runtime by `load` in place of the game's own start
+    // (GameSession): for benchmarks that set the game up as they measure it.
+    static int Run(const Options& options, const std::function<void(engine::Runtime&)>& load);
     // Runs a headless game on the virtual clock (from --date, when given) up to --at-frame,
     // draws that frame off screen with the software renderer (no display needed) and writes
     // it as a 720 × 1280 PNG to --screenshot; the UI is drawn over the world as in the window.
