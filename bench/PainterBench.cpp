@@ -91,29 +91,39 @@ std::array<Vec2, 4> Box(Vec2 centre, Vec2 size, float degrees) {
     return {centre - across + down, centre + across + down, centre + across - down, centre - across - down};
 }
 
-void KnivesFrame(benchmark::State& state) {
+// A turning target with N knives round it (N the benchmark's argument), each `seat` reference
+// pixels from the centre, tip inward; the knives go under the disc or over it.
+enum class Knives { UnderTheDisc, OverTheDisc };
+void TargetWithKnives(benchmark::State& state, const char* knifePicture, float seat, Knives order) {
     Stage stage = Open(state);
     if (!stage.canvas) return;
     art::ArtLibrary::BuildAll();
     using engine::PictureLibrary;
     SDL_Texture* backdrop = stage.textures->Get(PictureLibrary::Find(art::PictureNames::Backdrop), 4);
     SDL_Texture* disc = stage.textures->Get(PictureLibrary::Find(art::PictureNames::Target));
-    SDL_Texture* knife = stage.textures->Get(PictureLibrary::Find(art::PictureNames::Knife));
+    SDL_Texture* knife = stage.textures->Get(PictureLibrary::Find(knifePicture));
     const auto knives = static_cast<int>(state.range(0));
     const Vec2 centre{360, 460};
+    const SDL_Color white{255, 255, 255, 255};
     float turn = 0;
     for (auto _ : state) {
         stage.painter->Copy(backdrop, {0, 0, 720, 1280});
         turn += 3.3f;
+        if (order == Knives::OverTheDisc) stage.painter->Paint(disc, Box(centre, {384, 384}, turn), white);
         for (int i = 0; i < knives; ++i) {
             const float degrees = turn + 360.0f * static_cast<float>(i) / static_cast<float>(knives);
             const float a = degrees * 3.14159265f / 180;
-            // Its middle half its length beyond the rim, its tip toward the disc's centre.
-            const Vec2 at = centre + Vec2{std::sin(a), -std::cos(a)} * (188 + 77);
-            stage.painter->Paint(knife, Box(at, {40, 154}, degrees + 180), {255, 255, 255, 255});
+            stage.painter->Paint(knife, Box(centre + Vec2{std::sin(a), -std::cos(a)} * seat, {40, 154}, degrees + 180),
+                                 white);
         }
-        stage.painter->Paint(disc, Box(centre, {384, 384}, turn), {255, 255, 255, 255});
+        if (order == Knives::UnderTheDisc) stage.painter->Paint(disc, Box(centre, {384, 384}, turn), white);
     }
+}
+
+// The painter's own measure: knives whose middle lies half their length beyond the rim, drawn
+// before the disc.
+void KnivesFrame(benchmark::State& state) {
+    TargetWithKnives(state, art::PictureNames::Knife, 188 + 77, Knives::UnderTheDisc);
 }
 BENCHMARK(KnivesFrame)->Arg(10)->Arg(60)->Unit(benchmark::kMicrosecond);
 
@@ -121,27 +131,7 @@ BENCHMARK(KnivesFrame)->Arg(10)->Arg(60)->Unit(benchmark::kMicrosecond);
 // knives over it, each seated with its middle on the rim (its blade's half in the disc) and
 // turning with it.
 void KnivesInTarget(benchmark::State& state) {
-    Stage stage = Open(state);
-    if (!stage.canvas) return;
-    art::ArtLibrary::BuildAll();
-    using engine::PictureLibrary;
-    SDL_Texture* backdrop = stage.textures->Get(PictureLibrary::Find(art::PictureNames::Backdrop), 4);
-    SDL_Texture* disc = stage.textures->Get(PictureLibrary::Find(art::PictureNames::Target));
-    SDL_Texture* knife = stage.textures->Get(PictureLibrary::Find(art::PictureNames::StuckKnife));
-    const auto knives = static_cast<int>(state.range(0));
-    const Vec2 centre{360, 460};
-    float turn = 0;
-    for (auto _ : state) {
-        stage.painter->Copy(backdrop, {0, 0, 720, 1280});
-        turn += 3.3f;
-        stage.painter->Paint(disc, Box(centre, {384, 384}, turn), {255, 255, 255, 255});
-        for (int i = 0; i < knives; ++i) {
-            const float degrees = turn + 360.0f * static_cast<float>(i) / static_cast<float>(knives);
-            const float a = degrees * 3.14159265f / 180;
-            stage.painter->Paint(knife, Box(centre + Vec2{std::sin(a), -std::cos(a)} * 188, {40, 154}, degrees + 180),
-                                 {255, 255, 255, 255});
-        }
-    }
+    TargetWithKnives(state, art::PictureNames::StuckKnife, 188, Knives::OverTheDisc);
 }
 BENCHMARK(KnivesInTarget)->Arg(10)->Arg(60)->Unit(benchmark::kMicrosecond);
 
