@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/RimGeometry.h"
 #include "game/StageCatalogue.h"
 
 // Checks a stage catalogue against what play relies on, when the gameplay scene is built:
@@ -26,7 +27,7 @@
 //   sliding rim's slide on top).
 class StageCatalogueValidator {
 public:
-    static constexpr int RimPositions = 16;
+    static constexpr int RimPositions = RimGeometry::kPlaces;
     static constexpr int LearningStages = 20;
     static constexpr float TurnJumpLimit = 90;
     // The target's smallest turn in degrees (its minRotatingAngle in the gameplay scene):
