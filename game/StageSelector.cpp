@@ -65,9 +65,8 @@ StageChoice StageSelector::HeldOrNextStage(StateManager& progress) const {
 void StageSelector::ApplyCheckpoint() const {
     StateManager* progress = StateManager::Instance();
     if (testingNormalState_ != 0 || !progress) return;
-    const std::vector<int>& saved = saved_;
     int stage = progress->CurrentState();
-    if (std::find(saved.begin(), saved.end(), stage) != saved.end()) Store().SetInt(StateSavedPoint_PPK, stage);
+    if (std::find(saved_.begin(), saved_.end(), stage) != saved_.end()) Store().SetInt(StateSavedPoint_PPK, stage);
 }
 
 void StageSelector::AdvanceBossPoint() const {
@@ -82,8 +81,7 @@ int StageSelector::BossAfter(int point) const {
 }
 
 bool StageSelector::NamesBoss(int point) const {
-    const std::vector<BossStateConfig>& bosses = bosses_;
-    return std::any_of(bosses.begin(), bosses.end(), [point](const BossStateConfig& boss) { return boss.FinishedState == point; });
+    return std::any_of(bosses_.begin(), bosses_.end(), [point](const BossStateConfig& boss) { return boss.FinishedState == point; });
 }
 
 StageChoice StageSelector::BossOrNextNormalStage(int finishedState) const {
@@ -110,13 +108,12 @@ int StageSelector::Checkpoint() const {
 }
 
 StageChoice StageSelector::NormalStageCovering(int stage) const {
-    const std::vector<NormalStateConfig>& normal = normal_;
-    for (const NormalStateConfig& record : normal)
+    for (const NormalStateConfig& record : normal_)
         if (record.MinState <= stage && stage < record.MaxState) return record;
-    if (normal.empty()) {
+    if (normal_.empty()) {
         engine::Log::Error("No stage can be built: the catalogue has no normal record");
         return {};
     }
     engine::Log::Warning("No normal record covers stage " + std::to_string(stage) + "; the last one is played");
-    return normal.back();
+    return normal_.back();
 }
