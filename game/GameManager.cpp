@@ -188,7 +188,7 @@ void GameManager::ComputeKnifePosition() {
     laidOutScreen = engine::UiCanvas::ScreenRect();
     laidOutSafeArea = engine::UiCanvas::SafeArea();
     const float screenHeight = laidOutScreen.height;
-    const float inset = screenHeight > 0 ? engine::UiCanvas::SafeArea().bottom / screenHeight : 0;
+    const float inset = screenHeight > 0 ? laidOutSafeArea.bottom / screenHeight : 0;
     Vec3 bottom = ViewportToWorld(0.5f, inset);
     auto* box = dynamicKnifeTemplate ? dynamicKnifeTemplate->GetComponent<engine::BoxCollider>() : nullptr;
     float h = box ? box->Size().y : 0;
