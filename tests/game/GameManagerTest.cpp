@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +32,32 @@ struct PhaseRecorder {
 
 void SlowThreeKnifeStages(GameManager& game) {
     game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 3, 90)});
+}
+
+// A still boss of three knives, fought at once, with this way of playing and these riders.
+std::function<void(GameManager&)> StillBoss(BossBehaviour behaviour, int obstacles = 0, int staticKnives = 0,
+                                            int coins = 0) {
+    return [=](GameManager& game) {
+        BossStateConfig boss = GameplayDriver::Boss(1, 3);
+        boss.Behaviour = behaviour;
+        boss.ObstacleNumber = obstacles;
+        boss.StaticKnifeNumber = staticKnives;
+        boss.CoinNumber = coins;
+        game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 1)}, {boss});
+        game.testingBossState = 1;
+    };
+}
+
+// The angle (degrees, counter-clockwise from pointing right) of each of the target's
+// children with one of these names, seen from the target's centre in its own frame.
+std::map<engine::SceneObject*, float> RiderAngles(engine::SceneObject& target, std::vector<std::string> names) {
+    std::map<engine::SceneObject*, float> angles;
+    for (engine::SceneObject* child : target.Children())
+        if (std::find(names.begin(), names.end(), child->Name()) != names.end()) {
+            const engine::Vec3 at = child->LocalPosition();
+            angles[child] = std::atan2(at.y, at.x) * 57.29578f;
+        }
+    return angles;
 }
 
 TEST(GameManager, RaisesEachRealChangeOfPhaseOnce) {
@@ -398,12 +425,7 @@ TEST(GameManagerBoss, EachWayOfPlayingAnswersTheKnivesThatStick) {
 // places with obstacles that ride it, showing guard plates; turned to face the throw, the
 // shield's middle turns a knife away and the stage is lost at the first throw.
 TEST(GameManagerBoss, AShieldGuardsAnArcOfTheRimAndTurnsKnivesAway) {
-    GameplayDriver d([](GameManager& game) {
-        BossStateConfig boss = GameplayDriver::Boss(1, 3);
-        boss.Behaviour = BossBehaviour::ShieldedArc;
-        game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 1)}, {boss});
-        game.testingBossState = 1;
-    });
+    GameplayDriver d(StillBoss(BossBehaviour::ShieldedArc));
     d.Start();
     d.harness.Step(3);
     engine::SceneObject& target = d.Target();
@@ -443,27 +465,12 @@ TEST(GameManagerBoss, AShieldGuardsAnArcOfTheRimAndTurnsKnivesAway) {
 // On a sliding boss (a still one) the obstacles go round the rim, an eighth of a turn a
 // second seen from the target, still facing outward on the rim; the pre-stuck knife stays.
 TEST(GameManagerBoss, ASlidingRimTakesItsObstaclesRoundTheTarget) {
-    GameplayDriver d([](GameManager& game) {
-        BossStateConfig boss = GameplayDriver::Boss(1, 3);
-        boss.Behaviour = BossBehaviour::SlidingRim;
-        boss.ObstacleNumber = 2;
-        boss.StaticKnifeNumber = 1;
-        game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 1)}, {boss});
-        game.testingBossState = 1;
-    });
+    GameplayDriver d(StillBoss(BossBehaviour::SlidingRim, 2, 1));
     d.Start();
     d.harness.Step(4);
     ASSERT_TRUE(d.Press("PlayBtn"));
     engine::SceneObject& target = d.Target();
-    auto riders = [&target] {
-        std::map<engine::SceneObject*, float> angles;
-        for (engine::SceneObject* child : target.Children())
-            if (child->Name() == "ObstacleTemplate" || child->Name() == "StaticKnifeTemplate") {
-                const engine::Vec3 at = child->LocalPosition();
-                angles[child] = std::atan2(at.y, at.x) * 57.29578f;
-            }
-        return angles;
-    };
+    auto riders = [&target] { return RiderAngles(target, {"ObstacleTemplate", "StaticKnifeTemplate"}); };
     const std::map<engine::SceneObject*, float> before = riders();
     ASSERT_EQ(before.size(), 3u);
     d.harness.Step(60);
@@ -483,15 +490,7 @@ TEST(GameManagerBoss, ASlidingRimTakesItsObstaclesRoundTheTarget) {
 // Sliding obstacles pass through the places of pre-stuck knives and coins: wherever one
 // overlaps them it is drawn first, beneath them.
 TEST(GameManagerBoss, ASlidingObstacleGoesUnderTheKnivesAndCoinsItPasses) {
-    GameplayDriver d([](GameManager& game) {
-        BossStateConfig boss = GameplayDriver::Boss(1, 3);
-        boss.Behaviour = BossBehaviour::SlidingRim;
-        boss.ObstacleNumber = 2;
-        boss.StaticKnifeNumber = 3;
-        boss.CoinNumber = 3;
-        game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 1)}, {boss});
-        game.testingBossState = 1;
-    });
+    GameplayDriver d(StillBoss(BossBehaviour::SlidingRim, 2, 3, 3));
     d.Start();
     d.harness.Step(10);
     ASSERT_TRUE(d.Press("PlayBtn"));
@@ -530,25 +529,12 @@ TEST(GameManagerBoss, ASlidingObstacleGoesUnderTheKnivesAndCoinsItPasses) {
 // A walled boss (a still one) has ten guard plates side by side and one gap of six free
 // places, and the wall goes round the target at 30 degrees a second: the gap moves.
 TEST(GameManagerBoss, AWalledRimKeepsOneGapThatMovesRoundTheTarget) {
-    GameplayDriver d([](GameManager& game) {
-        BossStateConfig boss = GameplayDriver::Boss(1, 3);
-        boss.Behaviour = BossBehaviour::MovingGap;
-        game.stages = GameplayDriver::Catalogue({GameplayDriver::Stages(1, 100, 1)}, {boss});
-        game.testingBossState = 1;
-    });
+    GameplayDriver d(StillBoss(BossBehaviour::MovingGap));
     d.Start();
     d.harness.Step(3);
     ASSERT_TRUE(d.Press("PlayBtn"));
     engine::SceneObject& target = d.Target();
-    auto wall = [&target] {
-        std::map<engine::SceneObject*, float> angles;
-        for (engine::SceneObject* child : target.Children())
-            if (child->Name() == "ObstacleTemplate") {
-                const engine::Vec3 at = child->LocalPosition();
-                angles[child] = std::atan2(at.y, at.x) * 57.29578f;
-            }
-        return angles;
-    };
+    auto wall = [&target] { return RiderAngles(target, {"ObstacleTemplate"}); };
     const std::map<engine::SceneObject*, float> before = wall();
     ASSERT_EQ(before.size(), 10u);
     std::vector<float> sorted;
