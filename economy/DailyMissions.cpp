@@ -121,8 +121,7 @@ void DailyMissions::Report(PlayFact fact, int amount) {
         Advance(slot, kind, std::min(progress, kind.target), today);
     }
     if (fact == PlayFact::RunPlayed) runCounts_.fill(0);
-    const bool stageEnds = fact == PlayFact::StageCleared || fact == PlayFact::RunPlayed || fact == PlayFact::ContinueUsed;
-    if (stageEnds) SaveProgress();
+    if (EndsAStage(fact)) SaveProgress();
 }
 
 int DailyMissions::Progress(int slot) const {

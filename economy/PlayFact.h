@@ -18,3 +18,9 @@ enum class PlayFact {
     ContinueUsed,
     DailyRewardTaken,
 };
+
+// The facts after which a stage's counts are settled (a stage cleared, a run ended, a
+// continue taken): the moments the counters save and the achievements are checked.
+constexpr bool EndsAStage(PlayFact fact) {
+    return fact == PlayFact::StageCleared || fact == PlayFact::RunPlayed || fact == PlayFact::ContinueUsed;
+}

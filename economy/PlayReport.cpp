@@ -7,8 +7,7 @@
 void PlayReport::Tell(PlayFact fact, int amount) {
     QuillmereGames::DailyMissions::ReportIfPresent(fact, amount);
     if (QuillmereGames::PlayStats* stats = QuillmereGames::PlayStats::Instance()) stats->Report(fact, amount);
-    const bool stageEnds = fact == PlayFact::StageCleared || fact == PlayFact::RunPlayed || fact == PlayFact::ContinueUsed;
-    if (QuillmereGames::Achievements* achievements = QuillmereGames::Achievements::Instance(); achievements && stageEnds)
+    if (QuillmereGames::Achievements* achievements = QuillmereGames::Achievements::Instance(); achievements && EndsAStage(fact))
         achievements->Check();
 }
 

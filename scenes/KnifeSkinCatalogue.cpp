@@ -1,7 +1,6 @@
 #include "scenes/KnifeSkinCatalogue.h"
 
 #include <array>
-#include <cctype>
 #include <string>
 #include <utility>
 
@@ -13,6 +12,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "game/ShippedStageCatalogue.h"
+#include "screens/UpperText.h"
 
 namespace {
 
@@ -45,12 +45,8 @@ constexpr std::array<Skin, art::PictureNames::KnifeSkins> kSkins{{
 // banner shows it; "A BOSS" when none has it.
 std::string BossNameOf(const std::string& picture) {
     const StageCatalogue& catalogue = ShippedStageCatalogue::Shared();
-    for (const BossStateConfig& boss : catalogue.listBossStateConfig) {
-        if (boss.BossSprite != picture) continue;
-        std::string name = boss.BossName;
-        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return name;
-    }
+    for (const BossStateConfig& boss : catalogue.listBossStateConfig)
+        if (boss.BossSprite == picture) return UpperText(boss.BossName);
     return "A BOSS";
 }
 

@@ -1,7 +1,6 @@
 #include "screens/StageCard.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/UiText.h"
 #include "game/GameManager.h"
 #include "game/StateManager.h"
+#include "screens/UpperText.h"
 
 namespace {
 
@@ -64,9 +64,7 @@ engine::Sequence StageCard::ShowBoss() {
 
 void StageCard::SetBoss(const std::string& picture, const std::string& name, const std::string& line) {
     if (bossImage) bossImage->SetPicture(picture);
-    std::string upper = name;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (bossNameTxt) bossNameTxt->SetText(upper);
+    if (bossNameTxt) bossNameTxt->SetText(UpperText(name));
     if (bossLineTxt) {
         bossLineTxt->SetText(line);
         bossLineTxt->Object().SetActive(!line.empty());

@@ -1,7 +1,6 @@
 #include "screens/UIManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -33,6 +32,7 @@
 #include "screens/MissionBoard.h"
 #include "screens/RecordsPanel.h"
 #include "screens/SignedText.h"
+#include "screens/UpperText.h"
 
 namespace {
 
@@ -211,9 +211,7 @@ void UIManager::UpdateKnifesImg(int knifeCount, engine::Color disableColor, engi
 }
 
 void UIManager::SetBossName(const std::string& name) {
-    std::string upper = name;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    SetText(bossNameTxt, upper);
+    SetText(bossNameTxt, UpperText(name));
 }
 
 void UIManager::SetBossBehaviour(const std::string& line) {
