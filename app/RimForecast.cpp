@@ -19,6 +19,10 @@ using engine::Vec2;
 namespace {
 
 constexpr double kSpeedWindow = 0.1;
+constexpr float kDegreesPerRadian = 57.29578f;
+
+// What the eye watches on the target: the objects on its rim, which stop a knife.
+bool OnRim(const SceneObject& object) { return object.ActiveInHierarchy() && object.HasTag(kFinishTag); }
 
 // p turned about c by degrees, counter-clockwise.
 Vec2 TurnedAbout(Vec2 p, Vec2 c, float degrees) {
@@ -52,9 +56,9 @@ void RimForecast::Watch(GameManager& game) {
     const SceneObject& target = game.targetControl->Object();
     See(seen_, now, target.EulerAngles().z);
     for (const SceneObject* object : target.Children())
-        if (object->ActiveInHierarchy() && object->HasTag(kFinishTag)) {
+        if (OnRim(*object)) {
             const engine::Vec3 at = object->LocalPosition();
-            See(slides_[object], now, std::atan2(at.y, at.x) * 57.29578f);
+            See(slides_[object], now, std::atan2(at.y, at.x) * kDegreesPerRadian);
         }
 }
 
@@ -90,8 +94,7 @@ bool RimForecast::ClearAfter(const GameManager& game, float ahead) const {
         return seen == slides_.end() ? 0.0f : Rate(seen->second) * ahead;
     };
     for (const SceneObject* object : target.Children())
-        if (object->ActiveInHierarchy() && object->HasTag(kFinishTag) &&
-            Blocks(*object, centre, turn + slide(*object), x - half, x + half))
+        if (OnRim(*object) && Blocks(*object, centre, turn + slide(*object), x - half, x + half))
             return false;
     return true;
 }

@@ -12,8 +12,8 @@ endforeach()
 
 # Emscripten's C++ library has only <experimental/coroutine> (engine/core/Coroutine.h picks
 # it), which its clang marks as going away in a later release than the one the build uses.
-foreach(target rimshot_engine_platform rimshot_engine_core rimshot_engine_physics rimshot_engine_prefs
-               rimshot_engine_audio rimshot_engine_render rimshot_engine_ui rimshot_engine_headless rimshot_engine_sdl rimshot_media rimshot_services rimshot_play rimshot_scenes rimshot_app)
+foreach(target ${rimshot_engine_modules} rimshot_engine_sdl rimshot_media rimshot_services rimshot_play rimshot_scenes
+               rimshot_app)
   target_compile_options(${target} PRIVATE -Wno-deprecated-experimental-coroutine)
 endforeach()
 

@@ -43,10 +43,9 @@ bool WorkletAudioBackend::Available() { return rimshot_mixer_available() != 0; }
 
 int WorkletAudioBackend::Send(const std::shared_ptr<const AudioClip>& clip) {
     if (!clip || clip->Frames() == 0) return 0;
-    if (auto it = ids_.find(clip.get()); it != ids_.end()) return it->second;
+    if (auto it = ids_.find(clip); it != ids_.end()) return it->second;
     const int id = next_++;
-    ids_[clip.get()] = id;
-    kept_.push_back(clip);
+    ids_[clip] = id;
     const int frames = static_cast<int>(clip->Frames());
     if (!clip->stream) {
         rimshot_mixer_clip(id, frames, 0, clip->samples.data(), frames);

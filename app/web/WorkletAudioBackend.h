@@ -43,8 +43,8 @@ private:
     int Send(const std::shared_ptr<const engine::AudioClip>& clip);
     void SendPart(Making& making, std::size_t frames);
 
-    std::map<const engine::AudioClip*, int> ids_;
-    std::vector<std::shared_ptr<const engine::AudioClip>> kept_;  // what the ids name stays alive
+    // Each clip sent, by its address, with its id; holding it keeps what the ids name alive.
+    std::map<std::shared_ptr<const engine::AudioClip>, int> ids_;
     std::vector<Making> making_;
     std::vector<std::int16_t> part_;
     int next_ = 1;
