@@ -32,6 +32,7 @@
 #include "app/Options.h"
 #include "bench/AllocationCounter.h"
 #include "bench/PrivateXServer.h"
+#include "bench/ShownFrames.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -141,12 +142,10 @@ void Measure(benchmark::State& state, void (*into)(Game&), bool playing = false)
         game.RunFor(seconds);
         bench::AllocationCounter::SetCounting(false);
         const engine::SdlApp::FrameTally& after = game.app->Tally();
-        const auto shown = after.presented + after.unchanged - before.presented - before.unchanged,
-                   run = after.run - before.run;
-        if (playing && (static_cast<double>(shown) < 0.95 * static_cast<double>(run) || after.held > before.held)) {
-            state.SkipWithError(("not play: " + std::to_string(shown) + " of " + std::to_string(run) + " frames shown, " +
-                                 std::to_string(after.held - before.held) + " held still")
-                                    .c_str());
+        const bench::ShownFrames shown{after.run - before.run, after.presented - before.presented,
+                                       after.unchanged - before.unchanged, after.held - before.held};
+        if (playing && !shown.Fault().empty()) {
+            state.SkipWithError(("not play: " + shown.Fault()).c_str());
             break;
         }
         const auto framesRun = static_cast<double>(game.runtime.Clock().FrameCount() - frames);

@@ -45,7 +45,7 @@ public:
     // 11.6 ms at 44,100 Hz; the page's SDL audio (the fallback where no audio worklet runs)
     // is fed from the page's own thread between frames and keeps a longer buffer.
 #if defined(__EMSCRIPTEN__)
-    static constexpr int kChunkFrames = 512;
+    static constexpr int kChunkFrames = 1024;
 #else
     static constexpr int kChunkFrames = 512;
 #endif

@@ -54,8 +54,7 @@ bool SdlFrameDrawer::Draw(const Runtime& runtime, bool seen) {
         const SDL_Rect viewport = painter_.Viewport();
         const int grid = WholeGrid(scale);
         for (SDL_Rect& rect : changed_) {
-            ClipTo(rect, scale, viewport, grid);
-            DrawAll(camera, drawn, covered, true);
+            if (ClipTo(rect, scale, viewport, grid)) DrawAll(camera, drawn, covered, true);
         }
         SDL_RenderSetClipRect(renderer_, nullptr);
         painter_.SetClip(nullptr);

@@ -98,7 +98,9 @@ private:
     void DrawAll(const Camera* camera, bool drawn, bool covered, bool part);
     // The rects to repaint (changed_); false when the whole output is to be drawn.
     bool FindChanges(const Camera* camera, bool drawn, bool covered);
-    // Clips the renderer and the painter to an output rect, on whole logical pixels of `grid`.
+    // Clips the renderer and the painter to an output rect, on whole logical pixels of `grid`;
+    // false when the clip holds no pixel of the canvas (the rect lies in the bars), which
+    // nothing drawn in the part could reach.
     bool ClipTo(SDL_Rect& rect, float scale, const SDL_Rect& viewport, int grid);
     // The reference canvas leaves bars on the output.
     bool HasBars() const;

@@ -171,6 +171,14 @@ private:
     mutable std::vector<std::size_t> starts;
 };
 
+// The clip "stream", played from `stream`.
+std::shared_ptr<const AudioClip> StreamedClip(std::shared_ptr<const ClipStream> stream) {
+    AudioClip clip;
+    clip.name = "stream";
+    clip.stream = std::move(stream);
+    return std::make_shared<const AudioClip>(std::move(clip));
+}
+
 // A streamed clip is read as the mixer plays it: prepared before, from its start on, round
 // again when looped, to its end once when not; the stream is let go when the sound ends.
 TEST_F(SdlAudioBackendTest, AStreamedClipIsReadAsItPlays) {
@@ -178,10 +186,7 @@ TEST_F(SdlAudioBackendTest, AStreamedClipIsReadAsItPlays) {
     SdlAudioBackend backend;
     ASSERT_TRUE(backend.IsOpen());
     auto stream = std::make_shared<NotingStream>();
-    AudioClip clip;
-    clip.name = "stream";
-    clip.stream = stream;
-    auto streamed = std::make_shared<const AudioClip>(std::move(clip));
+    const auto streamed = StreamedClip(stream);
     const auto waitFor = [](const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (!done() && std::chrono::steady_clock::now() < deadline)
@@ -208,10 +213,7 @@ TEST_F(SdlAudioBackendTest, AStreamNobodyHearsIsNotRead) {
     SdlAudioBackend backend;
     ASSERT_TRUE(backend.IsOpen());
     auto stream = std::make_shared<NotingStream>();
-    AudioClip clip;
-    clip.name = "stream";
-    clip.stream = stream;
-    auto streamed = std::make_shared<const AudioClip>(std::move(clip));
+    const auto streamed = StreamedClip(stream);
     const auto readsWithin = [&](int milliseconds) {
         const std::size_t before = stream->Starts().size();
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
@@ -251,9 +253,6 @@ TEST_F(SdlAudioBackendTest, TimingSoundsTellsWhenEachWasFirstHeard) {
     late.samples.assign(2 * 3 * SdlAudioBackend::kChunkFrames, 0);  // three buffers of silence, then sound
     late.samples.resize(late.samples.size() + 2 * 2000, 3000);
     auto stream = std::make_shared<NotingStream>();
-    AudioClip streamed;
-    streamed.name = "stream";
-    streamed.stream = stream;
     std::int64_t played = 0;
     {
         SdlAudioBackend backend(true);
@@ -261,7 +260,7 @@ TEST_F(SdlAudioBackendTest, TimingSoundsTellsWhenEachWasFirstHeard) {
         played = NowMicroseconds();
         backend.Play(1, std::make_shared<const AudioClip>(std::move(late)), false, {});
         backend.Play(2, blip, false, {});
-        backend.Play(3, std::make_shared<const AudioClip>(std::move(streamed)), false, {});
+        backend.Play(3, StreamedClip(stream), false, {});
         backend.Play(4, MakeClip("muted", 0.05f), false, {1, true});
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (std::chrono::steady_clock::now() < deadline &&
